@@ -1,0 +1,34 @@
+# Windows-only targets: the backend, the executable, the stand-in tools, the backend tests.
+file(GLOB SOURCES_WINDOWS CONFIGURE_DEPENDS src/plateforme/windows/*.cpp)
+list(FILTER SOURCES_WINDOWS EXCLUDE REGEX "/entree\\.cpp$")
+add_library(vellumtide_windows STATIC ${SOURCES_WINDOWS})
+target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertissements)
+target_link_libraries(vellumtide_windows PUBLIC
+  advapi32 kernel32 user32 gdi32 gdiplus dwmapi shell32 shlwapi ole32 uuid)
+
+add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)
+target_link_libraries(Vellumtide PRIVATE vellumtide_windows avertissements)
+
+# Stand-ins for the tools Wine lacks: one small main each over the shared simulation.
+file(GLOB OUTILS_SIMULES CONFIGURE_DEPENDS pc-simule/outils/*.cpp)
+foreach(source ${OUTILS_SIMULES})
+  get_filename_component(outil ${source} NAME_WE)
+  add_executable(simule_${outil} ${source})
+  set_target_properties(simule_${outil} PROPERTIES OUTPUT_NAME ${outil}
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/simule)
+  target_link_libraries(simule_${outil} PRIVATE pc_simule avertissements)
+endforeach()
+
+# Backend tests under Wine, with their small helper programs.
+file(GLOB AIDES_TESTS CONFIGURE_DEPENDS tests/windows/aides/*.cpp)
+foreach(source ${AIDES_TESTS})
+  get_filename_component(aide ${source} NAME_WE)
+  add_executable(${aide} ${source})
+  target_link_libraries(${aide} PRIVATE vellumtide_windows avertissements)
+endforeach()
+file(GLOB SOURCES_TESTS_WINDOWS CONFIGURE_DEPENDS tests/windows/*.cpp)
+add_executable(tests_windows ${SOURCES_TESTS_WINDOWS})
+target_include_directories(tests_windows PRIVATE tests)
+target_link_libraries(tests_windows PRIVATE vellumtide_windows gmock gtest_main avertissements)
+add_test(NAME windows COMMAND tests_windows)
+set_tests_properties(windows PROPERTIES ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR}")

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Everything a fresh Debian machine needs to pass all tests: packages, format, both builds,
+# host unit tests, then the Windows tests under Wine in a throwaway prefix.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+cd "$racine"
+
+"$racine/scripts/installer.sh"
+"$racine/scripts/verifier-format.sh"
+"$racine/scripts/construire.sh" tout
+
+debut=$SECONDS
+ctest --preset hote
+echo "tester: hote en $((SECONDS - debut)) s"
+
+# One warm wineserver for the whole run, in a prefix thrown away at the end.
+travail=$(mktemp -d /tmp/vellumtide-tests.XXXXXX)
+export WINEPREFIX="$travail/prefixe"
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
+source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
+wineserver -p
+
+debut=$SECONDS
+ctest --preset windows
+echo "tester: windows sous Wine en $((SECONDS - debut)) s"

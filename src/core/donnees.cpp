@@ -1,0 +1,331 @@
+#include "core/donnees.h"
+
+#include "core/texte.h"
+#include "plateforme/plateforme.h"
+
+#include <limits>
+
+Donnees donnees;
+
+namespace {
+std::mutex verrou;
+constexpr const char* nomFichier = "Vellumtide.json";
+
+// Reads fields one by one, like a lenient decoder: a field of the wrong JSON type keeps
+// its zero value and the others are still read.
+struct Lecteur {
+    bool propre = true;
+
+    const json* champ(const json& objet, const char* cle) {
+        auto it = objet.find(cle);
+        return it == objet.end() || it->is_null() ? nullptr : &*it;
+    }
+    void lire(const json& o, const char* cle, std::string& cible) {
+        if (auto* v = champ(o, cle)) v->is_string() ? void(cible = v->get<std::string>()) : rate();
+    }
+    void lire(const json& o, const char* cle, bool& cible) {
+        if (auto* v = champ(o, cle)) v->is_boolean() ? void(cible = v->get<bool>()) : rate();
+    }
+    void lire(const json& o, const char* cle, double& cible) {
+        if (auto* v = champ(o, cle)) v->is_number() ? void(cible = v->get<double>()) : rate();
+    }
+    template <class Entier>
+    void lireEntier(const json& o, const char* cle, Entier& cible) {
+        auto* v = champ(o, cle);
+        if (!v) return;
+        if (v->is_number_unsigned() &&
+            v->get<std::uint64_t>() <=
+                static_cast<std::uint64_t>(std::numeric_limits<Entier>::max())) {
+            cible = static_cast<Entier>(v->get<std::uint64_t>());
+        } else if (v->is_number_integer() && !v->is_number_unsigned() &&
+                   v->get<std::int64_t>() >= std::numeric_limits<Entier>::min()) {
+            cible = static_cast<Entier>(v->get<std::int64_t>());
+        } else {
+            rate();
+        }
+    }
+    void lire(const json& o, const char* cle, std::optional<bool>& cible) {
+        if (auto* v = champ(o, cle)) v->is_boolean() ? void(cible = v->get<bool>()) : rate();
+    }
+    void lireRecord(const json& o, JeuPerso& jeu) {
+        lire(o, "nom", jeu.Nom);
+        lire(o, "chemin", jeu.Chemin);
+    }
+    template <class Record>
+    void lireObjet(const json& o, const char* cle, std::optional<Record>& cible) {
+        auto* v = champ(o, cle);
+        if (!v) return;
+        if (!v->is_object()) return rate();
+        Record r;
+        lireRecord(*v, r);
+        cible = r;
+    }
+    void lireRecord(const json& o, ResultatBench& r) {
+        lire(o, "date", r.Date);
+        lire(o, "lat_moy", r.LatMoy);
+        lire(o, "lat_99", r.Lat99);
+        lire(o, "mono", r.Mono);
+        lire(o, "multi", r.Multi);
+    }
+    void lireRecord(const json& o, sauvegardeOC& oc) {
+        lireEntier(o, "Coeur", oc.Coeur);
+        lireEntier(o, "Memoire", oc.Memoire);
+    }
+    void lire(const json& o, const char* cle, std::vector<JeuPerso>& cible) {
+        auto* v = champ(o, cle);
+        if (!v) return;
+        if (!v->is_array()) return rate();
+        for (const auto& element : *v) {
+            if (!element.is_object()) {
+                rate();
+                continue;
+            }
+            JeuPerso jeu;
+            lireRecord(element, jeu);
+            cible.push_back(std::move(jeu));
+        }
+    }
+    void lire(const json& o, const char* cle, std::map<std::string, json>& cible) {
+        auto* v = champ(o, cle);
+        if (!v) return;
+        if (!v->is_object()) return rate();
+        for (const auto& [id, valeur] : v->items()) cible[id] = valeur;
+    }
+    void rate() { propre = false; }
+};
+
+json enJson(const ResultatBench& r) {
+    return {{"date", r.Date},
+            {"lat_moy", r.LatMoy},
+            {"lat_99", r.Lat99},
+            {"mono", r.Mono},
+            {"multi", r.Multi}};
+}
+
+std::string joindre(const std::string& dossier, const std::string& nom) {
+    if (dossier.empty()) return nom;
+    const char dernier = dossier.back();
+    if (dernier == '\\' || dernier == '/') return dossier + nom;
+    return dossier + (dossier.front() == '/' ? "/" : "\\") + nom;
+}
+
+// A damaged file is copied aside before anything can replace it.
+void mettreDeCote(const std::string& chemin, const std::string& contenu) {
+    const auto copie = chemin + ".endommage-" + std::to_string(plateforme().systeme->heureUnix());
+    plateforme().fichiers->ecrire(copie, contenu);
+}
+}  // namespace
+
+void to_json(json& j, const JeuPerso& jeu) { j = {{"nom", jeu.Nom}, {"chemin", jeu.Chemin}}; }
+namespace {
+// Strict decoding, for records read back from a backup: any wrong type refuses the whole.
+template <class Record>
+void decoderStrict(const json& j, Record& record) {
+    Lecteur l;
+    if (j.is_object()) l.lireRecord(j, record);
+    if (!j.is_object() || !l.propre) throw std::invalid_argument("enregistrement illisible");
+}
+}  // namespace
+
+void from_json(const json& j, JeuPerso& jeu) { decoderStrict(j, jeu); }
+void to_json(json& j, const ResultatBench& r) { j = enJson(r); }
+void from_json(const json& j, ResultatBench& r) { decoderStrict(j, r); }
+void to_json(json& j, const sauvegardeOC& oc) {
+    j = {{"Coeur", oc.Coeur}, {"Memoire", oc.Memoire}};
+}
+void from_json(const json& j, sauvegardeOC& oc) { decoderStrict(j, oc); }
+
+std::unique_lock<std::mutex> verrouillerDonnees() { return std::unique_lock(verrou); }
+
+std::string cheminDonnees() {
+    auto& systeme = *plateforme().systeme;
+    std::string dossier = systeme.variable("LOCALAPPDATA");
+    if (dossier.empty()) dossier = systeme.dossier(DossierConnu::DonneesLocales).value_or("");
+    return joindre(dossier, nomFichier);
+}
+
+std::string encoderDonnees(const Donnees& d) {
+    json sauvegardes = json::object();
+    for (const auto& [id, valeur] : d.Sauvegardes) sauvegardes[id] = valeur;
+    json j = {{"sauvegardes", std::move(sauvegardes)}};
+    if (!d.JeuxPerso.empty()) j["jeux_perso"] = d.JeuxPerso;
+    if (!d.JeuxTrouves.empty()) j["jeux_trouves"] = d.JeuxTrouves;
+    if (d.Turbo) j["turbo"] = true;
+    if (d.BenchRef) j["bench_reference"] = enJson(*d.BenchRef);
+    if (d.BenchDernier) j["bench_dernier"] = enJson(*d.BenchDernier);
+    if (!d.Langue.empty()) j["langue"] = d.Langue;
+    if (d.Demarrage) j["demarrage"] = *d.Demarrage;
+    if (d.ModePartie) j["mode_partie"] = *d.ModePartie;
+    if (!d.FiltreCouleur.empty()) j["filtre_couleur"] = d.FiltreCouleur;
+    if (d.OCChoisi) j["oc_choisi"] = *d.OCChoisi;
+    if (d.Lancements != 0) j["lancements"] = d.Lancements;
+    if (d.AccordOCAdmin != 0) j["accord_oc_admin"] = d.AccordOCAdmin;
+    if (!d.Ventilo.empty()) j["ventilo"] = d.Ventilo;
+    if (d.VentiloFixe != 0) j["ventilo_fixe"] = d.VentiloFixe;
+    return j.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+Decodage decoderDonnees(const std::string& texte) {
+    Decodage resultat;
+    const json j = json::parse(texte, nullptr, false);
+    if (j.is_discarded() || !(j.is_object() || j.is_null())) {
+        resultat.propre = false;
+        return resultat;
+    }
+    if (j.is_null()) return resultat;
+    Lecteur l;
+    Donnees& d = resultat.donnees;
+    l.lire(j, "sauvegardes", d.Sauvegardes);
+    l.lire(j, "jeux_perso", d.JeuxPerso);
+    l.lire(j, "jeux_trouves", d.JeuxTrouves);
+    l.lire(j, "turbo", d.Turbo);
+    l.lireObjet(j, "bench_reference", d.BenchRef);
+    l.lireObjet(j, "bench_dernier", d.BenchDernier);
+    l.lire(j, "langue", d.Langue);
+    l.lire(j, "demarrage", d.Demarrage);
+    l.lire(j, "mode_partie", d.ModePartie);
+    l.lire(j, "filtre_couleur", d.FiltreCouleur);
+    l.lireObjet(j, "oc_choisi", d.OCChoisi);
+    l.lireEntier(j, "lancements", d.Lancements);
+    l.lireEntier(j, "accord_oc_admin", d.AccordOCAdmin);
+    l.lire(j, "ventilo", d.Ventilo);
+    l.lireEntier(j, "ventilo_fixe", d.VentiloFixe);
+    resultat.propre = l.propre;
+    return resultat;
+}
+
+void chargerDonnees() {
+    auto garde = verrouillerDonnees();
+    auto& fichiers = *plateforme().fichiers;
+    const auto chemin = cheminDonnees();
+    const bool existe = fichiers.existe(chemin);
+    donnees = Donnees{};
+    if (auto contenu = fichiers.lire(chemin)) {
+        auto decodage = decoderDonnees(*contenu);
+        if (!decodage.propre) mettreDeCote(chemin, *contenu);
+        donnees = std::move(decodage.donnees);
+    }
+    if (!existe) ecrireDonnees();
+}
+
+Statut ecrireDonnees() {
+    return plateforme().fichiers->ecrireAtomique(cheminDonnees(), encoderDonnees(donnees));
+}
+
+bool aSauvegarde(const std::string& id) {
+    auto garde = verrouillerDonnees();
+    return donnees.Sauvegardes.contains(id);
+}
+
+Statut sauvegarderJson(const std::string& id, const json& valeur) {
+    auto garde = verrouillerDonnees();
+    if (donnees.Sauvegardes.contains(id)) return {};
+    donnees.Sauvegardes[id] = valeur;
+    return ecrireDonnees();
+}
+
+std::optional<json> lireSauvegardeJson(const std::string& id) {
+    auto garde = verrouillerDonnees();
+    auto it = donnees.Sauvegardes.find(id);
+    if (it == donnees.Sauvegardes.end()) return std::nullopt;
+    return it->second;
+}
+
+void supprimerSauvegarde(const std::string& id) {
+    auto garde = verrouillerDonnees();
+    if (donnees.Sauvegardes.erase(id) > 0) ecrireDonnees();
+}
+
+std::vector<JeuPerso> jeuxPerso() {
+    auto garde = verrouillerDonnees();
+    return donnees.JeuxPerso;
+}
+
+void ajouterJeuPerso(const std::string& nom, const std::string& chemin) {
+    auto garde = verrouillerDonnees();
+    for (const auto& jeu : donnees.JeuxPerso) {
+        if (egalSansCasse(jeu.Chemin, chemin)) return;
+    }
+    donnees.JeuxPerso.push_back({nom, chemin});
+    ecrireDonnees();
+}
+
+std::vector<JeuPerso> jeuxTrouves() {
+    auto garde = verrouillerDonnees();
+    return donnees.JeuxTrouves;
+}
+
+ResultatsBench resultatsBench() {
+    auto garde = verrouillerDonnees();
+    return {donnees.BenchRef, donnees.BenchDernier};
+}
+
+void memoriserBench(const std::string& date, bool commeReference, double latMoy, double lat99,
+                    double mono, double multi) {
+    auto garde = verrouillerDonnees();
+    const ResultatBench r{date, latMoy, lat99, mono, multi};
+    if (commeReference || !donnees.BenchRef) donnees.BenchRef = r;
+    donnees.BenchDernier = r;
+    ecrireDonnees();
+}
+
+std::string langueMemorisee() {
+    auto garde = verrouillerDonnees();
+    return donnees.Langue;
+}
+
+void memoriserLangue(const std::string& code) {
+    auto garde = verrouillerDonnees();
+    donnees.Langue = code;
+    ecrireDonnees();
+}
+
+std::optional<sauvegardeOC> ocChoisi() {
+    auto garde = verrouillerDonnees();
+    return donnees.OCChoisi;
+}
+
+void memoriserOC(const std::optional<sauvegardeOC>& choix) {
+    auto garde = verrouillerDonnees();
+    donnees.OCChoisi = choix;
+    ecrireDonnees();
+}
+
+std::string filtreActuel() {
+    auto garde = verrouillerDonnees();
+    return donnees.FiltreCouleur;
+}
+
+void memoriserFiltre(const std::string& nom) {
+    auto garde = verrouillerDonnees();
+    donnees.FiltreCouleur = nom;
+    ecrireDonnees();
+}
+
+bool modePartieActif() {
+    auto garde = verrouillerDonnees();
+    return donnees.ModePartie.value_or(true);
+}
+
+void memoriserModePartie(bool actif) {
+    auto garde = verrouillerDonnees();
+    donnees.ModePartie = actif;
+    ecrireDonnees();
+}
+
+bool demarrageActif() {
+    auto garde = verrouillerDonnees();
+    return donnees.Demarrage.value_or(true);
+}
+
+std::string modeVentilo() {
+    auto garde = verrouillerDonnees();
+    return donnees.Ventilo;
+}
+
+void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe) {
+    auto garde = verrouillerDonnees();
+    donnees.Ventilo = mode;
+    donnees.VentiloFixe = vitesseFixe;
+    ecrireDonnees();
+}

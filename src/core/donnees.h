@@ -1,0 +1,129 @@
+#pragma once
+// The data file: everything remembered between runs, above all the backup map.
+#include "plateforme/resultat.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+using json = nlohmann::ordered_json;
+
+struct JeuPerso {
+    std::string Nom;
+    std::string Chemin;
+};
+
+struct ResultatBench {
+    std::string Date;
+    double LatMoy = 0;
+    double Lat99 = 0;
+    double Mono = 0;
+    double Multi = 0;
+};
+
+struct sauvegardeOC {
+    std::int32_t Coeur = 0;
+    std::int32_t Memoire = 0;
+};
+
+struct Donnees {
+    // Setting ID to that setting kind's own backup record, kept as raw JSON.
+    std::map<std::string, json> Sauvegardes;
+    std::vector<JeuPerso> JeuxPerso;
+    std::vector<JeuPerso> JeuxTrouves;
+    bool Turbo = false;
+    std::optional<ResultatBench> BenchRef;
+    std::optional<ResultatBench> BenchDernier;
+    std::string Langue;
+    std::optional<bool> Demarrage;
+    std::optional<bool> ModePartie;
+    std::string FiltreCouleur;
+    std::optional<sauvegardeOC> OCChoisi;
+    std::int64_t Lancements = 0;
+    std::int64_t AccordOCAdmin = 0;
+    std::string Ventilo;
+    std::int32_t VentiloFixe = 0;
+};
+
+void to_json(json& j, const JeuPerso& jeu);
+void from_json(const json& j, JeuPerso& jeu);
+void to_json(json& j, const ResultatBench& r);
+void from_json(const json& j, ResultatBench& r);
+void to_json(json& j, const sauvegardeOC& oc);
+void from_json(const json& j, sauvegardeOC& oc);
+
+// The in-memory record; read or changed only with the data lock held.
+extern Donnees donnees;
+std::unique_lock<std::mutex> verrouillerDonnees();
+
+std::string cheminDonnees();
+void chargerDonnees();
+// Encodes the whole record and replaces the file. The caller holds the data lock.
+Statut ecrireDonnees();
+
+// The file's text for a record, and the record a text decodes to (fields of the
+// wrong type keep their zero value; `propre` tells whether everything decoded).
+std::string encoderDonnees(const Donnees& d);
+struct Decodage {
+    Donnees donnees;
+    bool propre = true;
+};
+Decodage decoderDonnees(const std::string& texte);
+
+bool aSauvegarde(const std::string& id);
+Statut sauvegarderJson(const std::string& id, const json& valeur);
+std::optional<json> lireSauvegardeJson(const std::string& id);
+void supprimerSauvegarde(const std::string& id);
+
+// The first backup of an ID wins: a later call succeeds and changes nothing.
+template <class T>
+Statut sauvegarder(const std::string& id, const T& valeur) {
+    json encode;
+    try {
+        encode = valeur;
+    } catch (const std::exception& e) {
+        return echec(e.what());
+    }
+    return sauvegarderJson(id, encode);
+}
+
+// False when there is no backup under the ID or it does not decode into `record`.
+template <class T>
+bool lireSauvegarde(const std::string& id, T& record) {
+    auto brut = lireSauvegardeJson(id);
+    if (!brut) return false;
+    try {
+        T lu = brut->template get<T>();
+        record = std::move(lu);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<JeuPerso> jeuxPerso();
+void ajouterJeuPerso(const std::string& nom, const std::string& chemin);
+std::vector<JeuPerso> jeuxTrouves();
+struct ResultatsBench {
+    std::optional<ResultatBench> reference;
+    std::optional<ResultatBench> dernier;
+};
+ResultatsBench resultatsBench();
+void memoriserBench(const std::string& date, bool commeReference, double latMoy, double lat99,
+                    double mono, double multi);
+std::string langueMemorisee();
+void memoriserLangue(const std::string& code);
+std::optional<sauvegardeOC> ocChoisi();
+void memoriserOC(const std::optional<sauvegardeOC>& choix);
+std::string filtreActuel();
+void memoriserFiltre(const std::string& nom);
+bool modePartieActif();
+void memoriserModePartie(bool actif);
+bool demarrageActif();
+std::string modeVentilo();
+void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe);

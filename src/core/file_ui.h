@@ -1,0 +1,25 @@
+#pragma once
+// The queue through which workers hand closures to the interface thread. Bounded: a
+// producer waits while it is full, so nothing is ever dropped.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+class FileUI {
+  public:
+    explicit FileUI(std::size_t capacite = 256) : capacite_(capacite) {}
+
+    void deposer(std::function<void()> fermeture);
+    // Takes the oldest closure without waiting; false when the queue is empty.
+    bool prendre(std::function<void()>& fermeture);
+    // Runs, in arrival order, every closure queued so far and any queued meanwhile.
+    void vider();
+
+  private:
+    const std::size_t capacite_;
+    std::mutex verrou_;
+    std::condition_variable place_;
+    std::deque<std::function<void()>> file_;
+};

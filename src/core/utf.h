@@ -1,0 +1,9 @@
+#pragma once
+// UTF-8 text, the program's own form, to and from UTF-16, the system's.
+#include <string>
+#include <string_view>
+
+// Invalid UTF-8 bytes become U+FFFD.
+std::u16string versUtf16(std::string_view texte);
+// Unpaired surrogates become U+FFFD.
+std::string depuisUtf16(std::u16string_view texte);

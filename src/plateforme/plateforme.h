@@ -1,0 +1,23 @@
+#pragma once
+// The bundle of platform services, installed once at start (or by each test).
+#include "plateforme/fichiers.h"
+#include "plateforme/graphique.h"
+#include "plateforme/processus.h"
+#include "plateforme/registre.h"
+#include "plateforme/shell.h"
+#include "plateforme/systeme.h"
+
+#include <memory>
+
+struct Plateforme {
+    std::unique_ptr<ServiceRegistre> registre;
+    std::unique_ptr<ServiceProcessus> processus;
+    std::unique_ptr<ServiceSysteme> systeme;
+    std::unique_ptr<ServiceFichiers> fichiers;
+    std::unique_ptr<ServiceShell> shell;
+    std::unique_ptr<ServiceGraphique> graphique;
+};
+
+// Replaces the installed bundle; the previous one is destroyed.
+void installerPlateforme(Plateforme p);
+Plateforme& plateforme();

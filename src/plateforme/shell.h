@@ -1,0 +1,16 @@
+#pragma once
+// Shell and message-box services.
+#include <string>
+
+class ServiceShell {
+  public:
+    virtual ~ServiceShell() = default;
+    // Error message box titled "Vellumtide", owned by the main window when there is one.
+    virtual void message(const std::string& texte) = 0;
+    // "open" verb; empty parameters are passed as none. The result is not checked.
+    virtual void ouvrir(const std::string& cible, const std::string& parametres) = 0;
+    // Starts the program's own executable again with the "runas" verb.
+    virtual bool relancerEnAdmin() = 0;
+    // Brings the window of another running copy to the front.
+    virtual void montrerAutreInstance() = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Facts about the machine and the running process.
+#include "plateforme/resultat.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class DossierConnu { DonneesLocales, Programmes, Bureau, MenuDemarrerProgrammes, Systeme };
+
+struct EtatMemoire {
+    std::uint32_t chargePourcent = 0;
+    std::uint64_t totalPhysique = 0;
+    std::uint64_t disponiblePhysique = 0;
+};
+
+struct EspaceDisque {
+    std::uint64_t libre = 0;  // available to the caller
+    std::uint64_t total = 0;
+};
+
+// Cumulated processor times in 100 ns units; the kernel time includes the idle time.
+struct TempsSysteme {
+    std::uint64_t inactif = 0;
+    std::uint64_t noyau = 0;
+    std::uint64_t utilisateur = 0;
+};
+
+// Held for the whole run by the one copy allowed to work on the data file.
+class VerrouInstance {
+  public:
+    virtual ~VerrouInstance() = default;
+};
+
+class ServiceSysteme {
+  public:
+    virtual ~ServiceSysteme() = default;
+    virtual bool estAdministrateur() = 0;
+    virtual std::string variable(const std::string& nom) = 0;  // empty when unset
+    virtual std::optional<std::string> dossier(DossierConnu quel) = 0;
+    virtual std::string cheminExecutable() = 0;
+    virtual std::vector<std::string> arguments() = 0;  // without the program itself
+    virtual std::optional<EtatMemoire> memoire() = 0;
+    virtual std::optional<EspaceDisque> espaceDisque(const std::string& racine) = 0;
+    virtual std::optional<TempsSysteme> tempsSysteme() = 0;
+    // Waits up to `attenteMs` for another copy to end; none when it is still running.
+    virtual std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) = 0;
+    virtual std::int64_t heureUnix() = 0;
+};

@@ -1,0 +1,12 @@
+#include "plateforme/windows/plateforme_windows.h"
+
+Plateforme plateformeWindows() {
+    Plateforme p;
+    p.registre = registreWindows();
+    p.processus = processusWindows();
+    p.systeme = systemeWindows();
+    p.fichiers = fichiersWindows();
+    p.shell = shellWindows();
+    p.graphique = graphiqueWindows();
+    return p;
+}

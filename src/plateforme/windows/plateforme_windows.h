@@ -1,0 +1,14 @@
+#pragma once
+// The real services, over the Windows API.
+#include "plateforme/plateforme.h"
+
+#include <memory>
+
+Plateforme plateformeWindows();
+
+std::unique_ptr<ServiceRegistre> registreWindows();
+std::unique_ptr<ServiceProcessus> processusWindows();
+std::unique_ptr<ServiceSysteme> systemeWindows();
+std::unique_ptr<ServiceFichiers> fichiersWindows();
+std::unique_ptr<ServiceShell> shellWindows();
+std::unique_ptr<ServiceGraphique> graphiqueWindows();

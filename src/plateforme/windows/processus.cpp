@@ -1,0 +1,172 @@
+#include "plateforme/windows/erreur_systeme.h"
+#include "plateforme/windows/ligne_commande.h"
+#include "plateforme/windows/plateforme_windows.h"
+#include "plateforme/windows/poignees_noyau.h"
+#include "plateforme/windows/resolution_outil.h"
+#include "plateforme/windows/utf16.h"
+
+#include <windows.h>
+
+namespace {
+constexpr DWORD sansConsole = 0x08000000;
+
+struct Enfant {
+    PoigneeNoyau processus;
+    PoigneeNoyau fil;
+};
+
+STARTUPINFOW demarrageCache() {
+    STARTUPINFOW demarrage{};
+    demarrage.cb = sizeof(demarrage);
+    demarrage.dwFlags = STARTF_USESHOWWINDOW;
+    demarrage.wShowWindow = SW_HIDE;
+    return demarrage;
+}
+
+Enfant garder(const PROCESS_INFORMATION& infos) {
+    return {PoigneeNoyau(infos.hProcess), PoigneeNoyau(infos.hThread)};
+}
+
+Statut statutSortie(HANDLE processus) {
+    WaitForSingleObject(processus, INFINITE);
+    DWORD code = 0;
+    if (!GetExitCodeProcess(processus, &code)) return derniereErreur();
+    if (code != 0) return echec(texteStatutSortie(code));
+    return {};
+}
+
+// Both ends of the pipe the child writes its stdout and stderr into.
+struct Tuyau {
+    PoigneeNoyau lecture;
+    PoigneeNoyau ecriture;
+};
+
+Resultat<Tuyau> creerTuyau() {
+    SECURITY_ATTRIBUTES heritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    Tuyau tuyau;
+    if (!CreatePipe(tuyau.lecture.recevoir(), tuyau.ecriture.recevoir(), &heritable, 0)) {
+        return derniereErreur();
+    }
+    if (!SetHandleInformation(tuyau.lecture.get(), HANDLE_FLAG_INHERIT, 0)) {
+        return derniereErreur();
+    }
+    return tuyau;
+}
+
+// Only the pipe's writing end is handed down, so children started at the same time by
+// other threads never hold each other's pipe open.
+class ListeHeritage {
+  public:
+    explicit ListeHeritage(HANDLE* heritee) {
+        SIZE_T taille = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &taille);
+        memoire_.resize(taille / sizeof(std::uint64_t) + 1);
+        auto* liste = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(memoire_.data());
+        if (InitializeProcThreadAttributeList(liste, 1, 0, &taille)) {
+            liste_ = liste;
+            UpdateProcThreadAttribute(liste_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, heritee,
+                                      sizeof(HANDLE), nullptr, nullptr);
+        }
+    }
+    ~ListeHeritage() {
+        if (liste_) DeleteProcThreadAttributeList(liste_);
+    }
+    ListeHeritage(const ListeHeritage&) = delete;
+    ListeHeritage& operator=(const ListeHeritage&) = delete;
+
+    LPPROC_THREAD_ATTRIBUTE_LIST liste() const { return liste_; }
+
+  private:
+    std::vector<std::uint64_t> memoire_;
+    LPPROC_THREAD_ATTRIBUTE_LIST liste_ = nullptr;
+};
+
+Resultat<Enfant> demarrerCapture(const std::wstring& programme, std::wstring ligne,
+                                 HANDLE ecriture) {
+    ListeHeritage heritage(&ecriture);
+    STARTUPINFOEXW demarrage{};
+    demarrage.StartupInfo = demarrageCache();
+    demarrage.StartupInfo.cb = sizeof(demarrage);
+    demarrage.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
+    demarrage.StartupInfo.hStdOutput = ecriture;
+    demarrage.StartupInfo.hStdError = ecriture;
+    demarrage.lpAttributeList = heritage.liste();
+    const DWORD drapeaux = sansConsole | (heritage.liste() ? EXTENDED_STARTUPINFO_PRESENT : 0);
+    PROCESS_INFORMATION infos{};
+    if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, TRUE, drapeaux, nullptr,
+                        nullptr, &demarrage.StartupInfo, &infos)) {
+        return derniereErreur();
+    }
+    return garder(infos);
+}
+
+std::string lireJusquAuBout(HANDLE lecture) {
+    std::string sortie;
+    char tampon[4096];
+    DWORD lus = 0;
+    while (ReadFile(lecture, tampon, sizeof(tampon), &lus, nullptr) && lus > 0) {
+        sortie.append(tampon, lus);
+    }
+    return sortie;
+}
+
+Resultat<std::vector<std::wstring>> argumentsUtf16(const std::vector<std::string>& arguments) {
+    std::vector<std::wstring> convertis;
+    for (const auto& argument : arguments) {
+        auto converti = versUtf16(argument);
+        if (!converti) return converti.erreur();
+        convertis.push_back(std::move(*converti));
+    }
+    return convertis;
+}
+
+class ProcessusDemarreWindows final : public ProcessusDemarre {
+  public:
+    explicit ProcessusDemarreWindows(PoigneeNoyau processus) : processus_(std::move(processus)) {}
+    Statut attendre() override { return statutSortie(processus_.get()); }
+
+  private:
+    PoigneeNoyau processus_;
+};
+
+class ProcessusWindows final : public ServiceProcessus {
+  public:
+    SortieOutil lancer(const std::string& programme,
+                       const std::vector<std::string>& arguments) override {
+        auto chemin = resoudreOutil(programme);
+        if (!chemin) return {{}, chemin.erreur()};
+        auto argumentsW = argumentsUtf16(arguments);
+        if (!argumentsW) return {{}, argumentsW.erreur()};
+        auto tuyau = creerTuyau();
+        if (!tuyau) return {{}, tuyau.erreur()};
+        auto enfant =
+            demarrerCapture(*chemin, ligneDeCommande(*chemin, *argumentsW), tuyau->ecriture.get());
+        // Our copy of the writing end must go, or the read below would never see the end.
+        tuyau->ecriture = PoigneeNoyau();
+        if (!enfant) return {{}, enfant.erreur()};
+        std::string sortie = lireJusquAuBout(tuyau->lecture.get());
+        return {std::move(sortie), statutSortie(enfant->processus.get())};
+    }
+
+    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
+        const std::string& programme, const std::string& ligneDeCommande) override {
+        auto chemin = resoudreOutil(programme);
+        if (!chemin) return chemin.erreur();
+        auto ligne = versUtf16(ligneDeCommande);
+        if (!ligne) return ligne.erreur();
+        STARTUPINFOW demarrage = demarrageCache();
+        PROCESS_INFORMATION infos{};
+        if (!CreateProcessW(chemin->c_str(), ligne->data(), nullptr, nullptr, FALSE, sansConsole,
+                            nullptr, nullptr, &demarrage, &infos)) {
+            return derniereErreur();
+        }
+        auto enfant = garder(infos);
+        return std::unique_ptr<ProcessusDemarre>(
+            std::make_unique<ProcessusDemarreWindows>(std::move(enfant.processus)));
+    }
+};
+}  // namespace
+
+std::unique_ptr<ServiceProcessus> processusWindows() {
+    return std::make_unique<ProcessusWindows>();
+}

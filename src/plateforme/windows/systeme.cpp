@@ -1,0 +1,134 @@
+#include "plateforme/windows/erreur_systeme.h"
+#include "plateforme/windows/plateforme_windows.h"
+#include "plateforme/windows/poignees_noyau.h"
+#include "plateforme/windows/utf16.h"
+
+#include <windows.h>
+#include <knownfolders.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <chrono>
+
+namespace {
+void libererTacheCom(PWSTR memoire) { CoTaskMemFree(memoire); }
+void libererLocale(LPWSTR* memoire) { LocalFree(memoire); }
+
+const KNOWNFOLDERID& identifiant(DossierConnu quel) {
+    switch (quel) {
+        case DossierConnu::DonneesLocales:
+            return FOLDERID_LocalAppData;
+        case DossierConnu::Programmes:
+            return FOLDERID_UserProgramFiles;
+        case DossierConnu::Bureau:
+            return FOLDERID_Desktop;
+        case DossierConnu::MenuDemarrerProgrammes:
+            return FOLDERID_Programs;
+        case DossierConnu::Systeme:
+            return FOLDERID_System;
+    }
+    return FOLDERID_System;
+}
+
+std::uint64_t valeur(const FILETIME& temps) {
+    return (static_cast<std::uint64_t>(temps.dwHighDateTime) << 32) | temps.dwLowDateTime;
+}
+
+// Ownership of a mutex belongs to the thread that acquired it: the lock must be released
+// on that thread, which for the instance lock is the interface thread, for the whole run.
+class VerrouInstanceWindows final : public VerrouInstance {
+  public:
+    explicit VerrouInstanceWindows(PoigneeNoyau mutex) : mutex_(std::move(mutex)) {}
+    ~VerrouInstanceWindows() override { ReleaseMutex(mutex_.get()); }
+    VerrouInstanceWindows(const VerrouInstanceWindows&) = delete;
+    VerrouInstanceWindows& operator=(const VerrouInstanceWindows&) = delete;
+
+  private:
+    PoigneeNoyau mutex_;
+};
+
+class SystemeWindows final : public ServiceSysteme {
+  public:
+    bool estAdministrateur() override { return IsUserAnAdmin() != FALSE; }
+
+    std::string variable(const std::string& nom) override {
+        auto nomW = versUtf16(nom);
+        if (!nomW) return {};
+        std::wstring texte(256, L'\0');
+        DWORD n = GetEnvironmentVariableW(nomW->c_str(), texte.data(), texte.size());
+        if (n >= texte.size()) {
+            texte.resize(n);
+            n = GetEnvironmentVariableW(nomW->c_str(), texte.data(), texte.size());
+        }
+        texte.resize(n < texte.size() ? n : 0);
+        return depuisUtf16(texte);
+    }
+
+    std::optional<std::string> dossier(DossierConnu quel) override {
+        Poignee<PWSTR, libererTacheCom> chemin;
+        if (FAILED(SHGetKnownFolderPath(identifiant(quel), 0, nullptr, chemin.recevoir()))) {
+            return std::nullopt;
+        }
+        return depuisUtf16(chemin.get());
+    }
+
+    std::string cheminExecutable() override {
+        std::wstring chemin(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD n = GetModuleFileNameW(nullptr, chemin.data(), chemin.size());
+            if (n == 0) return {};
+            if (n < chemin.size()) return depuisUtf16({chemin.data(), n});
+            chemin.resize(chemin.size() * 2);
+        }
+    }
+
+    std::vector<std::string> arguments() override {
+        int n = 0;
+        Poignee<LPWSTR*, libererLocale> liste(CommandLineToArgvW(GetCommandLineW(), &n));
+        std::vector<std::string> arguments;
+        for (int i = 1; liste && i < n; ++i) arguments.push_back(depuisUtf16(liste.get()[i]));
+        return arguments;
+    }
+
+    std::optional<EtatMemoire> memoire() override {
+        MEMORYSTATUSEX etat{};
+        etat.dwLength = 64;
+        if (!GlobalMemoryStatusEx(&etat)) return std::nullopt;
+        return EtatMemoire{etat.dwMemoryLoad, etat.ullTotalPhys, etat.ullAvailPhys};
+    }
+
+    std::optional<EspaceDisque> espaceDisque(const std::string& racine) override {
+        auto racineW = versUtf16(racine);
+        ULARGE_INTEGER libre{};
+        ULARGE_INTEGER total{};
+        if (!racineW || !GetDiskFreeSpaceExW(racineW->c_str(), &libre, &total, nullptr)) {
+            return std::nullopt;
+        }
+        return EspaceDisque{libre.QuadPart, total.QuadPart};
+    }
+
+    std::optional<TempsSysteme> tempsSysteme() override {
+        FILETIME inactif{};
+        FILETIME noyau{};
+        FILETIME utilisateur{};
+        if (!GetSystemTimes(&inactif, &noyau, &utilisateur)) return std::nullopt;
+        return TempsSysteme{valeur(inactif), valeur(noyau), valeur(utilisateur)};
+    }
+
+    std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) override {
+        PoigneeNoyau mutex(CreateMutexW(nullptr, FALSE, L"Local\\Vellumtide-instance"));
+        if (!mutex) return nullptr;
+        // A copy that died holding the lock leaves it abandoned: ours all the same.
+        const DWORD attente = WaitForSingleObject(mutex.get(), static_cast<DWORD>(attenteMs));
+        if (attente != WAIT_OBJECT_0 && attente != WAIT_ABANDONED) return nullptr;
+        return std::make_unique<VerrouInstanceWindows>(std::move(mutex));
+    }
+
+    std::int64_t heureUnix() override {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    }
+};
+}  // namespace
+
+std::unique_ptr<ServiceSysteme> systemeWindows() { return std::make_unique<SystemeWindows>(); }
