@@ -6,6 +6,9 @@ target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertis
 target_link_libraries(vellumtide_windows PUBLIC
   advapi32 kernel32 user32 gdi32 gdiplus dwmapi shell32 shlwapi ole32 uuid)
 
+# The crash log and other process-wide hooks come from the real backend here too.
+target_link_libraries(tests_unitaires PRIVATE vellumtide_windows)
+
 add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)
 target_link_libraries(Vellumtide PRIVATE vellumtide_windows avertissements)
 

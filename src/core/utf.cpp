@@ -47,7 +47,7 @@ void ajouterUtf8(std::string& s, char32_t cp) {
 }
 }  // namespace
 
-std::u16string versUtf16(std::string_view texte) {
+std::u16string enUtf16(std::string_view texte) {
     std::u16string resultat;
     resultat.reserve(texte.size());
     for (std::size_t i = 0; i < texte.size();) {
@@ -62,7 +62,7 @@ std::u16string versUtf16(std::string_view texte) {
     return resultat;
 }
 
-std::string depuisUtf16(std::u16string_view texte) {
+std::string enUtf8(std::u16string_view texte) {
     std::string resultat;
     resultat.reserve(texte.size());
     for (std::size_t i = 0; i < texte.size(); ++i) {

@@ -4,6 +4,6 @@
 #include <string_view>
 
 // Invalid UTF-8 bytes become U+FFFD.
-std::u16string versUtf16(std::string_view texte);
+std::u16string enUtf16(std::string_view texte);
 // Unpaired surrogates become U+FFFD.
-std::string depuisUtf16(std::u16string_view texte);
+std::string enUtf8(std::u16string_view texte);

@@ -58,7 +58,7 @@ Statut executer(const std::string& ligneDeCommande, std::chrono::milliseconds de
 
 std::optional<std::u16string> u16(const std::string& texte) {
     if (texte.find('\0') != std::string::npos) return std::nullopt;
-    return versUtf16(texte);
+    return enUtf16(texte);
 }
 
 void message(const std::string& texte) { plateforme().shell->message(texte); }

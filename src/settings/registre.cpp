@@ -71,7 +71,7 @@ std::vector<std::string> regValueNames(const std::string& root, const std::strin
 
 Octets sz(const std::string& texte) {
     Octets octets;
-    for (char16_t unite : versUtf16(texte)) {
+    for (char16_t unite : enUtf16(texte)) {
         octets.push_back(static_cast<std::uint8_t>(unite & 0xFF));
         octets.push_back(static_cast<std::uint8_t>(unite >> 8));
     }
@@ -87,7 +87,7 @@ std::string szDecode(const Octets& octets) {
         if (unite == 0) break;
         unites += unite;
     }
-    return depuisUtf16(unites);
+    return enUtf8(unites);
 }
 
 bool sameValue(const RegValue& trouvee, std::uint32_t type, const Octets& voulu) {

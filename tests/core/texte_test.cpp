@@ -48,14 +48,14 @@ TEST(Texte, Utf16AllerRetour) {
         {"\xF0\x9F\x8E\xAE", u"\U0001F3AE"},  // outside the basic plane: a surrogate pair
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(versUtf16(c.utf8), c.utf16);
-        EXPECT_EQ(depuisUtf16(c.utf16), c.utf8);
+        EXPECT_EQ(enUtf16(c.utf8), c.utf16);
+        EXPECT_EQ(enUtf8(c.utf16), c.utf8);
     }
-    EXPECT_EQ(versUtf16("a\xFF"
-                        "b"),
+    EXPECT_EQ(enUtf16("a\xFF"
+                      "b"),
               u"a\uFFFDb");
-    EXPECT_EQ(versUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");  // overlong form refused
-    EXPECT_EQ(depuisUtf16(u"a\xD800"), "a\xEF\xBF\xBD");
+    EXPECT_EQ(enUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");  // overlong form refused
+    EXPECT_EQ(enUtf8(u"a\xD800"), "a\xEF\xBF\xBD");
 }
 
 TEST(Texte, U16RefuseLeCaractereNul) {

@@ -1,3 +1,4 @@
+#include "plateforme/windows/chemin_executable.h"
 #include "plateforme/windows/fenetre_principale.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/utf16.h"
@@ -8,15 +9,6 @@
 namespace {
 constexpr UINT styleErreur = 16;
 constexpr int afficherNormal = 1;
-
-std::wstring cheminPropre() {
-    std::wstring chemin(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, chemin.data(), chemin.size());
-        if (n < chemin.size()) return chemin.substr(0, n);
-        chemin.resize(chemin.size() * 2);
-    }
-}
 
 bool reussi(HINSTANCE resultat) { return reinterpret_cast<INT_PTR>(resultat) > 32; }
 
@@ -38,7 +30,7 @@ class ShellWindows final : public ServiceShell {
     }
 
     bool relancerEnAdmin() override {
-        return reussi(ShellExecuteW(nullptr, L"runas", cheminPropre().c_str(), nullptr, nullptr,
+        return reussi(ShellExecuteW(nullptr, L"runas", cheminExecutableW().c_str(), nullptr, nullptr,
                                     afficherNormal));
     }
 

@@ -1,4 +1,4 @@
-#include "plateforme/windows/erreur_systeme.h"
+#include "plateforme/windows/chemin_executable.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/poignees_noyau.h"
 #include "plateforme/windows/utf16.h"
@@ -28,6 +28,14 @@ const KNOWNFOLDERID& identifiant(DossierConnu quel) {
             return FOLDERID_System;
     }
     return FOLDERID_System;
+}
+
+std::optional<std::string> dossierConnu(const KNOWNFOLDERID& identifiant) {
+    Poignee<PWSTR, libererTacheCom> chemin;
+    if (FAILED(SHGetKnownFolderPath(identifiant, 0, nullptr, chemin.recevoir()))) {
+        return std::nullopt;
+    }
+    return depuisUtf16(chemin.get());
 }
 
 std::uint64_t valeur(const FILETIME& temps) {
@@ -65,22 +73,17 @@ class SystemeWindows final : public ServiceSysteme {
     }
 
     std::optional<std::string> dossier(DossierConnu quel) override {
-        Poignee<PWSTR, libererTacheCom> chemin;
-        if (FAILED(SHGetKnownFolderPath(identifiant(quel), 0, nullptr, chemin.recevoir()))) {
-            return std::nullopt;
+        auto chemin = dossierConnu(identifiant(quel));
+        // Systems that do not name the user's programs folder (Wine among them) still
+        // have it in its fixed place.
+        if (!chemin && quel == DossierConnu::Programmes) {
+            chemin = dossierConnu(FOLDERID_LocalAppData);
+            if (chemin) *chemin += "\\Programs";
         }
-        return depuisUtf16(chemin.get());
+        return chemin;
     }
 
-    std::string cheminExecutable() override {
-        std::wstring chemin(MAX_PATH, L'\0');
-        for (;;) {
-            const DWORD n = GetModuleFileNameW(nullptr, chemin.data(), chemin.size());
-            if (n == 0) return {};
-            if (n < chemin.size()) return depuisUtf16({chemin.data(), n});
-            chemin.resize(chemin.size() * 2);
-        }
-    }
+    std::string cheminExecutable() override { return depuisUtf16(cheminExecutableW()); }
 
     std::vector<std::string> arguments() override {
         int n = 0;

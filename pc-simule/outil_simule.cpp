@@ -1,0 +1,49 @@
+#include "outil_simule.h"
+
+#include "powershell_simule.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+constexpr std::array<std::pair<std::string_view, OutilSimule>, 1> outils{{
+    {"powershell", &powershellSimule},
+}};
+
+char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+std::string nomOutil(std::string_view programme) {
+    const auto barre = programme.find_last_of("\\/");
+    if (barre != std::string_view::npos) programme.remove_prefix(barre + 1);
+    std::string nom;
+    for (char c : programme) nom += minuscule(c);
+    if (nom.ends_with(".exe")) nom.resize(nom.size() - 4);
+    return nom;
+}
+
+OutilSimule outilSimule(std::string_view nom) {
+    for (const auto& [connu, outil] : outils) {
+        if (connu == nom) return outil;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> outilsSimules() {
+    std::vector<std::string> noms;
+    for (const auto& [nom, outil] : outils) noms.emplace_back(nom);
+    return noms;
+}
+
+ReponseOutil executerOutil(json& etat, const std::string& nom,
+                           const std::vector<std::string>& arguments) {
+    if (!etat.is_object()) etat = json::object();
+    const auto outil = outilSimule(nom);
+    if (!outil) return {"outil inconnu du PC simulé : " + nom + "\n", 1};
+    try {
+        etat["journal"].push_back({{"programme", nom}, {"arguments", arguments}});
+        return outil(etat, arguments);
+    } catch (const json::exception& e) {
+        return {"état du PC simulé mal formé : " + std::string(e.what()) + "\n", 1};
+    }
+}

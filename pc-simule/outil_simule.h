@@ -1,0 +1,36 @@
+#pragma once
+// The tools Wine lacks, simulated once: the same code answers the in-process runner of the
+// host tests and the stand-in programs run under Wine.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using json = nlohmann::ordered_json;
+
+struct AppelOutil {
+    std::string programme;  // as the caller named it
+    std::vector<std::string> arguments;
+    std::optional<std::string> ligneBrute;  // a raw start: the command line, verbatim
+};
+
+struct ReponseOutil {
+    std::string sortie;
+    std::uint32_t code = 0;
+};
+
+// One call answered from the tools' state, which the tool may change.
+using OutilSimule = ReponseOutil (*)(json& etat, const std::vector<std::string>& arguments);
+
+// The name a program is known by: "C:\Windows\System32\PowerShell.EXE" is "powershell".
+std::string nomOutil(std::string_view programme);
+// None for a program the simulated PC does not know.
+OutilSimule outilSimule(std::string_view nom);
+std::vector<std::string> outilsSimules();
+// Runs a known tool and appends the call to the state's "journal", so that tests see every
+// call whichever way the tool was reached.
+ReponseOutil executerOutil(json& etat, const std::string& nom,
+                           const std::vector<std::string>& arguments);

@@ -1,0 +1,4 @@
+// powershell.exe of the simulated PC.
+#include "substitut_windows.h"
+
+int main() { return principalSubstitut("powershell"); }

@@ -1,0 +1,59 @@
+#include "pc_simule.h"
+
+#include "chemin_natif.h"
+#include "lire_fichier.h"
+#include "relais.h"
+
+#include <cstdlib>
+
+PCSimule::PCSimule(const std::string& racine) : racine_(racine), systeme_(racine) {
+    for (const auto& nom : outilsSimules()) {
+        processus_.definir(nom, [this, nom](const AppelOutil& appel) {
+            std::lock_guard garde(verrouEtat_);
+            return executerOutil(etat_, nom, appel.arguments);
+        });
+    }
+}
+
+Plateforme PCSimule::plateforme() {
+    return plateformeRelais({registre_, processus_, systeme_, fichiers_, shell_, graphique_});
+}
+
+Statut PCSimule::chargerFixture(const std::string& nom) {
+    const auto base = dossierFixtures() + "/" + nom;
+    if (auto statut = registre_.chargerFichier(base + ".reg")) return statut;
+    const auto etat = lireFichier(base + ".json");
+    return etat ? chargerEtatOutils(*etat) : Statut{};
+}
+
+Statut PCSimule::chargerEtatOutils(std::string_view texteJson) {
+    auto etat = json::parse(texteJson, nullptr, false);
+    if (!etat.is_object()) return echec("état des outils mal formé");
+    std::lock_guard garde(verrouEtat_);
+    etat_ = std::move(etat);
+    return {};
+}
+
+json PCSimule::etatOutils() const {
+    std::lock_guard garde(verrouEtat_);
+    return etat_;
+}
+
+void PCSimule::modifierEtatOutils(const std::function<void(json&)>& modification) {
+    std::lock_guard garde(verrouEtat_);
+    modification(etat_);
+}
+
+json PCSimule::journal() const {
+    std::lock_guard garde(verrouEtat_);
+    return etat_.value("journal", json::array());
+}
+
+std::string dossierFixtures() {
+    std::error_code erreur;
+    if (std::filesystem::is_directory(cheminNatif(VELLUMTIDE_FIXTURES), erreur)) {
+        return VELLUMTIDE_FIXTURES;
+    }
+    const char* ailleurs = std::getenv("VELLUMTIDE_FIXTURES");
+    return ailleurs && *ailleurs ? ailleurs : VELLUMTIDE_FIXTURES;
+}

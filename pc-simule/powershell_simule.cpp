@@ -1,0 +1,77 @@
+#include "powershell_simule.h"
+
+#include "scripts_powershell.h"
+
+#include <boost/regex.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// powershell.exe parameters followed by a value, with the short forms it accepts.
+constexpr std::array<std::string_view, 14> parametresAValeur{
+    "executionpolicy", "ep", "ex", "exec",        "windowstyle", "w",       "win",
+    "outputformat",    "o",  "of", "inputformat", "if",          "version", "v"};
+constexpr std::array<std::string_view, 3> parametresCommande{"command", "c", "com"};
+
+std::string minuscules(std::string_view t) {
+    std::string m(t);
+    std::transform(m.begin(), m.end(), m.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return m;
+}
+
+template <std::size_t N>
+bool parmi(const std::array<std::string_view, N>& noms, const std::string& nom) {
+    return std::find(noms.begin(), noms.end(), nom) != noms.end();
+}
+
+// What `ps` puts in front of every script; the recognisers see the script itself.
+std::string sansPrefixeSilencieux(const std::string& script) {
+    static const boost::regex prefixe(
+        R"(\A\s*\$ErrorActionPreference\s*=\s*'SilentlyContinue'\s*(;|\r?\n)\s*)",
+        boost::regex::perl | boost::regex::icase);
+    return boost::regex_replace(script, prefixe, "", boost::format_first_only);
+}
+
+std::string joindre(std::vector<std::string>::const_iterator debut,
+                    std::vector<std::string>::const_iterator fin) {
+    std::string texte;
+    for (auto it = debut; it != fin; ++it) texte += (it == debut ? "" : " ") + *it;
+    return texte;
+}
+
+ReponseOutil reponseDuFixture(const json& reponse) {
+    if (reponse.is_string()) return {reponse.get<std::string>(), 0};
+    if (!reponse.is_object()) return {};
+    return {reponse.value("sortie", std::string()), reponse.value("code", std::uint32_t{0})};
+}
+}  // namespace
+
+std::optional<std::string> scriptPowershell(const std::vector<std::string>& arguments) {
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        const bool parametre = !it->empty() && (it->front() == '-' || it->front() == '/');
+        if (!parametre) return sansPrefixeSilencieux(joindre(it, arguments.end()));
+        const auto nom = minuscules(std::string_view(*it).substr(1));
+        // Everything after -Command is the script, as PowerShell joins it.
+        if (parmi(parametresCommande, nom)) {
+            return sansPrefixeSilencieux(joindre(it + 1, arguments.end()));
+        }
+        if (parmi(parametresAValeur, nom) && it + 1 != arguments.end()) ++it;
+    }
+    return std::nullopt;
+}
+
+ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments) {
+    auto& outil = etat["outils"]["powershell"];
+    const auto script = scriptPowershell(arguments).value_or("");
+    const auto id = reconnaitreScript(script);
+    if (!id) {
+        outil["inconnus"].push_back(script);
+        return {};
+    }
+    const auto reponses = outil.find("reponses");
+    if (reponses == outil.end() || !reponses->is_object() || !reponses->contains(*id)) return {};
+    return reponseDuFixture((*reponses)[*id]);
+}

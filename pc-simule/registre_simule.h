@@ -1,0 +1,63 @@
+#pragma once
+// The registry of the simulated PC, in memory, with the Windows rules the program relies on.
+#include "plateforme/registre.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class RegistreSimule : public ServiceRegistre {
+  public:
+    RegistreSimule();
+    ~RegistreSimule() override;
+
+    Resultat<LectureRegistre> lire(Racine racine, const std::string& chemin,
+                                   const std::string& nom) override;
+    Statut ecrire(Racine racine, const std::string& chemin, const std::string& nom,
+                  std::uint32_t type, const Octets& donnees) override;
+    Statut supprimer(Racine racine, const std::string& chemin, const std::string& nom) override;
+    std::vector<std::string> sousCles(Racine racine, const std::string& chemin) override;
+    std::vector<std::string> nomsValeurs(Racine racine, const std::string& chemin) override;
+
+    // Applies a REGEDIT4 text entirely, or not at all when a line is malformed.
+    Statut charger(std::string_view texteReg);
+    Statut chargerFichier(const std::string& chemin);
+    // REGEDIT4 text of a key and everything under it, or of the whole registry; the same
+    // state always gives the same text.
+    std::string exporter(Racine racine, const std::string& chemin) const;
+    std::string exporter() const;
+
+    bool cleExiste(Racine racine, const std::string& chemin) const;
+    // The key with its sub-keys; a missing key is no error.
+    void supprimerCle(Racine racine, const std::string& chemin);
+
+  private:
+    struct Valeur {
+        std::string nom;
+        std::uint32_t type = 0;
+        Octets donnees;
+    };
+    struct Cle {
+        std::string nom;
+        // Keyed by the name without case: the maps list names as the registry editor does.
+        std::map<std::u16string, Valeur> valeurs;
+        std::map<std::u16string, std::unique_ptr<Cle>> sousCles;
+    };
+
+    Cle& racine(Racine r);
+    const Cle& racine(Racine r) const;
+    Cle* trouver(Racine r, const std::string& chemin);
+    const Cle* trouver(Racine r, const std::string& chemin) const;
+    static void poser(Cle& cle, const std::string& nom, std::uint32_t type, const Octets& donnees);
+    Cle& creer(Racine r, const std::string& chemin);
+    void effacer(Racine r, const std::string& chemin);
+    static void exporterCle(const Cle& cle, Racine r, const std::string& chemin,
+                            std::string& texte);
+
+    mutable std::mutex verrou_;
+    Cle machine_;
+    Cle utilisateur_;
+};

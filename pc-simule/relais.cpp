@@ -1,0 +1,123 @@
+#include "relais.h"
+
+namespace {
+class RegistreRelais : public ServiceRegistre {
+  public:
+    explicit RegistreRelais(ServiceRegistre& cible) : cible_(cible) {}
+    Resultat<LectureRegistre> lire(Racine racine, const std::string& chemin,
+                                   const std::string& nom) override {
+        return cible_.lire(racine, chemin, nom);
+    }
+    Statut ecrire(Racine racine, const std::string& chemin, const std::string& nom,
+                  std::uint32_t type, const Octets& donnees) override {
+        return cible_.ecrire(racine, chemin, nom, type, donnees);
+    }
+    Statut supprimer(Racine racine, const std::string& chemin, const std::string& nom) override {
+        return cible_.supprimer(racine, chemin, nom);
+    }
+    std::vector<std::string> sousCles(Racine racine, const std::string& chemin) override {
+        return cible_.sousCles(racine, chemin);
+    }
+    std::vector<std::string> nomsValeurs(Racine racine, const std::string& chemin) override {
+        return cible_.nomsValeurs(racine, chemin);
+    }
+
+  private:
+    ServiceRegistre& cible_;
+};
+
+class ProcessusRelais : public ServiceProcessus {
+  public:
+    explicit ProcessusRelais(ServiceProcessus& cible) : cible_(cible) {}
+    SortieOutil lancer(const std::string& programme,
+                       const std::vector<std::string>& arguments) override {
+        return cible_.lancer(programme, arguments);
+    }
+    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
+        const std::string& programme, const std::string& ligneDeCommande) override {
+        return cible_.demarrerBrut(programme, ligneDeCommande);
+    }
+
+  private:
+    ServiceProcessus& cible_;
+};
+
+class SystemeRelais : public ServiceSysteme {
+  public:
+    explicit SystemeRelais(ServiceSysteme& cible) : cible_(cible) {}
+    bool estAdministrateur() override { return cible_.estAdministrateur(); }
+    std::string variable(const std::string& nom) override { return cible_.variable(nom); }
+    std::optional<std::string> dossier(DossierConnu quel) override { return cible_.dossier(quel); }
+    std::string cheminExecutable() override { return cible_.cheminExecutable(); }
+    std::vector<std::string> arguments() override { return cible_.arguments(); }
+    std::optional<EtatMemoire> memoire() override { return cible_.memoire(); }
+    std::optional<EspaceDisque> espaceDisque(const std::string& racine) override {
+        return cible_.espaceDisque(racine);
+    }
+    std::optional<TempsSysteme> tempsSysteme() override { return cible_.tempsSysteme(); }
+    std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) override {
+        return cible_.verrouInstance(attenteMs);
+    }
+    std::int64_t heureUnix() override { return cible_.heureUnix(); }
+
+  private:
+    ServiceSysteme& cible_;
+};
+
+class FichiersRelais : public ServiceFichiers {
+  public:
+    explicit FichiersRelais(ServiceFichiers& cible) : cible_(cible) {}
+    bool existe(const std::string& chemin) override { return cible_.existe(chemin); }
+    Resultat<std::string> lire(const std::string& chemin) override { return cible_.lire(chemin); }
+    Statut ecrireAtomique(const std::string& chemin, const std::string& contenu) override {
+        return cible_.ecrireAtomique(chemin, contenu);
+    }
+    Statut ecrire(const std::string& chemin, const std::string& contenu) override {
+        return cible_.ecrire(chemin, contenu);
+    }
+    Statut renommer(const std::string& de, const std::string& vers) override {
+        return cible_.renommer(de, vers);
+    }
+
+  private:
+    ServiceFichiers& cible_;
+};
+
+class ShellRelais : public ServiceShell {
+  public:
+    explicit ShellRelais(ServiceShell& cible) : cible_(cible) {}
+    void message(const std::string& texte) override { cible_.message(texte); }
+    void ouvrir(const std::string& cible, const std::string& parametres) override {
+        cible_.ouvrir(cible, parametres);
+    }
+    bool relancerEnAdmin() override { return cible_.relancerEnAdmin(); }
+    void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
+
+  private:
+    ServiceShell& cible_;
+};
+
+class GraphiqueRelais : public ServiceGraphique {
+  public:
+    explicit GraphiqueRelais(ServiceGraphique& cible) : cible_(cible) {}
+    float initDPI() override { return cible_.initDPI(); }
+    bool initGDIPlus() override { return cible_.initGDIPlus(); }
+    std::unique_ptr<Image> chargerImage(const Octets& octets) override {
+        return cible_.chargerImage(octets);
+    }
+
+  private:
+    ServiceGraphique& cible_;
+};
+}  // namespace
+
+Plateforme plateformeRelais(const ServicesSimules& services) {
+    Plateforme p;
+    p.registre = std::make_unique<RegistreRelais>(services.registre);
+    p.processus = std::make_unique<ProcessusRelais>(services.processus);
+    p.systeme = std::make_unique<SystemeRelais>(services.systeme);
+    p.fichiers = std::make_unique<FichiersRelais>(services.fichiers);
+    p.shell = std::make_unique<ShellRelais>(services.shell);
+    p.graphique = std::make_unique<GraphiqueRelais>(services.graphique);
+    return p;
+}

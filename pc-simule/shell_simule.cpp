@@ -1,0 +1,47 @@
+#include "shell_simule.h"
+
+void ShellSimule::message(const std::string& texte) {
+    std::lock_guard garde(verrou_);
+    messages_.push_back(texte);
+}
+
+void ShellSimule::ouvrir(const std::string& cible, const std::string& parametres) {
+    std::lock_guard garde(verrou_);
+    ouvertures_.push_back({cible, parametres});
+}
+
+bool ShellSimule::relancerEnAdmin() {
+    std::lock_guard garde(verrou_);
+    ++demandesElevation_;
+    return elevationAcceptee_;
+}
+
+void ShellSimule::montrerAutreInstance() {
+    std::lock_guard garde(verrou_);
+    ++autreInstanceMontree_;
+}
+
+void ShellSimule::definirReponseElevation(bool acceptee) {
+    std::lock_guard garde(verrou_);
+    elevationAcceptee_ = acceptee;
+}
+
+std::vector<std::string> ShellSimule::messages() const {
+    std::lock_guard garde(verrou_);
+    return messages_;
+}
+
+std::vector<Ouverture> ShellSimule::ouvertures() const {
+    std::lock_guard garde(verrou_);
+    return ouvertures_;
+}
+
+int ShellSimule::demandesElevation() const {
+    std::lock_guard garde(verrou_);
+    return demandesElevation_;
+}
+
+int ShellSimule::autreInstanceMontree() const {
+    std::lock_guard garde(verrou_);
+    return autreInstanceMontree_;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The shell of the simulated PC: it shows nothing and remembers every request.
+#include "plateforme/shell.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct Ouverture {
+    std::string cible;
+    std::string parametres;
+    bool operator==(const Ouverture&) const = default;
+};
+
+class ShellSimule : public ServiceShell {
+  public:
+    void message(const std::string& texte) override;
+    void ouvrir(const std::string& cible, const std::string& parametres) override;
+    bool relancerEnAdmin() override;
+    void montrerAutreInstance() override;
+
+    // What the user answers to the elevation prompt: true accepts.
+    void definirReponseElevation(bool acceptee);
+    std::vector<std::string> messages() const;
+    std::vector<Ouverture> ouvertures() const;
+    int demandesElevation() const;
+    int autreInstanceMontree() const;
+
+  private:
+    mutable std::mutex verrou_;
+    bool elevationAcceptee_ = true;
+    std::vector<std::string> messages_;
+    std::vector<Ouverture> ouvertures_;
+    int demandesElevation_ = 0;
+    int autreInstanceMontree_ = 0;
+};

@@ -1,0 +1,193 @@
+#include "systeme_simule.h"
+
+#include "casse.h"
+#include "chemin_natif.h"
+
+#include <chrono>
+
+namespace {
+constexpr std::uint64_t gio = 1024ull * 1024 * 1024;
+// A fixed clock keeps the tests' dates stable: Monday 10 June 2024, 06:13:20 UTC.
+constexpr std::int64_t heureParDefaut = 1718000000;
+}  // namespace
+
+class SystemeSimule::Verrou : public VerrouInstance {
+  public:
+    explicit Verrou(SystemeSimule& systeme) : systeme_(systeme) {}
+    ~Verrou() override {
+        std::lock_guard garde(systeme_.verrou_);
+        systeme_.tenu_ = false;
+        systeme_.instanceLibre_.notify_all();
+    }
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+
+  private:
+    SystemeSimule& systeme_;
+};
+
+SystemeSimule::SystemeSimule(const std::string& racine)
+    : executable_(racine + "/Vellumtide.exe"),
+      memoire_(EtatMemoire{34, 32 * gio, 21 * gio}),
+      temps_(TempsSysteme{80'000'000'000, 100'000'000'000, 40'000'000'000}),
+      heure_(heureParDefaut) {
+    const std::string profil = racine + "/Utilisateur";
+    dossiers_ = {
+        {DossierConnu::DonneesLocales, profil + "/AppData/Local"},
+        {DossierConnu::Programmes, profil + "/AppData/Local/Programs"},
+        {DossierConnu::Bureau, profil + "/Desktop"},
+        {DossierConnu::MenuDemarrerProgrammes,
+         profil + "/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"},
+        {DossierConnu::Systeme, racine + "/Windows/System32"},
+    };
+    const std::map<std::string, std::string> variables{
+        {"SystemDrive", "C:"},
+        {"SystemRoot", racine + "/Windows"},
+        {"windir", racine + "/Windows"},
+        {"USERPROFILE", profil},
+        {"LOCALAPPDATA", dossiers_[DossierConnu::DonneesLocales]},
+        {"APPDATA", profil + "/AppData/Roaming"},
+        {"TEMP", racine + "/Temp"},
+        {"TMP", racine + "/Temp"},
+        {"ProgramFiles", racine + "/Program Files"},
+        {"ProgramData", racine + "/ProgramData"},
+        {"COMPUTERNAME", "PC-DEMO"},
+        {"USERNAME", "joueur"},
+        {"NUMBER_OF_PROCESSORS", "16"},
+    };
+    for (const auto& [nom, valeur] : variables) variables_[cleSansCasse(nom)] = valeur;
+    disques_[cleSansCasse("C:\\")] = EspaceDisque{412 * gio, 931 * gio};
+    std::error_code erreur;
+    for (const auto& [quel, chemin] : dossiers_) {
+        std::filesystem::create_directories(cheminNatif(chemin), erreur);
+    }
+    std::filesystem::create_directories(cheminNatif(racine + "/Temp"), erreur);
+}
+
+bool SystemeSimule::estAdministrateur() {
+    std::lock_guard garde(verrou_);
+    return administrateur_;
+}
+
+std::string SystemeSimule::variable(const std::string& nom) {
+    std::lock_guard garde(verrou_);
+    const auto it = variables_.find(cleSansCasse(nom));
+    return it == variables_.end() ? std::string() : it->second;
+}
+
+std::optional<std::string> SystemeSimule::dossier(DossierConnu quel) {
+    std::lock_guard garde(verrou_);
+    const auto it = dossiers_.find(quel);
+    if (it == dossiers_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string SystemeSimule::cheminExecutable() {
+    std::lock_guard garde(verrou_);
+    return executable_;
+}
+
+std::vector<std::string> SystemeSimule::arguments() {
+    std::lock_guard garde(verrou_);
+    return arguments_;
+}
+
+std::optional<EtatMemoire> SystemeSimule::memoire() {
+    std::lock_guard garde(verrou_);
+    return memoire_;
+}
+
+std::optional<EspaceDisque> SystemeSimule::espaceDisque(const std::string& racine) {
+    std::lock_guard garde(verrou_);
+    const auto it = disques_.find(cleSansCasse(racine));
+    if (it == disques_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<TempsSysteme> SystemeSimule::tempsSysteme() {
+    std::lock_guard garde(verrou_);
+    return temps_;
+}
+
+std::unique_ptr<VerrouInstance> SystemeSimule::verrouInstance(int attenteMs) {
+    std::unique_lock garde(verrou_);
+    const bool libre = instanceLibre_.wait_for(garde, std::chrono::milliseconds(attenteMs),
+                                               [this] { return !autreCopie_ && !tenu_; });
+    if (!libre) return nullptr;
+    tenu_ = true;
+    return std::make_unique<Verrou>(*this);
+}
+
+std::int64_t SystemeSimule::heureUnix() {
+    std::lock_guard garde(verrou_);
+    return heure_;
+}
+
+void SystemeSimule::definirAdministrateur(bool oui) {
+    std::lock_guard garde(verrou_);
+    administrateur_ = oui;
+}
+
+void SystemeSimule::definirVariable(const std::string& nom, const std::string& valeur) {
+    std::lock_guard garde(verrou_);
+    if (valeur.empty()) {
+        variables_.erase(cleSansCasse(nom));
+    } else {
+        variables_[cleSansCasse(nom)] = valeur;
+    }
+}
+
+void SystemeSimule::definirDossier(DossierConnu quel, std::optional<std::string> chemin) {
+    std::lock_guard garde(verrou_);
+    if (chemin) {
+        dossiers_[quel] = std::move(*chemin);
+    } else {
+        dossiers_.erase(quel);
+    }
+}
+
+void SystemeSimule::definirCheminExecutable(std::string chemin) {
+    std::lock_guard garde(verrou_);
+    executable_ = std::move(chemin);
+}
+
+void SystemeSimule::definirArguments(std::vector<std::string> arguments) {
+    std::lock_guard garde(verrou_);
+    arguments_ = std::move(arguments);
+}
+
+void SystemeSimule::definirMemoire(std::optional<EtatMemoire> etat) {
+    std::lock_guard garde(verrou_);
+    memoire_ = etat;
+}
+
+void SystemeSimule::definirEspaceDisque(const std::string& racine,
+                                        std::optional<EspaceDisque> espace) {
+    std::lock_guard garde(verrou_);
+    if (espace) {
+        disques_[cleSansCasse(racine)] = *espace;
+    } else {
+        disques_.erase(cleSansCasse(racine));
+    }
+}
+
+void SystemeSimule::definirTempsSysteme(std::optional<TempsSysteme> temps) {
+    std::lock_guard garde(verrou_);
+    temps_ = temps;
+}
+
+void SystemeSimule::definirHeureUnix(std::int64_t heure) {
+    std::lock_guard garde(verrou_);
+    heure_ = heure;
+}
+
+void SystemeSimule::definirAutreCopie(bool active) {
+    std::lock_guard garde(verrou_);
+    autreCopie_ = active;
+    instanceLibre_.notify_all();
+}
+
+bool SystemeSimule::verrouInstanceTenu() const {
+    std::lock_guard garde(verrou_);
+    return tenu_;
+}

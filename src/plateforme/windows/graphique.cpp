@@ -1,0 +1,73 @@
+#include "plateforme/windows/image_gdiplus.h"
+#include "plateforme/windows/plateforme_windows.h"
+#include "plateforme/windows/poignee.h"
+
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+#include <shlwapi.h>
+
+namespace {
+using FonctionContexteDpi = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+using FonctionSansArgument = BOOL(WINAPI*)();
+using FonctionDpiSysteme = UINT(WINAPI*)();
+
+// Functions missing on older systems are looked up rather than imported.
+template <class Fonction>
+Fonction chercher(HMODULE module, const char* nom) {
+    return reinterpret_cast<Fonction>(reinterpret_cast<void (*)()>(GetProcAddress(module, nom)));
+}
+
+class GraphiqueWindows final : public ServiceGraphique {
+  public:
+    float initDPI() override {
+        HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        const auto systemeConscient = reinterpret_cast<DPI_AWARENESS_CONTEXT>(INT_PTR{-2});
+        if (auto contexte = chercher<FonctionContexteDpi>(user32, "SetProcessDpiAwarenessContext")) {
+            contexte(systemeConscient);
+        } else if (auto ancien = chercher<FonctionSansArgument>(user32, "SetProcessDPIAware")) {
+            ancien();
+        }
+        auto dpiSysteme = chercher<FonctionDpiSysteme>(user32, "GetDpiForSystem");
+        const UINT dpi = dpiSysteme ? dpiSysteme() : 0;
+        return dpi != 0 ? static_cast<float>(dpi) / 96.0f : 1.0f;
+    }
+
+    // Started once for the whole run; the process's end is its shutdown.
+    bool initGDIPlus() override {
+        Gdiplus::GdiplusStartupInput entree(nullptr, FALSE, FALSE);
+        return Gdiplus::GdiplusStartup(&jeton_, &entree, nullptr) == Gdiplus::Ok;
+    }
+
+    std::unique_ptr<Image> chargerImage(const Octets& octets) override {
+        if (octets.empty()) return nullptr;
+        ImageGdiplus::Flux flux(
+            SHCreateMemStream(octets.data(), static_cast<UINT>(octets.size())));
+        if (!flux) return nullptr;
+        Gdiplus::GpBitmap* bitmap = nullptr;
+        if (Gdiplus::DllExports::GdipCreateBitmapFromStream(flux.get(), &bitmap) != Gdiplus::Ok) {
+            return nullptr;
+        }
+        return std::make_unique<ImageGdiplus>(std::move(flux), bitmap);
+    }
+
+  private:
+    ULONG_PTR jeton_ = 0;
+};
+}  // namespace
+
+int ImageGdiplus::largeur() const {
+    UINT largeur = 0;
+    Gdiplus::DllExports::GdipGetImageWidth(bitmap_.get(), &largeur);
+    return static_cast<int>(largeur);
+}
+
+int ImageGdiplus::hauteur() const {
+    UINT hauteur = 0;
+    Gdiplus::DllExports::GdipGetImageHeight(bitmap_.get(), &hauteur);
+    return static_cast<int>(hauteur);
+}
+
+std::unique_ptr<ServiceGraphique> graphiqueWindows() {
+    return std::make_unique<GraphiqueWindows>();
+}

@@ -1,0 +1,87 @@
+#include "core/main.h"
+
+#include "core/donnees.h"
+#include "core/globales.h"
+#include "diagnostics/systeme.h"
+#include "test_pc.h"
+
+#include <filesystem>
+
+class Demarrage : public TestPC {
+  protected:
+    void SetUp() override {
+        TestPC::SetUp();
+        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
+    }
+    bool fichierCree() const { return std::filesystem::exists(dossier() + "/Vellumtide.json"); }
+};
+
+TEST_F(Demarrage, AdministrateurVaJusquAuxDonnees) {
+    EXPECT_EQ(principal(), 0);
+    EXPECT_TRUE(fichierCree());
+    EXPECT_TRUE(pc().shell().messages().empty());
+    EXPECT_EQ(pc().shell().demandesElevation(), 0);
+    EXPECT_EQ(mesures.memoireTotale, pc().systeme().memoire()->totalPhysique);
+    EXPECT_EQ(globales.build, 60);
+}
+
+TEST_F(Demarrage, SansDroitsLaCopieEleveeReprend) {
+    pc().systeme().definirAdministrateur(false);
+    EXPECT_EQ(principal(), 0);
+    EXPECT_EQ(pc().shell().demandesElevation(), 1);
+    EXPECT_TRUE(pc().shell().messages().empty());
+    EXPECT_FALSE(fichierCree());
+}
+
+TEST_F(Demarrage, ElevationRefuseeUnMessagePuisFin) {
+    pc().systeme().definirAdministrateur(false);
+    pc().shell().definirReponseElevation(false);
+    principal();
+    EXPECT_EQ(pc().shell().messages(),
+              std::vector<std::string>{
+                  "Vellumtide a besoin des droits administrateur pour modifier les réglages de "
+                  "Windows."});
+    EXPECT_FALSE(fichierCree());
+}
+
+TEST_F(Demarrage, EchecGDIPlus) {
+    pc().graphique().definirDemarrageGDIPlus(false);
+    principal();
+    EXPECT_EQ(pc().shell().messages(),
+              std::vector<std::string>{"Impossible d'initialiser l'affichage (GDI+)."});
+    EXPECT_FALSE(fichierCree());
+}
+
+TEST_F(Demarrage, UneAutreCopieTourneDeja) {
+    pc().systeme().definirAutreCopie(true);
+    principal();
+    EXPECT_EQ(pc().shell().autreInstanceMontree(), 1);
+    EXPECT_FALSE(fichierCree());
+}
+
+TEST_F(Demarrage, UneCopieQuiSeFermeLaissePlace) {
+    pc().systeme().definirAutreCopie(true);
+    std::thread fermeture([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pc().systeme().definirAutreCopie(false);
+    });
+    principal();
+    fermeture.join();
+    EXPECT_EQ(pc().shell().autreInstanceMontree(), 0);
+    EXPECT_TRUE(fichierCree());
+    EXPECT_FALSE(pc().systeme().verrouInstanceTenu()) << "released when principal returns";
+}
+
+TEST(Globales, DrapeauDeDemarrage) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool attendu;
+    } cas[] = {
+        {{}, false},
+        {{"--demarrage"}, true},
+        {{"--demarrage", "x"}, true},
+        {{"x", "--demarrage"}, false},
+        {{"--Demarrage"}, false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(estDemarrageAuto(c.arguments), c.attendu);
+}

@@ -1,0 +1,60 @@
+#include "core/win32.h"
+
+#include "test_pc.h"
+
+#include <future>
+
+class Commandes : public TestPC {};
+
+TEST_F(Commandes, PsPasseLeScriptEnUnArgumentEtRogneLaSortie) {
+    pc().processus().definir("powershell", [](const AppelOutil&) {
+        return ReponseOutil{"\r\n  12 \r\n", 0};
+    });
+    EXPECT_EQ(ps("Get-Date; Write-Output 12"), "12");
+    const auto appel = pc().processus().appels().back();
+    EXPECT_EQ(appel.programme, "powershell.exe");
+    EXPECT_EQ(appel.arguments,
+              (std::vector<std::string>{
+                  "-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
+                  "$ErrorActionPreference='SilentlyContinue'; Get-Date; Write-Output 12"}));
+}
+
+TEST_F(Commandes, LancerRendSortieEtErreur) {
+    pc().processus().definir("outil", [](const AppelOutil&) { return ReponseOutil{"non", 1}; });
+    const auto sortie = lancer("outil", {});
+    EXPECT_EQ(sortie.sortie, "non");
+    ASSERT_TRUE(sortie.erreur);
+    EXPECT_EQ(sortie.erreur->texte, "exit status 1");
+    EXPECT_TRUE(lancer("absent", {}).erreur);
+    EXPECT_EQ(ps("x"), "") << "a missing PowerShell is not reported";
+}
+
+TEST_F(Commandes, ExecuterPasseLaLigneTelleQuelle) {
+    const std::string ligne = R"("C:\Program Files\Jeu\unins000.exe" /SILENT "/LOG=C:\a b.txt")";
+    EXPECT_EQ(ligneExecuter(ligne), "cmd.exe /d /c \"" + ligne + "\"");
+    pc().processus().definir("cmd", [](const AppelOutil&) { return ReponseOutil{"", 0}; });
+    EXPECT_FALSE(executer(ligne));
+    const auto appel = pc().processus().appels().back();
+    EXPECT_EQ(appel.ligneBrute, ligneExecuter(ligne));
+    pc().processus().definir("cmd", [](const AppelOutil&) { return ReponseOutil{"", 3}; });
+    EXPECT_EQ(executer(ligne)->texte, "exit status 3");
+    pc().processus().retirer("cmd");
+    EXPECT_TRUE(executer(ligne));
+}
+
+TEST_F(Commandes, ExecuterAbandonneApresLeDelai) {
+    auto fin = std::make_shared<std::promise<void>>();
+    pc().processus().definir("cmd", [attente = fin->get_future().share()](const AppelOutil&) {
+        attente.wait();
+        return ReponseOutil{"", 0};
+    });
+    const auto statut = executer("lent.exe", std::chrono::milliseconds(50));
+    ASSERT_TRUE(statut);
+    EXPECT_EQ(statut->texte, "la désinstallation prend trop de temps");
+    fin->set_value();  // the child ends later; its worker ends with it
+}
+
+TEST_F(Commandes, ChargerImage) {
+    EXPECT_EQ(chargerImage({}), nullptr);
+    EXPECT_EQ(chargerImage({1, 2, 3}), nullptr);
+}

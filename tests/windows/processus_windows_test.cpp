@@ -1,0 +1,193 @@
+#include "core/win32.h"
+#include "plateforme/windows/plateforme_windows.h"
+#include "plateforme/windows/utf16.h"
+#include "windows/soutien.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+// The listing the helper prints for the arguments it received.
+std::string listeAttendue(const std::vector<std::string>& arguments) {
+    std::string texte = "n=" + std::to_string(arguments.size()) + "\n";
+    for (const auto& argument : arguments) {
+        char paire[3];
+        for (unsigned char c : argument) {
+            std::snprintf(paire, sizeof paire, "%02x", c);
+            texte += paire;
+        }
+        texte += "\n";
+    }
+    return texte;
+}
+
+// Concatenations built from a string, not a literal: GCC 12 reports a false overlap for
+// a literal added in front of a temporary string.
+std::string entreGuillemets(const std::string& texte) { return std::string("\"") + texte + "\""; }
+
+class ProcessusWindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { installerPlateforme(plateformeWindows()); }
+    void TearDown() override { installerPlateforme({}); }
+
+    static std::string enfant() { return depuisUtf16(cheminAide(L"enfant")); }
+};
+
+struct CasArgument {
+    const char* nom;
+    std::string argument;
+};
+
+const std::vector<CasArgument> casArguments = {
+    {"simple", "simple"},
+    {"espaces", "deux mots  et plus"},
+    {"tabulation", "a\tb"},
+    {"guillemet", "guillemet\"dedans"},
+    {"entoure", "\"entoure\""},
+    {"barreFinaleSansEspace", "fin\\"},
+    {"barresFinalesAvecEspace", "fin avec espace\\\\"},
+    {"barresAvantGuillemet", "a\\\\\"b"},
+    {"barresSeules", "a\\\\b c"},
+    {"unc", "\\\\serveur\\partage dossier\\"},
+    {"vide", ""},
+    {"espaceSeul", " "},
+    {"nonAscii", "é 日本"},
+};
+
+// Every argument reaches the child exactly, alone and all on one command line, through
+// the service and through the program's own runner.
+TEST_F(ProcessusWindowsTest, ArgumentsRecusALIdentique) {
+    std::vector<std::string> tous;
+    for (const auto& cas : casArguments) {
+        SCOPED_TRACE(cas.nom);
+        const auto direct = processusWindows()->lancer(enfant(), {cas.argument});
+        EXPECT_FALSE(direct.erreur);
+        EXPECT_EQ(direct.sortie, listeAttendue({cas.argument}));
+        EXPECT_EQ(lancer(enfant(), {cas.argument}).sortie, listeAttendue({cas.argument}));
+        tous.push_back(cas.argument);
+    }
+    EXPECT_EQ(lancer(enfant(), tous).sortie, listeAttendue(tous));
+    EXPECT_EQ(lancer(enfant(), {}).sortie, listeAttendue({}));
+}
+
+TEST_F(ProcessusWindowsTest, SortiesMeleesDansLOrdreEtStatutDeSortie) {
+    auto melange = lancer(enfant(), {"--melange"});
+    EXPECT_FALSE(melange.erreur);
+    EXPECT_EQ(melange.sortie, "sortie 1\nerreur 1\nsortie 2\n");
+
+    auto erreur = lancer(enfant(), {"--stderr"});
+    ASSERT_TRUE(erreur.erreur);
+    EXPECT_EQ(erreur.erreur->texte, "exit status 1");
+    EXPECT_EQ(erreur.sortie, "rien sur la sortie standard\n");
+
+    auto code = lancer(enfant(), {"--code", "259"});
+    ASSERT_TRUE(code.erreur);
+    EXPECT_EQ(code.erreur->texte, "exit status 259");
+}
+
+// More than the pipe holds: the output is drained while the child runs.
+TEST_F(ProcessusWindowsTest, GrandeSortieSansBlocage) {
+    auto sortie = lancer(enfant(), {"--beaucoup"});
+    EXPECT_FALSE(sortie.erreur);
+    EXPECT_EQ(sortie.sortie, std::string(1 << 20, 'x'));
+}
+
+TEST_F(ProcessusWindowsTest, EnvironnementEtDossierCourantHerites) {
+    DossierTemporaire dossier(L"dossier-é");
+    wchar_t avant[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, avant);
+    ASSERT_TRUE(SetCurrentDirectoryW(dossier.chemin().c_str()));
+    SetEnvironmentVariableW(L"VELLUMTIDE_ESSAI", L"valeur é");
+    const auto courant = lancer(enfant(), {"--dossier"});
+    const auto variable = lancer(enfant(), {"--variable", "VELLUMTIDE_ESSAI"});
+    SetEnvironmentVariableW(L"VELLUMTIDE_ESSAI", nullptr);
+    SetCurrentDirectoryW(avant);
+    EXPECT_EQ(courant.sortie, dossier.cheminUtf8());
+    EXPECT_EQ(variable.sortie, "valeur é");
+}
+
+TEST_F(ProcessusWindowsTest, OutilsPrisDansLesDossiersSysteme) {
+    for (const char* nom : {"cmd", "cmd.exe", "CMD.EXE"}) {
+        SCOPED_TRACE(nom);
+        auto sortie = lancer(nom, {"/c", "echo", "bonjour"});
+        EXPECT_FALSE(sortie.erreur);
+        EXPECT_EQ(sortie.sortie, "bonjour\r\n");
+    }
+}
+
+// A copy planted in the current folder or beside the program is never started.
+TEST_F(ProcessusWindowsTest, OutilPlanteRefuse) {
+    DossierTemporaire dossier;
+    const std::wstring plante = dossier.chemin() + L"\\outilplante.exe";
+    const std::wstring voisin = cheminAide(L"outilvoisin");
+    ASSERT_TRUE(CopyFileW(cheminAide(L"enfant").c_str(), plante.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(cheminAide(L"enfant").c_str(), voisin.c_str(), FALSE));
+    wchar_t avant[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, avant);
+    ASSERT_TRUE(SetCurrentDirectoryW(dossier.chemin().c_str()));
+    const auto courant = lancer("outilplante", {"x"});
+    const auto courantExe = lancer("outilplante.exe", {"x"});
+    const auto relatif = lancer(".\\outilplante.exe", {"x"});
+    const auto aCote = lancer("outilvoisin", {"x"});
+    SetCurrentDirectoryW(avant);
+    DeleteFileW(voisin.c_str());
+
+    ASSERT_TRUE(courant.erreur);
+    EXPECT_EQ(courant.erreur->texte, "programme introuvable : outilplante");
+    EXPECT_EQ(courant.sortie, "");
+    ASSERT_TRUE(courantExe.erreur);
+    EXPECT_EQ(courantExe.erreur->texte, "programme introuvable : outilplante.exe");
+    ASSERT_TRUE(relatif.erreur);
+    EXPECT_EQ(relatif.erreur->texte, "programme introuvable : .\\outilplante.exe");
+    ASSERT_TRUE(aCote.erreur);
+    EXPECT_EQ(aCote.erreur->texte, "programme introuvable : outilvoisin");
+    // The same copy named by its full path runs.
+    EXPECT_EQ(lancer(depuisUtf16(plante), {"x"}).sortie, listeAttendue({"x"}));
+}
+
+TEST_F(ProcessusWindowsTest, DemarrageImpossibleDonneLeTexteDuSysteme) {
+    auto sortie = lancer("C:\\nulle\\part\\absent.exe", {});
+    ASSERT_TRUE(sortie.erreur);
+    EXPECT_FALSE(sortie.erreur->texte.empty());
+    EXPECT_EQ(sortie.erreur->texte.find("exit status"), std::string::npos);
+}
+
+// The raw command line is given verbatim: the child splits it itself.
+TEST_F(ProcessusWindowsTest, LigneBruteTransmiseTelleQuelle) {
+    DossierTemporaire dossier;
+    const std::string fichier = dossier.cheminUtf8() + "\\liste.txt";
+    auto demarre = processusWindows()->demarrerBrut(
+        enfant(), "enfant --vers " + entreGuillemets(fichier) + " \"a b\"  c\\\"d \"\" e\\\\");
+    ASSERT_TRUE(demarre.ok()) << demarre.erreur().texte;
+    EXPECT_FALSE((*demarre)->attendre());
+    EXPECT_EQ(fichiersWindows()->lire(fichier).valeur(), listeAttendue({"a b", "c\"d", "", "e\\\\"}));
+
+    auto code = processusWindows()->demarrerBrut(enfant(), "enfant --code 7");
+    ASSERT_TRUE(code.ok());
+    auto statut = (*code)->attendre();
+    ASSERT_TRUE(statut);
+    EXPECT_EQ(statut->texte, "exit status 7");
+
+    auto plante = processusWindows()->demarrerBrut("outilplante", "outilplante");
+    ASSERT_FALSE(plante.ok());
+    EXPECT_EQ(plante.erreur().texte, "programme introuvable : outilplante");
+}
+
+// An uninstall command with spaces and quotes reaches the program as written.
+TEST_F(ProcessusWindowsTest, ExecuterPasseParCmd) {
+    DossierTemporaire dossier(L"désinstallation");
+    const std::string fichier = dossier.cheminUtf8() + "\\liste.txt";
+    const std::string commande =
+        entreGuillemets(enfant()) + " --vers " + entreGuillemets(fichier) + " \"deux mots\" /quiet";
+    EXPECT_FALSE(executer(commande));
+    auto lu = fichiersWindows()->lire(fichier);
+    ASSERT_TRUE(lu.ok()) << lu.erreur().texte;
+    EXPECT_EQ(*lu, listeAttendue({"deux mots", "/quiet"}));
+
+    auto code = executer(entreGuillemets(enfant()) + " --code 3");
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->texte, "exit status 3");
+}
+}  // namespace
