@@ -1,0 +1,27 @@
+#pragma once
+// A reversible system setting: it describes itself, tells whether it is in force, applies
+// itself after recording the previous state once, and puts that state back.
+#include "plateforme/resultat.h"
+
+#include <string>
+
+struct InfoReglage {
+    std::string ID;
+    std::string Nom;
+    std::string Description;
+    std::string Categorie;
+    bool Redemarrage = false;
+    bool Recommande = false;
+    bool Actif = false;
+    bool Annulable = false;
+};
+
+class Reglage {
+  public:
+    virtual ~Reglage() = default;
+    // Nothing recorded is success and changes nothing.
+    virtual Statut Annuler() = 0;
+    virtual Statut Appliquer() = 0;
+    virtual bool EstActif() = 0;
+    virtual InfoReglage Info() = 0;
+};

@@ -1,0 +1,99 @@
+#include "settings/reglage_registre.h"
+
+#include "core/donnees.h"
+#include "core/texte.h"
+
+void to_json(json& j, const sauvegardeReg& s) {
+    j = {{"Root", s.Root}, {"Path", s.Path}, {"Name", s.Name}, {"Valeur", s.Valeur}};
+}
+
+void from_json(const json& j, sauvegardeReg& s) {
+    if (!j.is_object()) throw std::invalid_argument("sauvegardeReg");
+    sauvegardeReg lu;
+    j.at("Root").get_to(lu.Root);
+    j.at("Path").get_to(lu.Path);
+    j.at("Name").get_to(lu.Name);
+    j.at("Valeur").get_to(lu.Valeur);
+    s = std::move(lu);
+}
+
+namespace {
+Statut echecValeur(const std::string& nom, const Erreur& e) { return echec(nom + " : " + e.texte); }
+
+bool memeEmplacement(const sauvegardeReg& s, const valeurReg& v) {
+    return (s.Root == "HKLM") == (v.Root == "HKLM") && egalSansCasse(s.Path, v.Path) &&
+           egalSansCasse(s.Name, v.Name);
+}
+}  // namespace
+
+bool sousCle(const std::string& chemin, const std::string& base) {
+    if (chemin.size() < base.size() || !egalSansCasse(chemin.substr(0, base.size()), base)) {
+        return false;
+    }
+    return chemin.size() == base.size() || chemin[base.size()] == '\\';
+}
+
+Statut restaurerSauvegardeReg(const std::string& id,
+                              const std::function<bool(const sauvegardeReg&)>& permis) {
+    std::vector<sauvegardeReg> sauvegarde;
+    if (!lireSauvegarde(id, sauvegarde)) return {};
+    for (const auto& s : sauvegarde) {
+        if (!permis(s)) return echec(s.Name + " : emplacement non géré par ce réglage");
+        const auto erreur = s.Valeur.Exists
+                                ? regWrite(s.Root, s.Path, s.Name, s.Valeur.Type, s.Valeur.Data)
+                                : regDelete(s.Root, s.Path, s.Name);
+        if (erreur) return echecValeur(s.Name, *erreur);
+    }
+    supprimerSauvegarde(id);
+    return {};
+}
+
+reglageRegistre::reglageRegistre(InfoReglage info, std::function<std::vector<valeurReg>()> valeurs,
+                                 std::vector<BaseCle> bases)
+    : info_(std::move(info)), valeurs_(std::move(valeurs)), bases_(std::move(bases)) {}
+
+bool reglageRegistre::EstActif() {
+    const auto liste = valeurs_();
+    if (liste.empty()) return false;
+    for (const auto& v : liste) {
+        auto lu = regRead(v.Root, v.Path, v.Name);
+        if (!lu || !sameValue(*lu, v.Type, v.Data)) return false;
+    }
+    return true;
+}
+
+Statut reglageRegistre::Appliquer() {
+    const auto liste = valeurs_();
+    if (liste.empty()) return echec("non disponible sur ce PC");
+    if (!aSauvegarde(info_.ID)) {
+        std::vector<sauvegardeReg> sauvegarde;
+        for (const auto& v : liste) {
+            auto lu = regRead(v.Root, v.Path, v.Name);
+            if (!lu) return lu.erreur();
+            sauvegarde.push_back({v.Root, v.Path, v.Name, std::move(*lu)});
+        }
+        if (auto e = sauvegarder(info_.ID, sauvegarde)) {
+            return echec("sauvegarde impossible : " + e->texte);
+        }
+    }
+    for (const auto& v : liste) {
+        if (auto e = regWrite(v.Root, v.Path, v.Name, v.Type, v.Data))
+            return echecValeur(v.Name, *e);
+    }
+    return {};
+}
+
+// Only locations this setting writes itself are restored: the data file can be edited by
+// any program of the user, and undo writes with the machine's rights.
+Statut reglageRegistre::Annuler() {
+    const auto fixes = bases_.empty() ? valeurs_() : std::vector<valeurReg>{};
+    return restaurerSauvegardeReg(info_.ID, [&](const sauvegardeReg& s) {
+        for (const auto& v : fixes) {
+            if (memeEmplacement(s, v)) return true;
+        }
+        for (const auto& b : bases_) {
+            if ((s.Root == "HKLM") == (b.Root == "HKLM") && sousCle(s.Path, b.Path)) return true;
+        }
+        return false;
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A setting made of registry values.
+#include "settings/registre.h"
+#include "settings/reglage.h"
+
+#include <functional>
+#include <vector>
+
+// Backup of one registry value, as found just before the first application.
+struct sauvegardeReg {
+    std::string Root;
+    std::string Path;
+    std::string Name;
+    RegValue Valeur;
+};
+
+void to_json(json& j, const sauvegardeReg& s);
+void from_json(const json& j, sauvegardeReg& s);
+
+// A key under which a generated value list may write, whatever the PC holds today.
+struct BaseCle {
+    std::string Root;
+    std::string Path;
+};
+
+class reglageRegistre : public Reglage {
+  public:
+    // The list is produced anew on every call; empty means not available on this PC.
+    // `bases` are the keys a generated list writes under; a fixed list needs none.
+    reglageRegistre(InfoReglage info, std::function<std::vector<valeurReg>()> valeurs,
+                    std::vector<BaseCle> bases = {});
+
+    Statut Annuler() override;
+    Statut Appliquer() override;
+    bool EstActif() override;
+    InfoReglage Info() override { return info_; }
+
+  private:
+    InfoReglage info_;
+    std::function<std::vector<valeurReg>()> valeurs_;
+    std::vector<BaseCle> bases_;
+};
+
+// Writes a recorded backup back: each value restored or deleted, in order, each refused
+// unless `permis` allows its location. The first failure stops and keeps the backup.
+Statut restaurerSauvegardeReg(const std::string& id,
+                              const std::function<bool(const sauvegardeReg&)>& permis);
+// Whether the key path lies under the base key, or is the base key itself.
+bool sousCle(const std::string& chemin, const std::string& base);

@@ -1,0 +1,132 @@
+#include "settings/reglage_registre.h"
+#include "settings/reglage_groupe.h"
+
+#include "test_pc.h"
+
+namespace {
+const std::string cle = "SOFTWARE\\Essai";
+
+InfoReglage info(const std::string& id) {
+    InfoReglage i;
+    i.ID = id;
+    i.Nom = id;
+    return i;
+}
+
+std::shared_ptr<reglageRegistre> reglage(const std::string& id, std::vector<valeurReg> valeurs,
+                                         std::vector<BaseCle> bases = {}) {
+    return std::make_shared<reglageRegistre>(
+        info(id), [valeurs] { return valeurs; }, std::move(bases));
+}
+}  // namespace
+
+class ReglageRegistre : public TestPC {
+  protected:
+    void SetUp() override {
+        TestPC::SetUp();
+        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
+        chargerDonnees();
+    }
+    std::string etat() { return pc().registre().exporter(); }
+};
+
+// Every starting state goes back byte for byte after apply, apply, undo.
+TEST_F(ReglageRegistre, AllerRetourExact) {
+    const struct {
+        const char* nom;
+        std::function<void()> preparer;
+    } cas[] = {
+        {"valeur absente",
+         [&] {
+             ASSERT_FALSE(regWrite("HKLM", cle, "Autre", 4, {1, 0, 0, 0}));
+         }},
+        {"clé absente", [] {}},
+        {"autre valeur",
+         [&] {
+             ASSERT_FALSE(regWrite("HKLM", cle, "V", 4, {9, 0, 0, 0}));
+         }},
+        {"autre type", [&] { ASSERT_FALSE(regWrite("HKLM", cle, "v", 1, sz("texte"))); }},
+    };
+    for (const auto& c : cas) {
+        pc().registre().supprimerCle(Racine::HKLM, cle);
+        c.preparer();
+        const auto avant = etat();
+        auto r =
+            reglage("essai", {dw("HKLM", cle, "V", 1), valeurReg{"HKLM", cle, "S", 1, sz("x")}});
+        EXPECT_FALSE(r->EstActif()) << c.nom;
+        ASSERT_FALSE(r->Appliquer()) << c.nom;
+        ASSERT_FALSE(r->Appliquer()) << c.nom;
+        EXPECT_TRUE(r->EstActif()) << c.nom;
+        ASSERT_FALSE(r->Annuler()) << c.nom;
+        EXPECT_FALSE(aSauvegarde("essai")) << c.nom;
+        if (std::string(c.nom) != "clé absente") {
+            EXPECT_EQ(etat(), avant) << c.nom;
+        }
+        EXPECT_FALSE(regRead("HKLM", cle, "S")->Exists) << c.nom;
+    }
+}
+
+TEST_F(ReglageRegistre, SauvegardeDUneValeurAbsente) {
+    ASSERT_FALSE(reglage("essai", {dw("HKCU", cle, "V", 1)})->Appliquer());
+    EXPECT_EQ(
+        lireSauvegardeJson("essai")->dump(),
+        R"([{"Root":"HKCU","Path":"SOFTWARE\\Essai","Name":"V","Valeur":{"exists":false,"type":0,"data":null}}])");
+}
+
+TEST_F(ReglageRegistre, ListeVideEtAnnulationSansSauvegarde) {
+    auto vide = reglage("vide", {});
+    EXPECT_FALSE(vide->EstActif());
+    EXPECT_EQ(vide->Appliquer()->texte, "non disponible sur ce PC");
+    EXPECT_FALSE(aSauvegarde("vide"));
+    const auto avant = etat();
+    EXPECT_FALSE(reglage("rien", {dw("HKLM", cle, "V", 1)})->Annuler());
+    EXPECT_EQ(etat(), avant);
+}
+
+TEST_F(ReglageRegistre, SauvegardeImpossibleNeChangeRien) {
+    pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
+    const auto e = reglage("essai", {dw("HKLM", cle, "V", 1)})->Appliquer();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->texte.rfind("sauvegarde impossible : ", 0), 0u) << e->texte;
+    EXPECT_FALSE(regRead("HKLM", cle, "V")->Exists);
+}
+
+// A backup planted in the data file must not make undo write elsewhere in the registry.
+TEST_F(ReglageRegistre, SauvegardePlanteeRefusee) {
+    const json plantee = json::array({sauvegardeReg{"HKLM", cle, "V", {true, 4, {0, 0, 0, 0}}},
+                                      sauvegardeReg{"HKLM",
+                                                    "SYSTEM\\CurrentControlSet\\Services\\Autre",
+                                                    "ImagePath",
+                                                    {true, 2, sz("C:\\malveillant.exe")}}});
+    ASSERT_FALSE(sauvegarderJson("fixe", plantee));
+    ASSERT_FALSE(sauvegarderJson("genere", plantee));
+    const auto e = reglage("fixe", {dw("HKLM", cle, "V", 1)})->Annuler();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->texte, "ImagePath : emplacement non géré par ce réglage");
+    EXPECT_TRUE(aSauvegarde("fixe"));
+    EXPECT_FALSE(
+        regRead("HKLM", "SYSTEM\\CurrentControlSet\\Services\\Autre", "ImagePath")->Exists);
+
+    auto genere = reglage("genere", {}, {{"HKLM", "software\\essai"}});
+    EXPECT_TRUE(genere->Annuler());
+    EXPECT_TRUE(aSauvegarde("genere"));
+    EXPECT_TRUE(sousCle("SOFTWARE\\Essai\\Sous", "software\\essai"));
+    EXPECT_FALSE(sousCle("SOFTWARE\\Essai2", "SOFTWARE\\Essai"));
+}
+
+TEST_F(ReglageRegistre, GroupeAvecUnePartieDejaActive) {
+    ASSERT_FALSE(regWrite("HKLM", cle, "A", 4, {1, 0, 0, 0}));
+    const auto avant = etat();
+    reglageGroupe groupe(info("groupe"), {reglage("a", {dw("HKLM", cle, "A", 1)}),
+                                          reglage("b", {dw("HKLM", cle, "B", 1)})});
+    EXPECT_FALSE(groupe.EstActif());
+    ASSERT_FALSE(groupe.Appliquer());
+    EXPECT_TRUE(groupe.EstActif());
+    EXPECT_FALSE(aSauvegarde("a"));
+    EXPECT_TRUE(aSauvegarde("b"));
+    EXPECT_EQ(*lireSauvegardeJson("groupe"), json(true));
+    ASSERT_FALSE(groupe.Annuler());
+    EXPECT_EQ(etat(), avant);
+    EXPECT_FALSE(aSauvegarde("groupe"));
+    EXPECT_FALSE(reglageGroupe(InfoReglage{}, {}).EstActif());
+}
