@@ -6,6 +6,10 @@ target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertis
 target_link_libraries(vellumtide_windows PUBLIC
   advapi32 kernel32 user32 gdi32 gdiplus dwmapi shell32 shlwapi ole32 uuid)
 
+# The core calls process-wide hooks (the crash log) that the backend provides: the two
+# static libraries refer to each other, and the linker must see the backend after the core.
+target_link_libraries(vellumtide_noyau PRIVATE vellumtide_windows)
+
 # The crash log and other process-wide hooks come from the real backend here too.
 target_link_libraries(tests_unitaires PRIVATE vellumtide_windows)
 

@@ -38,9 +38,6 @@ Cle* descendre(Cle* cle, const std::vector<std::string>& noms) {
 }
 }  // namespace
 
-RegistreSimule::RegistreSimule() = default;
-RegistreSimule::~RegistreSimule() = default;
-
 RegistreSimule::Cle& RegistreSimule::racine(Racine r) {
     return r == Racine::HKLM ? machine_ : utilisateur_;
 }

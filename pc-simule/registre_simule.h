@@ -11,9 +11,6 @@
 
 class RegistreSimule : public ServiceRegistre {
   public:
-    RegistreSimule();
-    ~RegistreSimule() override;
-
     Resultat<LectureRegistre> lire(Racine racine, const std::string& chemin,
                                    const std::string& nom) override;
     Statut ecrire(Racine racine, const std::string& chemin, const std::string& nom,

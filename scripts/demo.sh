@@ -28,7 +28,6 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
-wineserver -p
 
 dossier_local=$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
 fichier_donnees="$(winepath -u "$dossier_local" 2>/dev/null)/Vellumtide.json"

@@ -26,9 +26,10 @@ prefixe_preparer() {
   export WINEPREFIX="$prefixe" WINEDEBUG=-all
 
   # Wine has builtin copies of some tools; the override makes ours the ones that run.
-  local substituts=() exe
+  local substituts=() exe liste
   for exe in "$construction"/simule/*.exe; do substituts+=("$(basename "$exe")"); done
-  export WINEDLLOVERRIDES="mscoree,mshtml=;$(IFS=,; echo "${substituts[*]}")=n"
+  liste=$(IFS=,; echo "${substituts[*]}")
+  export WINEDLLOVERRIDES="mscoree,mshtml=;$liste=n"
 
   if [ ! -f "$prefixe/system.reg" ]; then
     mkdir -p "$prefixe"
@@ -61,7 +62,8 @@ prefixe_preparer() {
   export VELLUMTIDE_SIMU='C:\vellumtide-simu\etat.json'
   export VELLUMTIDE_FIXTURES='C:\vellumtide-simu\fixtures'
 
-  wineserver -p
+  # With outputs of its own: a server holding the caller's pipes would keep it waiting.
+  wineserver -p </dev/null >/dev/null 2>&1
   if ! prefixe_importer "$prefixe"; then
     echo "prefixe: le registre du PC de démonstration n'a pas été importé" >&2
     return 1
@@ -73,8 +75,8 @@ prefixe_preparer() {
 prefixe_importer() (
   cd "$1/drive_c"
   # The server's first process rebuilds the hardware keys: the import comes after it.
-  wine cmd /c exit >/dev/null 2>&1
-  wine regedit /S 'C:\vellumtide-simu\fixtures\demo-pc.reg'
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+  wine regedit /S 'C:\vellumtide-simu\fixtures\demo-pc.reg' </dev/null >/dev/null 2>&1
   wine reg query 'HKLM\HARDWARE\DESCRIPTION\System\CentralProcessor\0' /v ProcessorNameString \
     | grep -q '7800X3D'
 )

@@ -18,7 +18,6 @@ travail=$(mktemp -d /tmp/vellumtide-tests.XXXXXX)
 export WINEPREFIX="$travail/prefixe"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
 source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
-wineserver -p
 
 debut=$SECONDS
 ctest --preset windows

@@ -1,11 +1,9 @@
 #include "fichier_reg.h"
+#include "lire_fichier.h"
 #include "pc_simule.h"
 #include "registre_simule.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 using namespace std::string_view_literals;
 
@@ -22,8 +20,7 @@ Octets utf16(std::u16string_view texte) {
 }
 
 std::string lireFixture(const std::string& nom) {
-    std::ifstream fichier(dossierFixtures() + "/" + nom, std::ios::binary);
-    return {std::istreambuf_iterator<char>(fichier), {}};
+    return lireFichier(dossierFixtures() + "/" + nom).value_or("");
 }
 }  // namespace
 

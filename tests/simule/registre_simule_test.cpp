@@ -16,9 +16,20 @@ class RegistreSimuleContrat : public ContratRegistre {
 };
 
 const Octets un{1, 0, 0, 0};
+
+// Appended rather than added to a literal: GCC 12 warns wrongly on a literal + temporary.
+std::string numerote(const char* prefixe, int n) {
+    std::string texte = prefixe;
+    texte += std::to_string(n);
+    return texte;
+}
 }  // namespace
 
+// GCC 12 wrongly sees an overlap in the contract's literal + std::to_string (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 CONTRAT_REGISTRE(RegistreSimuleContrat)
+#pragma GCC diagnostic pop
 
 TEST(RegistreSimule, EnumerationTrieeSansCasseCommeLeRegistre) {
     RegistreSimule reg;
@@ -71,9 +82,9 @@ TEST(RegistreSimule, AccesConcurrents) {
     std::vector<std::thread> threads;
     for (int f = 0; f < fils; ++f) {
         threads.emplace_back([&reg, f] {
-            const auto cle = "Partage\\F" + std::to_string(f);
+            const auto cle = numerote("Partage\\F", f);
             for (int i = 0; i < parFil; ++i) {
-                const auto nom = "v" + std::to_string(i);
+                const auto nom = numerote("v", i);
                 const Octets octets{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(f)};
                 EXPECT_FALSE(reg.ecrire(Racine::HKLM, cle, nom, 3, octets));
                 EXPECT_EQ(reg.lire(Racine::HKLM, cle, nom)->donnees, octets);
@@ -85,7 +96,7 @@ TEST(RegistreSimule, AccesConcurrents) {
     for (auto& t : threads) t.join();
     ASSERT_EQ(reg.sousCles(Racine::HKLM, "Partage").size(), std::size_t{fils});
     for (int f = 0; f < fils; ++f) {
-        EXPECT_EQ(reg.nomsValeurs(Racine::HKLM, "Partage\\F" + std::to_string(f)).size(),
+        EXPECT_EQ(reg.nomsValeurs(Racine::HKLM, numerote("Partage\\F", f)).size(),
                   std::size_t{parFil});
     }
 }

@@ -1,11 +1,11 @@
 #include "substitut.h"
+#include "lire_fichier.h"
 #include "pc_simule.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <thread>
 
@@ -28,10 +28,7 @@ class Substitut : public ::testing::Test {
 
     std::string etat() const { return (dossier_ / "etat.json").string(); }
     void ecrireEtat(const std::string& texte) const { std::ofstream(etat()) << texte; }
-    std::string texteEtat() const {
-        std::ifstream fichier(etat());
-        return {std::istreambuf_iterator<char>(fichier), {}};
-    }
+    std::string texteEtat() const { return lireFichier(etat()).value_or(""); }
     std::size_t fichiers() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dossier_), {}));
     }
@@ -43,8 +40,7 @@ class Substitut : public ::testing::Test {
 
 // Runs keep the state between them, as the stand-ins under Wine do.
 TEST_F(Substitut, RepondDepuisLEtatEtLeGarde) {
-    std::ifstream demo(dossierFixtures() + "/demo-pc.json");
-    ecrireEtat({std::istreambuf_iterator<char>(demo), {}});
+    ecrireEtat(lireFichier(dossierFixtures() + "/demo-pc.json").value_or(""));
     const auto reponse = executerSubstitut(etat(), "powershell", requeteDisques);
     EXPECT_EQ(reponse.code, 0u);
     EXPECT_EQ(

@@ -1,12 +1,13 @@
 // The data file survives its writer being killed at any moment: after every kill it holds
 // one of the two contents whole, and at most one temporary is left behind.
-#include "windows/aides/contenus_ecrivain.h"
 #include "plateforme/windows/ligne_commande.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/poignees_noyau.h"
+#include "windows/aides/contenus_ecrivain.h"
 #include "windows/soutien.h"
 
 #include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <chrono>
@@ -114,7 +115,7 @@ TEST(EcrivainTue, FichierToujoursEntier) {
         "[ chiffres ] %d tueries en %lld ms (graine %u) : %d absent, %d A entier, %d B entier ; "
         "%d tueries ont laissé un temporaire (au plus %d à la fois), 0 après une écriture "
         "complète\n",
-        tueries, static_cast<long long>(duree.count()), graine, absents, entiersA, entiersB,
-        restes, resteMax);
+        tueries, static_cast<long long>(duree.count()), graine, absents, entiersA, entiersB, restes,
+        resteMax);
 }
 }  // namespace

@@ -37,11 +37,18 @@ TEST_F(OutilsSimules, PowershellRepondDuFixtureEtJournaliseLAppel) {
     const std::vector<std::string> arguments{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
                                              requeteDisques};
     const auto sortie = plateforme().processus->lancer("powershell", arguments);
-
     EXPECT_FALSE(sortie.erreur) << sortie.erreur->texte;
     EXPECT_EQ(sortie.sortie, attendu);
+
+    // Unknown to the stand-in: nothing printed, and noted in UTF-8 for the test to see.
+    const auto inconnu =
+        plateforme().processus->lancer("powershell", {"-Command", "Écrire 'café'"});
+    EXPECT_FALSE(inconnu.erreur);
+    EXPECT_EQ(inconnu.sortie, "");
+
     auto apres = lireEtat(etat);
-    ASSERT_EQ(apres["journal"].size(), avant["journal"].size() + 1);
-    EXPECT_EQ(apres["journal"].back(),
+    ASSERT_EQ(apres["journal"].size(), avant["journal"].size() + 2);
+    EXPECT_EQ(apres["journal"][apres["journal"].size() - 2],
               (json{{"programme", "powershell"}, {"arguments", arguments}}));
+    EXPECT_EQ(apres["outils"]["powershell"]["inconnus"].back(), "Écrire 'café'");
 }

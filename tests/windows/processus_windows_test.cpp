@@ -4,8 +4,10 @@
 #include "windows/soutien.h"
 
 #include <gtest/gtest.h>
+
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -94,6 +96,18 @@ TEST_F(ProcessusWindowsTest, GrandeSortieSansBlocage) {
     EXPECT_EQ(sortie.sortie, std::string(1 << 20, 'x'));
 }
 
+// Only the output pipe is handed down: a child never keeps open the handles, pipes
+// included, that other threads are handing to their own children at the same moment.
+TEST_F(ProcessusWindowsTest, SeulLeTuyauEstHerite) {
+    SECURITY_ATTRIBUTES heritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE evenement = CreateEventW(&heritable, TRUE, FALSE, nullptr);
+    ASSERT_NE(evenement, nullptr);
+    const auto valeur = std::to_string(reinterpret_cast<std::uintptr_t>(evenement));
+    const auto sortie = lancer(enfant(), {"--poignee", valeur});
+    CloseHandle(evenement);
+    EXPECT_EQ(sortie.sortie, "absente");
+}
+
 TEST_F(ProcessusWindowsTest, EnvironnementEtDossierCourantHerites) {
     DossierTemporaire dossier(L"dossier-é");
     wchar_t avant[MAX_PATH];
@@ -162,7 +176,8 @@ TEST_F(ProcessusWindowsTest, LigneBruteTransmiseTelleQuelle) {
         enfant(), "enfant --vers " + entreGuillemets(fichier) + " \"a b\"  c\\\"d \"\" e\\\\");
     ASSERT_TRUE(demarre.ok()) << demarre.erreur().texte;
     EXPECT_FALSE((*demarre)->attendre());
-    EXPECT_EQ(fichiersWindows()->lire(fichier).valeur(), listeAttendue({"a b", "c\"d", "", "e\\\\"}));
+    EXPECT_EQ(fichiersWindows()->lire(fichier).valeur(),
+              listeAttendue({"a b", "c\"d", "", "e\\\\"}));
 
     auto code = processusWindows()->demarrerBrut(enfant(), "enfant --code 7");
     ASSERT_TRUE(code.ok());

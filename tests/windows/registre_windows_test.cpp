@@ -29,9 +29,9 @@ class RegistreWindowsTest : public ContratRegistre {
 
   private:
     std::unique_ptr<ServiceRegistre> registre_ = registreWindows();
-    std::wstring unique_ = std::to_wstring(GetCurrentProcessId()) + L"-" +
-                           std::to_wstring(GetTickCount64()) + L"-" +
-                           *versUtf16(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::wstring unique_ =
+        std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64()) + L"-" +
+        *versUtf16(::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 // GCC 12 at -O3 reports a false overlap in the contract's "T" + std::to_string(type).

@@ -1,6 +1,7 @@
 #include "plateforme/windows/plateforme_windows.h"
 
 #include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <thread>

@@ -14,8 +14,8 @@ constexpr DWORD morceauMax = 1u << 30;
 Statut toutEcrire(HANDLE fichier, const std::string& contenu) {
     std::size_t ecrits = 0;
     while (ecrits < contenu.size()) {
-        const DWORD morceau = static_cast<DWORD>(std::min<std::size_t>(contenu.size() - ecrits,
-                                                                       morceauMax));
+        const DWORD morceau =
+            static_cast<DWORD>(std::min<std::size_t>(contenu.size() - ecrits, morceauMax));
         DWORD fait = 0;
         if (!WriteFile(fichier, contenu.data() + ecrits, morceau, &fait, nullptr)) {
             return derniereErreur();
@@ -94,7 +94,8 @@ Statut ecrireEtForcer(const std::wstring& temporaire, const std::string& contenu
 }
 
 Statut remplacer(const std::wstring& de, const std::wstring& vers) {
-    if (!MoveFileExW(de.c_str(), vers.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveFileExW(de.c_str(), vers.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return derniereErreur();
     }
     return {};

@@ -3,8 +3,7 @@
 #include "plateforme/windows/poignee.h"
 
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
+
 #include <shlwapi.h>
 
 namespace {
@@ -23,7 +22,8 @@ class GraphiqueWindows final : public ServiceGraphique {
     float initDPI() override {
         HMODULE user32 = GetModuleHandleW(L"user32.dll");
         const auto systemeConscient = reinterpret_cast<DPI_AWARENESS_CONTEXT>(INT_PTR{-2});
-        if (auto contexte = chercher<FonctionContexteDpi>(user32, "SetProcessDpiAwarenessContext")) {
+        if (auto contexte =
+                chercher<FonctionContexteDpi>(user32, "SetProcessDpiAwarenessContext")) {
             contexte(systemeConscient);
         } else if (auto ancien = chercher<FonctionSansArgument>(user32, "SetProcessDPIAware")) {
             ancien();
@@ -41,8 +41,7 @@ class GraphiqueWindows final : public ServiceGraphique {
 
     std::unique_ptr<Image> chargerImage(const Octets& octets) override {
         if (octets.empty()) return nullptr;
-        ImageGdiplus::Flux flux(
-            SHCreateMemStream(octets.data(), static_cast<UINT>(octets.size())));
+        ImageGdiplus::Flux flux(SHCreateMemStream(octets.data(), static_cast<UINT>(octets.size())));
         if (!flux) return nullptr;
         Gdiplus::GpBitmap* bitmap = nullptr;
         if (Gdiplus::DllExports::GdipCreateBitmapFromStream(flux.get(), &bitmap) != Gdiplus::Ok) {

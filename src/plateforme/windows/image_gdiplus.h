@@ -6,6 +6,7 @@
 #include <windows.h>
 // GDI+ needs the COM property types that the lean Windows header leaves out.
 #include <objidl.h>
+
 #include <gdiplus.h>
 
 #include <utility>
@@ -16,8 +17,7 @@ class ImageGdiplus final : public Image {
   public:
     using Flux = Poignee<IStream*, relacherFlux>;
     // GDI+ may read the stream again when drawing: the image keeps it alive.
-    ImageGdiplus(Flux flux, Gdiplus::GpBitmap* bitmap)
-        : flux_(std::move(flux)), bitmap_(bitmap) {}
+    ImageGdiplus(Flux flux, Gdiplus::GpBitmap* bitmap) : flux_(std::move(flux)), bitmap_(bitmap) {}
     int largeur() const override;
     int hauteur() const override;
     Gdiplus::GpBitmap* bitmap() const { return bitmap_.get(); }

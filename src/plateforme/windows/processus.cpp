@@ -62,11 +62,13 @@ class ListeHeritage {
         InitializeProcThreadAttributeList(nullptr, 1, 0, &taille);
         memoire_.resize(taille / sizeof(std::uint64_t) + 1);
         auto* liste = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(memoire_.data());
-        if (InitializeProcThreadAttributeList(liste, 1, 0, &taille)) {
-            liste_ = liste;
-            UpdateProcThreadAttribute(liste_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, heritee,
-                                      sizeof(HANDLE), nullptr, nullptr);
+        if (!InitializeProcThreadAttributeList(liste, 1, 0, &taille)) return;
+        if (!UpdateProcThreadAttribute(liste, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, heritee,
+                                       sizeof(HANDLE), nullptr, nullptr)) {
+            DeleteProcThreadAttributeList(liste);
+            return;
         }
+        liste_ = liste;
     }
     ~ListeHeritage() {
         if (liste_) DeleteProcThreadAttributeList(liste_);
@@ -86,12 +88,16 @@ Resultat<Enfant> demarrerCapture(const std::wstring& programme, std::wstring lig
     ListeHeritage heritage(&ecriture);
     STARTUPINFOEXW demarrage{};
     demarrage.StartupInfo = demarrageCache();
-    demarrage.StartupInfo.cb = sizeof(demarrage);
     demarrage.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
     demarrage.StartupInfo.hStdOutput = ecriture;
     demarrage.StartupInfo.hStdError = ecriture;
-    demarrage.lpAttributeList = heritage.liste();
-    const DWORD drapeaux = sansConsole | (heritage.liste() ? EXTENDED_STARTUPINFO_PRESENT : 0);
+    DWORD drapeaux = sansConsole;
+    // Should the system refuse the list, the child inherits every inheritable handle.
+    if (heritage.liste()) {
+        demarrage.StartupInfo.cb = sizeof(demarrage);
+        demarrage.lpAttributeList = heritage.liste();
+        drapeaux |= EXTENDED_STARTUPINFO_PRESENT;
+    }
     PROCESS_INFORMATION infos{};
     if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, TRUE, drapeaux, nullptr,
                         nullptr, &demarrage.StartupInfo, &infos)) {

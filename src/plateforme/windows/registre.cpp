@@ -23,16 +23,16 @@ struct Ouverture {
 
 Ouverture ouvrirCle(Racine racine, const std::wstring& chemin, REGSAM acces) {
     Ouverture o;
-    o.code = RegOpenKeyExW(racineSysteme(racine), chemin.c_str(), 0, acces | vue64,
-                           o.cle.recevoir());
+    o.code =
+        RegOpenKeyExW(racineSysteme(racine), chemin.c_str(), 0, acces | vue64, o.cle.recevoir());
     return o;
 }
 
 Ouverture creerCle(Racine racine, const std::wstring& chemin) {
     Ouverture o;
-    o.code = RegCreateKeyExW(racineSysteme(racine), chemin.c_str(), 0, nullptr,
-                             REG_OPTION_NON_VOLATILE, accesEcriture, nullptr, o.cle.recevoir(),
-                             nullptr);
+    o.code =
+        RegCreateKeyExW(racineSysteme(racine), chemin.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        accesEcriture, nullptr, o.cle.recevoir(), nullptr);
     return o;
 }
 

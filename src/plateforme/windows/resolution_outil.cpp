@@ -25,8 +25,8 @@ std::vector<std::wstring> dossiersOutils() {
 }
 
 bool estCheminComplet(const std::wstring& chemin) {
-    const bool lecteur = chemin.size() >= 3 && chemin[1] == L':' &&
-                         (chemin[2] == L'\\' || chemin[2] == L'/');
+    const bool lecteur =
+        chemin.size() >= 3 && chemin[1] == L':' && (chemin[2] == L'\\' || chemin[2] == L'/');
     return lecteur || chemin.starts_with(L"\\\\");
 }
 

@@ -4,6 +4,7 @@
 #include "plateforme/windows/utf16.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 namespace {
@@ -30,8 +31,8 @@ class ShellWindows final : public ServiceShell {
     }
 
     bool relancerEnAdmin() override {
-        return reussi(ShellExecuteW(nullptr, L"runas", cheminExecutableW().c_str(), nullptr, nullptr,
-                                    afficherNormal));
+        return reussi(ShellExecuteW(nullptr, L"runas", cheminExecutableW().c_str(), nullptr,
+                                    nullptr, afficherNormal));
     }
 
     void montrerAutreInstance() override {

@@ -4,6 +4,7 @@
 #include "plateforme/windows/utf16.h"
 
 #include <windows.h>
+
 #include <knownfolders.h>
 #include <shellapi.h>
 #include <shlobj.h>

@@ -13,7 +13,8 @@ int main() {
     if (arguments.size() != 2) return 2;
     auto fichiers = fichiersWindows();
     const auto& chemin = arguments[0];
-    if (arguments[1] == "--une-fois") return fichiers->ecrireAtomique(chemin, contenuEcrivainA()) ? 1 : 0;
+    if (arguments[1] == "--une-fois")
+        return fichiers->ecrireAtomique(chemin, contenuEcrivainA()) ? 1 : 0;
     auto nom = versUtf16(arguments[1]);
     if (!nom) return 2;
     PoigneeNoyau pret(OpenEventW(EVENT_MODIFY_STATE, FALSE, nom->c_str()));

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,8 +13,7 @@
 namespace {
 void ecrire(DWORD flux, const std::string& texte) {
     DWORD ecrits = 0;
-    WriteFile(GetStdHandle(flux), texte.data(), static_cast<DWORD>(texte.size()), &ecrits,
-              nullptr);
+    WriteFile(GetStdHandle(flux), texte.data(), static_cast<DWORD>(texte.size()), &ecrits, nullptr);
 }
 
 std::string hexa(const std::string& octets) {
@@ -40,7 +40,8 @@ std::string dossierCourant() {
 }  // namespace
 
 // Modes: --stderr (text on stderr only, exit 1), --melange (stdout and stderr in turn),
-// --code N (exit N), --dossier (current folder), --variable NOM (its value), --beaucoup
+// --code N (exit N), --dossier (current folder), --variable NOM (its value), --poignee N
+// (whether handle value N is open here), --beaucoup
 // (1 MiB, more than a pipe holds), --vers FICHIER ARGS... (the listing below of ARGS,
 // into FICHIER). Anything else: the count of arguments, then each argument's UTF-8
 // bytes in hexadecimal, one a line.
@@ -64,6 +65,13 @@ int main() {
     }
     if (mode == "--variable" && arguments.size() == 2) {
         ecrire(STD_OUTPUT_HANDLE, systemeWindows()->variable(arguments[1]));
+        return 0;
+    }
+    if (mode == "--poignee" && arguments.size() == 2) {
+        DWORD drapeaux = 0;
+        const auto valeur = static_cast<std::uintptr_t>(std::stoull(arguments[1]));
+        const bool heritee = GetHandleInformation(reinterpret_cast<HANDLE>(valeur), &drapeaux);
+        ecrire(STD_OUTPUT_HANDLE, heritee ? "héritée" : "absente");
         return 0;
     }
     if (mode == "--beaucoup") {
