@@ -10,8 +10,7 @@ target_link_libraries(vellumtide_windows PUBLIC
 # static libraries refer to each other, and the linker must see the backend after the core.
 target_link_libraries(vellumtide_noyau PRIVATE vellumtide_windows)
 
-# The crash log and other process-wide hooks come from the real backend here too.
-target_link_libraries(tests_unitaires PRIVATE vellumtide_windows)
+set_target_properties(tests_unitaires PROPERTIES FAUSSES_ALERTES_GCC ON)
 
 add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)
 target_link_libraries(Vellumtide PRIVATE vellumtide_windows avertissements)
@@ -37,5 +36,6 @@ file(GLOB SOURCES_TESTS_WINDOWS CONFIGURE_DEPENDS tests/windows/*.cpp)
 add_executable(tests_windows ${SOURCES_TESTS_WINDOWS})
 target_include_directories(tests_windows PRIVATE tests)
 target_link_libraries(tests_windows PRIVATE vellumtide_windows gmock gtest_main avertissements)
+set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
 add_test(NAME windows COMMAND tests_windows)
 set_tests_properties(windows PROPERTIES ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR}")

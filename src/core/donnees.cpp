@@ -106,7 +106,9 @@ std::string joindre(const std::string& dossier, const std::string& nom) {
     if (dossier.empty()) return nom;
     const char dernier = dossier.back();
     if (dernier == '\\' || dernier == '/') return dossier + nom;
-    return dossier + (dossier.front() == '/' ? "/" : "\\") + nom;
+    const bool barresObliques =
+        dossier.find('\\') == std::string::npos && dossier.find('/') != std::string::npos;
+    return dossier + (barresObliques ? "/" : "\\") + nom;
 }
 
 // A damaged file is copied aside before anything can replace it.

@@ -87,7 +87,7 @@ class ContratRegistre : public ::testing::Test {
     TEST_F(Fixture, TypesEtOctetsBrutsConserves) {                                               \
         const Octets brut{1, 2, 3, 0, 0xff};                                                     \
         for (std::uint32_t type : {1u, 2u, 3u, 4u, 7u, 11u}) {                                   \
-            const auto nom = "T" + std::to_string(type);                                         \
+            const auto nom = std::string("T") + std::to_string(type);                            \
             ASSERT_FALSE(reg().ecrire(Racine::HKCU, base(), nom, type, brut));                   \
             auto lu = reg().lire(Racine::HKCU, base(), nom);                                     \
             ASSERT_TRUE(lu.ok());                                                                \

@@ -26,10 +26,7 @@ std::string numerote(const char* prefixe, int n) {
 }  // namespace
 
 // GCC 12 wrongly sees an overlap in the contract's literal + std::to_string (its bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 CONTRAT_REGISTRE(RegistreSimuleContrat)
-#pragma GCC diagnostic pop
 
 TEST(RegistreSimule, EnumerationTrieeSansCasseCommeLeRegistre) {
     RegistreSimule reg;

@@ -193,15 +193,18 @@ TEST_F(ProcessusWindowsTest, LigneBruteTransmiseTelleQuelle) {
 // An uninstall command with spaces and quotes reaches the program as written.
 TEST_F(ProcessusWindowsTest, ExecuterPasseParCmd) {
     DossierTemporaire dossier(L"désinstallation");
+    // cmd.exe starts programs from drive paths only, as an installed uninstaller has.
+    const std::wstring desinstalleur = dossier.chemin() + L"\\unins000.exe";
+    ASSERT_TRUE(CopyFileW(cheminAide(L"enfant").c_str(), desinstalleur.c_str(), FALSE));
     const std::string fichier = dossier.cheminUtf8() + "\\liste.txt";
-    const std::string commande =
-        entreGuillemets(enfant()) + " --vers " + entreGuillemets(fichier) + " \"deux mots\" /quiet";
+    const std::string commande = entreGuillemets(depuisUtf16(desinstalleur)) + " --vers " +
+                                 entreGuillemets(fichier) + " \"deux mots\" /quiet";
     EXPECT_FALSE(executer(commande));
     auto lu = fichiersWindows()->lire(fichier);
     ASSERT_TRUE(lu.ok()) << lu.erreur().texte;
     EXPECT_EQ(*lu, listeAttendue({"deux mots", "/quiet"}));
 
-    auto code = executer(entreGuillemets(enfant()) + " --code 3");
+    auto code = executer(entreGuillemets(depuisUtf16(desinstalleur)) + " --code 3");
     ASSERT_TRUE(code);
     EXPECT_EQ(code->texte, "exit status 3");
 }

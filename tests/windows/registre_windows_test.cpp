@@ -35,10 +35,7 @@ class RegistreWindowsTest : public ContratRegistre {
 };
 
 // GCC 12 at -O3 reports a false overlap in the contract's "T" + std::to_string(type).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 CONTRAT_REGISTRE(RegistreWindowsTest)
-#pragma GCC diagnostic pop
 
 // Failures carry the system's own sentence, without its trailing line break.
 TEST_F(RegistreWindowsTest, ErreurAvecLeTexteDuSysteme) {
