@@ -20,5 +20,5 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
 source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
 
 debut=$SECONDS
-ctest --preset windows
+ctest --preset windows --verbose
 echo "tester: windows sous Wine en $((SECONDS - debut)) s"
