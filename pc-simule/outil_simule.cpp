@@ -1,13 +1,16 @@
 #include "outil_simule.h"
 
+#include "powercfg_simule.h"
 #include "powershell_simule.h"
 
 #include <array>
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<std::string_view, OutilSimule>, 1> outils{{
-    {"powershell", &powershellSimule},
+constexpr std::array<std::pair<std::string_view, OutilSimule>, 2> outils{{
+    {"powershell", [](json& etat, const std::vector<std::string>& arguments,
+                      const EffetsOutil&) { return powershellSimule(etat, arguments); }},
+    {"powercfg", &powercfgSimule},
 }};
 
 char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -36,13 +39,13 @@ std::vector<std::string> outilsSimules() {
 }
 
 ReponseOutil executerOutil(json& etat, const std::string& nom,
-                           const std::vector<std::string>& arguments) {
+                           const std::vector<std::string>& arguments, const EffetsOutil& effets) {
     if (!etat.is_object()) etat = json::object();
     const auto outil = outilSimule(nom);
     if (!outil) return {"outil inconnu du PC simulé : " + nom + "\n", 1};
     try {
         etat["journal"].push_back({{"programme", nom}, {"arguments", arguments}});
-        return outil(etat, arguments);
+        return outil(etat, arguments, effets);
     } catch (const json::exception& e) {
         return {"état du PC simulé mal formé : " + std::string(e.what()) + "\n", 1};
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The tools Wine lacks, simulated once: the same code answers the in-process runner of the
 // host tests and the stand-in programs run under Wine.
+#include "plateforme/registre.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -22,8 +24,15 @@ struct ReponseOutil {
     std::uint32_t code = 0;
 };
 
+// What a tool changes outside its state: the registry, the in-process PC's own or, for a
+// stand-in under Wine, the prefix's. Without one the tool keeps the change to its state.
+struct EffetsOutil {
+    ServiceRegistre* registre = nullptr;
+};
+
 // One call answered from the tools' state, which the tool may change.
-using OutilSimule = ReponseOutil (*)(json& etat, const std::vector<std::string>& arguments);
+using OutilSimule = ReponseOutil (*)(json& etat, const std::vector<std::string>& arguments,
+                                     const EffetsOutil& effets);
 
 // The name a program is known by: "C:\Windows\System32\PowerShell.EXE" is "powershell".
 std::string nomOutil(std::string_view programme);
@@ -33,4 +42,5 @@ std::vector<std::string> outilsSimules();
 // Runs a known tool and appends the call to the state's "journal", so that tests see every
 // call whichever way the tool was reached.
 ReponseOutil executerOutil(json& etat, const std::string& nom,
-                           const std::vector<std::string>& arguments);
+                           const std::vector<std::string>& arguments,
+                           const EffetsOutil& effets = {});

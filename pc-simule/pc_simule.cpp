@@ -7,10 +7,11 @@
 #include <cstdlib>
 
 PCSimule::PCSimule(const std::string& racine) : racine_(racine), systeme_(racine) {
+    const EffetsOutil effets{&registre_};
     for (const auto& nom : outilsSimules()) {
-        processus_.definir(nom, [this, nom](const AppelOutil& appel) {
+        processus_.definir(nom, [this, nom, effets](const AppelOutil& appel) {
             std::lock_guard garde(verrouEtat_);
-            return executerOutil(etat_, nom, appel.arguments);
+            return executerOutil(etat_, nom, appel.arguments, effets);
         });
     }
 }

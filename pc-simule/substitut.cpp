@@ -19,10 +19,12 @@ constexpr auto attenteMaxVerrou = 10s;
 
 class VerrouEtat {
   public:
+    // Any failure to create the folder means "held": on Windows a folder being removed by
+    // its previous holder refuses creation with an error rather than "already exists".
     explicit VerrouEtat(fs::path dossier) : dossier_(std::move(dossier)) {
         const auto limite = std::chrono::steady_clock::now() + attenteMaxVerrou;
         std::error_code erreur;
-        while (!fs::create_directory(dossier_, erreur) && !erreur &&
+        while (!fs::create_directory(dossier_, erreur) &&
                std::chrono::steady_clock::now() < limite) {
             std::this_thread::sleep_for(10ms);
         }
@@ -74,12 +76,13 @@ std::string cheminEtatSimule() {
 }
 
 ReponseOutil executerSubstitut(const std::string& cheminEtat, const std::string& outil,
-                               const std::vector<std::string>& arguments) {
+                               const std::vector<std::string>& arguments,
+                               const EffetsOutil& effets) {
     const auto chemin = cheminNatif(cheminEtat);
     VerrouEtat verrou(avecSuffixe(chemin, ".verrou"));
     auto etat = lireEtat(cheminEtat);
     if (!etat) return {"état du PC simulé illisible : " + cheminEtat + "\n", 1};
-    auto reponse = executerOutil(*etat, outil, arguments);
+    auto reponse = executerOutil(*etat, outil, arguments, effets);
     if (!enregistrerEtat(chemin, *etat)) {
         reponse.sortie += "état du PC simulé non enregistré : " + cheminEtat + "\n";
         reponse.code = 1;

@@ -11,4 +11,5 @@ std::string cheminEtatSimule();
 // Loads the state (a missing file is an empty state), runs the tool, saves the state back.
 // An unreadable state file fails without touching it.
 ReponseOutil executerSubstitut(const std::string& cheminEtat, const std::string& outil,
-                               const std::vector<std::string>& arguments);
+                               const std::vector<std::string>& arguments,
+                               const EffetsOutil& effets = {});

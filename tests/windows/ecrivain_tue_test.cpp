@@ -32,18 +32,22 @@ struct Enfant {
     PoigneeNoyau processus;
 };
 
+// Wine now and then fails a start among hundreds right after a kill: a few more tries.
 Enfant demarrer(const std::vector<std::wstring>& arguments) {
     const std::wstring programme = cheminAide(L"ecrivain");
-    std::wstring ligne = ligneDeCommande(programme, arguments);
-    STARTUPINFOW demarrage{};
-    demarrage.cb = sizeof(demarrage);
-    PROCESS_INFORMATION infos{};
-    if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &demarrage, &infos)) {
-        return {};
+    for (int essai = 0; essai < 5; ++essai) {
+        std::wstring ligne = ligneDeCommande(programme, arguments);
+        STARTUPINFOW demarrage{};
+        demarrage.cb = sizeof(demarrage);
+        PROCESS_INFORMATION infos{};
+        if (CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           nullptr, &demarrage, &infos)) {
+            CloseHandle(infos.hThread);
+            return {PoigneeNoyau(infos.hProcess)};
+        }
+        Sleep(100);
     }
-    CloseHandle(infos.hThread);
-    return {PoigneeNoyau(infos.hProcess)};
+    return {};
 }
 
 DWORD codeSortie(HANDLE processus) {

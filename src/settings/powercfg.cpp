@@ -1,0 +1,38 @@
+#include "settings/powercfg.h"
+
+#include "core/win32.h"
+
+#include <boost/regex.hpp>
+
+#include <algorithm>
+
+namespace {
+const boost::regex motifGUID(
+    "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
+const boost::regex motifHexa("0x[0-9a-fA-F]{8}");
+
+std::string minuscules(std::string texte) {
+    std::transform(texte.begin(), texte.end(), texte.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return texte;
+}
+}  // namespace
+
+std::string premierGUID(const std::string& texte) {
+    boost::smatch trouve;
+    return boost::regex_search(texte, trouve, motifGUID) ? minuscules(trouve.str()) : "";
+}
+
+std::vector<std::string> valeursHexa(const std::string& texte) {
+    std::vector<std::string> valeurs;
+    for (boost::sregex_iterator it(texte.begin(), texte.end(), motifHexa), fin; it != fin; ++it) {
+        valeurs.push_back(it->str());
+    }
+    return valeurs;
+}
+
+std::string planActif() {
+    const auto resultat = lancer("powercfg", {"/getactivescheme"});
+    return resultat.erreur ? "" : premierGUID(resultat.sortie);
+}

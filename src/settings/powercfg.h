@@ -1,0 +1,16 @@
+#pragma once
+// Shared reading of the power configuration tool's output.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr const char* guidPerformancesElevees = "8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c";
+inline constexpr const char* planCourant = "scheme_current";
+
+// The first GUID in the text, in lower case; empty when there is none.
+std::string premierGUID(const std::string& texte);
+// Every "0x" followed by eight hexadecimal digits, in order.
+std::vector<std::string> valeursHexa(const std::string& texte);
+// The active plan's GUID in lower case; empty when it cannot be read.
+std::string planActif();

@@ -1,0 +1,30 @@
+#include "settings/reglage_hibernation.h"
+
+#include "core/donnees.h"
+#include "core/win32.h"
+#include "settings/registre.h"
+
+bool reglageHibernation::EstActif() {
+    auto lu = regRead("HKLM", "SYSTEM\\CurrentControlSet\\Control\\Power", "HibernateEnabled");
+    return lu && lu->Exists && lu->Data.size() >= 4 && lu->Data[0] == 0;
+}
+
+Statut reglageHibernation::Appliquer() {
+    if (!aSauvegarde(info_.ID)) {
+        if (auto e = sauvegarder(info_.ID, true)) return e;
+    }
+    if (lancer("powercfg", {"/hibernate", "off"}).erreur) {
+        return echec("impossible de désactiver l'hibernation");
+    }
+    return {};
+}
+
+Statut reglageHibernation::Annuler() {
+    bool marque = false;
+    if (!lireSauvegarde(info_.ID, marque)) return {};
+    if (lancer("powercfg", {"/hibernate", "on"}).erreur) {
+        return echec("impossible de réactiver l'hibernation");
+    }
+    supprimerSauvegarde(info_.ID);
+    return {};
+}

@@ -1,0 +1,51 @@
+#include "settings/reglage_plan.h"
+
+#include "core/win32.h"
+#include "settings/powercfg.h"
+
+void to_json(json& j, const sauvegardePlan& s) {
+    j = {{"origine", s.Origine}, {"applique", s.Applique}};
+}
+
+void from_json(const json& j, sauvegardePlan& s) {
+    if (!j.is_object()) throw std::invalid_argument("sauvegardePlan");
+    sauvegardePlan lu;
+    if (auto it = j.find("origine"); it != j.end() && !it->is_null()) it->get_to(lu.Origine);
+    if (auto it = j.find("applique"); it != j.end() && !it->is_null()) it->get_to(lu.Applique);
+    s = std::move(lu);
+}
+
+bool reglagePlan::EstActif() {
+    const auto actif = planActif();
+    if (actif == guidPerformancesElevees) return true;
+    sauvegardePlan s;
+    return lireSauvegarde(info_.ID, s) && !s.Applique.empty() && s.Applique == actif;
+}
+
+// Some PCs hide the plan: only a copy of it can be activated. Copies are never deleted.
+Statut reglagePlan::Appliquer() {
+    const auto origine = planActif();
+    std::string applique = guidPerformancesElevees;
+    if (lancer("powercfg", {"/setactive", applique}).erreur) {
+        const auto copie = lancer("powercfg", {"-duplicatescheme", guidPerformancesElevees});
+        applique = copie.erreur ? "" : premierGUID(copie.sortie);
+        if (applique.empty()) {
+            return echec("le plan « Performances élevées » n'est pas disponible sur ce PC");
+        }
+        if (lancer("powercfg", {"/setactive", applique}).erreur) {
+            return echec("impossible d'activer le plan d'alimentation");
+        }
+    }
+    if (aSauvegarde(info_.ID)) return {};
+    return sauvegarder(info_.ID, sauvegardePlan{origine, applique});
+}
+
+Statut reglagePlan::Annuler() {
+    sauvegardePlan s;
+    if (!lireSauvegarde(info_.ID, s)) return {};
+    if (!s.Origine.empty() && lancer("powercfg", {"/setactive", s.Origine}).erreur) {
+        return echec("impossible de remettre l'ancien plan d'alimentation");
+    }
+    supprimerSauvegarde(info_.ID);
+    return {};
+}

@@ -1,0 +1,126 @@
+#include "core/win32.h"
+#include "settings/powercfg.h"
+#include "settings/reglage_hibernation.h"
+#include "settings/reglage_plan.h"
+#include "settings/reglage_powercfg.h"
+#include "test_pc.h"
+
+namespace {
+const std::string equilibre = "381b4222-f694-41f0-9685-ff5bb260df2e";
+const std::string procMin = "893dee8e-2bef-41e0-89c6-b55d0929964c";
+
+InfoReglage info(const std::string& id) {
+    InfoReglage i;
+    i.ID = id;
+    return i;
+}
+}  // namespace
+
+class Alimentation : public TestPCDemo {
+  protected:
+    void SetUp() override {
+        TestPCDemo::SetUp();
+        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
+        chargerDonnees();
+    }
+    json powercfg() { return pc().etatOutils()["outils"]["powercfg"]; }
+    void modifier(const std::function<void(json&)>& f) {
+        pc().modifierEtatOutils([&](json& e) { f(e["outils"]["powercfg"]); });
+    }
+    json& plan(json& p, const std::string& guid) {
+        for (auto& x : p["plans"]) {
+            if (x["guid"] == guid) return x;
+        }
+        throw std::out_of_range(guid);
+    }
+    reglagePowercfg procMinimum{info("boost-cpu-min"), "sub_processor", "PROCTHROTTLEMIN", 100};
+};
+
+TEST_F(Alimentation, ParametreAllerRetourExact) {
+    const auto avant = powercfg();
+    EXPECT_FALSE(procMinimum.EstActif());
+    ASSERT_FALSE(procMinimum.Appliquer());
+    ASSERT_FALSE(procMinimum.Appliquer());
+    EXPECT_TRUE(procMinimum.EstActif());
+    EXPECT_EQ(powercfg()["plans"][0]["valeurs"][procMin]["dc"],
+              avant["plans"][0]["valeurs"][procMin]["dc"])
+        << "the battery value is never written";
+    ASSERT_FALSE(procMinimum.Annuler());
+    EXPECT_FALSE(aSauvegarde("boost-cpu-min"));
+    EXPECT_EQ(powercfg(), avant);
+}
+
+TEST_F(Alimentation, AnnulationApresChangementDePlan) {
+    ASSERT_FALSE(procMinimum.Appliquer());
+    lancer("powercfg", {"/setactive", guidPerformancesElevees});
+    ASSERT_FALSE(procMinimum.Appliquer());  // the backup stays; the new plan gets the value
+    ASSERT_FALSE(procMinimum.Annuler());
+    auto p = powercfg();
+    EXPECT_EQ(plan(p, equilibre)["valeurs"][procMin]["ac"], 5);
+    EXPECT_EQ(plan(p, guidPerformancesElevees)["valeurs"][procMin]["ac"], 5)
+        << "the active plan carried this setting's value: it gets the old one too";
+}
+
+TEST_F(Alimentation, SauvegardeEnNombreNu) {
+    ASSERT_FALSE(sauvegarderJson("boost-cpu-min", 7));
+    ASSERT_FALSE(procMinimum.Annuler());
+    auto p = powercfg();
+    EXPECT_EQ(plan(p, equilibre)["valeurs"][procMin]["ac"], 7);
+    EXPECT_FALSE(aSauvegarde("boost-cpu-min"));
+}
+
+TEST_F(Alimentation, SansQhLaFormeQEstUtilisee) {
+    modifier([](json& p) { p["qh"] = false; });
+    ASSERT_FALSE(procMinimum.Appliquer());
+    EXPECT_TRUE(procMinimum.EstActif());
+}
+
+TEST_F(Alimentation, ParametreAbsentDuPC) {
+    modifier([&](json& p) { plan(p, equilibre)["valeurs"].erase(procMin); });
+    EXPECT_EQ(procMinimum.Appliquer()->texte, "paramètre non disponible sur ce PC");
+    EXPECT_FALSE(aSauvegarde("boost-cpu-min"));
+    EXPECT_FALSE(procMinimum.EstActif());
+}
+
+TEST_F(Alimentation, PlanPerformancesElevees) {
+    reglagePlan r(info("plan-alim"));
+    EXPECT_FALSE(r.EstActif());
+    ASSERT_FALSE(r.Appliquer());
+    EXPECT_EQ(powercfg()["actif"], guidPerformancesElevees);
+    EXPECT_TRUE(r.EstActif());
+    ASSERT_FALSE(r.Annuler());
+    EXPECT_EQ(powercfg()["actif"], equilibre);
+    EXPECT_FALSE(aSauvegarde("plan-alim"));
+}
+
+TEST_F(Alimentation, PlanCacheCopieEtActive) {
+    modifier([&](json& p) { plan(p, guidPerformancesElevees)["cache"] = true; });
+    reglagePlan r(info("plan-alim"));
+    ASSERT_FALSE(r.Appliquer());
+    const std::string copie = powercfg()["actif"];
+    EXPECT_NE(copie, guidPerformancesElevees);
+    EXPECT_EQ(copie, premierGUID(copie));
+    EXPECT_TRUE(r.EstActif()) << "in force through the backup's applied plan";
+    sauvegardePlan s;
+    ASSERT_TRUE(lireSauvegarde("plan-alim", s));
+    EXPECT_EQ(s.Origine, equilibre);
+    ASSERT_FALSE(r.Annuler());
+    EXPECT_EQ(powercfg()["actif"], equilibre);
+}
+
+TEST_F(Alimentation, Hibernation) {
+    reglageHibernation r(info("hibernation"));
+    const auto appelsAvant = pc().processus().appels().size();
+    ASSERT_FALSE(r.Annuler());
+    EXPECT_EQ(pc().processus().appels().size(), appelsAvant) << "no marker: nothing is run";
+    EXPECT_FALSE(r.EstActif());
+    ASSERT_FALSE(r.Appliquer());
+    EXPECT_TRUE(r.EstActif());
+    ASSERT_FALSE(r.Annuler());
+    EXPECT_FALSE(r.EstActif());
+    EXPECT_FALSE(aSauvegarde("hibernation"));
+    pc().processus().retirer("powercfg");
+    ASSERT_FALSE(sauvegarderJson("hibernation", true));
+    EXPECT_EQ(r.Annuler()->texte, "impossible de réactiver l'hibernation");
+    EXPECT_TRUE(aSauvegarde("hibernation"));
+}
