@@ -4,6 +4,7 @@
 #include "plateforme/resultat.h"
 
 #include <string>
+#include <utility>
 
 struct InfoReglage {
     std::string ID;
@@ -24,4 +25,17 @@ class Reglage {
     virtual Statut Appliquer() = 0;
     virtual bool EstActif() = 0;
     virtual InfoReglage Info() = 0;
+};
+
+// A setting whose description is fixed when it is made.
+class reglageDecrit : public Reglage {
+  public:
+    explicit reglageDecrit(InfoReglage info) : info_(std::move(info)) {}
+    InfoReglage Info() override { return info_; }
+
+  protected:
+    const InfoReglage& info() const { return info_; }
+
+  private:
+    InfoReglage info_;
 };

@@ -3,7 +3,7 @@
 #include "core/donnees.h"
 
 reglageGroupe::reglageGroupe(InfoReglage info, std::vector<std::shared_ptr<Reglage>> parts)
-    : info_(std::move(info)), parts_(std::move(parts)) {}
+    : reglageDecrit(std::move(info)), parts_(std::move(parts)) {}
 
 bool reglageGroupe::EstActif() {
     if (parts_.empty()) return false;
@@ -15,7 +15,7 @@ bool reglageGroupe::EstActif() {
 
 // A part already in force is skipped: it gets no backup and stays as it was on undo.
 Statut reglageGroupe::Appliquer() {
-    if (!aSauvegarde(info_.ID)) sauvegarder(info_.ID, true);
+    if (!aSauvegarde(info().ID)) sauvegarder(info().ID, true);
     for (const auto& part : parts_) {
         if (part->EstActif()) continue;
         if (auto e = part->Appliquer()) return e;
@@ -27,6 +27,6 @@ Statut reglageGroupe::Annuler() {
     for (const auto& part : parts_) {
         if (auto e = part->Annuler()) return e;
     }
-    supprimerSauvegarde(info_.ID);
+    supprimerSauvegarde(info().ID);
     return {};
 }

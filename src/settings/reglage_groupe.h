@@ -5,16 +5,14 @@
 #include <memory>
 #include <vector>
 
-class reglageGroupe : public Reglage {
+class reglageGroupe : public reglageDecrit {
   public:
     reglageGroupe(InfoReglage info, std::vector<std::shared_ptr<Reglage>> parts);
 
     Statut Annuler() override;
     Statut Appliquer() override;
     bool EstActif() override;
-    InfoReglage Info() override { return info_; }
 
   private:
-    InfoReglage info_;
     std::vector<std::shared_ptr<Reglage>> parts_;
 };

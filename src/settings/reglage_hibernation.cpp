@@ -10,8 +10,8 @@ bool reglageHibernation::EstActif() {
 }
 
 Statut reglageHibernation::Appliquer() {
-    if (!aSauvegarde(info_.ID)) {
-        if (auto e = sauvegarder(info_.ID, true)) return e;
+    if (!aSauvegarde(info().ID)) {
+        if (auto e = sauvegarder(info().ID, true)) return e;
     }
     if (lancer("powercfg", {"/hibernate", "off"}).erreur) {
         return echec("impossible de désactiver l'hibernation");
@@ -21,10 +21,10 @@ Statut reglageHibernation::Appliquer() {
 
 Statut reglageHibernation::Annuler() {
     bool marque = false;
-    if (!lireSauvegarde(info_.ID, marque)) return {};
+    if (!lireSauvegarde(info().ID, marque)) return {};
     if (lancer("powercfg", {"/hibernate", "on"}).erreur) {
         return echec("impossible de réactiver l'hibernation");
     }
-    supprimerSauvegarde(info_.ID);
+    supprimerSauvegarde(info().ID);
     return {};
 }

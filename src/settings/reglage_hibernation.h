@@ -2,15 +2,11 @@
 // Switches hibernation off.
 #include "settings/reglage.h"
 
-class reglageHibernation : public Reglage {
+class reglageHibernation : public reglageDecrit {
   public:
-    explicit reglageHibernation(InfoReglage info) : info_(std::move(info)) {}
+    explicit reglageHibernation(InfoReglage info) : reglageDecrit(std::move(info)) {}
 
     Statut Annuler() override;
     Statut Appliquer() override;
     bool EstActif() override;
-    InfoReglage Info() override { return info_; }
-
-  private:
-    InfoReglage info_;
 };

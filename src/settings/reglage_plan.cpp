@@ -19,7 +19,7 @@ bool reglagePlan::EstActif() {
     const auto actif = planActif();
     if (actif == guidPerformancesElevees) return true;
     sauvegardePlan s;
-    return lireSauvegarde(info_.ID, s) && !s.Applique.empty() && s.Applique == actif;
+    return lireSauvegarde(info().ID, s) && !s.Applique.empty() && s.Applique == actif;
 }
 
 // Some PCs hide the plan: only a copy of it can be activated. Copies are never deleted.
@@ -36,16 +36,16 @@ Statut reglagePlan::Appliquer() {
             return echec("impossible d'activer le plan d'alimentation");
         }
     }
-    if (aSauvegarde(info_.ID)) return {};
-    return sauvegarder(info_.ID, sauvegardePlan{origine, applique});
+    if (aSauvegarde(info().ID)) return {};
+    return sauvegarder(info().ID, sauvegardePlan{origine, applique});
 }
 
 Statut reglagePlan::Annuler() {
     sauvegardePlan s;
-    if (!lireSauvegarde(info_.ID, s)) return {};
+    if (!lireSauvegarde(info().ID, s)) return {};
     if (!s.Origine.empty() && lancer("powercfg", {"/setactive", s.Origine}).erreur) {
         return echec("impossible de remettre l'ancien plan d'alimentation");
     }
-    supprimerSauvegarde(info_.ID);
+    supprimerSauvegarde(info().ID);
     return {};
 }

@@ -11,15 +11,11 @@ struct sauvegardePlan {
 void to_json(json& j, const sauvegardePlan& s);
 void from_json(const json& j, sauvegardePlan& s);
 
-class reglagePlan : public Reglage {
+class reglagePlan : public reglageDecrit {
   public:
-    explicit reglagePlan(InfoReglage info) : info_(std::move(info)) {}
+    explicit reglagePlan(InfoReglage info) : reglageDecrit(std::move(info)) {}
 
     Statut Annuler() override;
     Statut Appliquer() override;
     bool EstActif() override;
-    InfoReglage Info() override { return info_; }
-
-  private:
-    InfoReglage info_;
 };

@@ -56,7 +56,10 @@ std::optional<std::vector<std::string>> deuxValeursAuMoins(const SortieOutil& so
 
 reglagePowercfg::reglagePowercfg(InfoReglage info, std::string sous, std::string param,
                                  std::uint32_t valeur)
-    : info_(std::move(info)), sous_(std::move(sous)), param_(std::move(param)), valeur_(valeur) {}
+    : reglageDecrit(std::move(info)),
+      sous_(std::move(sous)),
+      param_(std::move(param)),
+      valeur_(valeur) {}
 
 // /qh also shows hidden parameters; older systems only know /q. The mains-power index is the
 // second hexadecimal number from the end.
@@ -89,16 +92,16 @@ bool reglagePowercfg::EstActif() { return lire(planCourant) == valeur_; }
 Statut reglagePowercfg::Appliquer() {
     std::string plan = planActif();
     if (plan.empty()) plan = planCourant;
-    if (!aSauvegarde(info_.ID)) {
+    if (!aSauvegarde(info().ID)) {
         const auto avant = lire(plan);
         if (!avant) return echec(indisponible);
-        if (auto e = sauvegarder(info_.ID, sauvegardePowercfg{plan, *avant})) return e;
+        if (auto e = sauvegarder(info().ID, sauvegardePowercfg{plan, *avant})) return e;
     }
     return ecrire(plan, valeur_);
 }
 
 Statut reglagePowercfg::Annuler() {
-    const auto sauvegarde = lireSauvegardePowercfg(info_.ID);
+    const auto sauvegarde = lireSauvegardePowercfg(info().ID);
     if (!sauvegarde) return {};
     if (auto e = ecrire(sauvegarde->Plan, sauvegarde->Valeur)) return e;
     // The user may have switched plans since: the plan now active gets the old value too when
@@ -107,6 +110,6 @@ Statut reglagePowercfg::Annuler() {
     if (!actif.empty() && !egalSansCasse(actif, sauvegarde->Plan) && lire(actif) == valeur_) {
         ecrire(actif, sauvegarde->Valeur);
     }
-    supprimerSauvegarde(info_.ID);
+    supprimerSauvegarde(info().ID);
     return {};
 }

@@ -14,21 +14,19 @@ struct sauvegardePowercfg {
 void to_json(json& j, const sauvegardePowercfg& s);
 void from_json(const json& j, sauvegardePowercfg& s);
 
-class reglagePowercfg : public Reglage {
+class reglagePowercfg : public reglageDecrit {
   public:
     reglagePowercfg(InfoReglage info, std::string sous, std::string param, std::uint32_t valeur);
 
     Statut Annuler() override;
     Statut Appliquer() override;
     bool EstActif() override;
-    InfoReglage Info() override { return info_; }
 
     // The mains-power value for the plan; none when the tool cannot show it.
     std::optional<std::uint32_t> lire(const std::string& plan) const;
     Statut ecrire(const std::string& plan, std::uint32_t valeur) const;
 
   private:
-    InfoReglage info_;
     std::string sous_;
     std::string param_;
     std::uint32_t valeur_;

@@ -50,7 +50,7 @@ Statut restaurerSauvegardeReg(const std::string& id,
 
 reglageRegistre::reglageRegistre(InfoReglage info, std::function<std::vector<valeurReg>()> valeurs,
                                  std::vector<BaseCle> bases)
-    : info_(std::move(info)), valeurs_(std::move(valeurs)), bases_(std::move(bases)) {}
+    : reglageDecrit(std::move(info)), valeurs_(std::move(valeurs)), bases_(std::move(bases)) {}
 
 bool reglageRegistre::EstActif() {
     const auto liste = valeurs_();
@@ -65,14 +65,14 @@ bool reglageRegistre::EstActif() {
 Statut reglageRegistre::Appliquer() {
     const auto liste = valeurs_();
     if (liste.empty()) return echec("non disponible sur ce PC");
-    if (!aSauvegarde(info_.ID)) {
+    if (!aSauvegarde(info().ID)) {
         std::vector<sauvegardeReg> sauvegarde;
         for (const auto& v : liste) {
             auto lu = regRead(v.Root, v.Path, v.Name);
             if (!lu) return lu.erreur();
             sauvegarde.push_back({v.Root, v.Path, v.Name, std::move(*lu)});
         }
-        if (auto e = sauvegarder(info_.ID, sauvegarde)) {
+        if (auto e = sauvegarder(info().ID, sauvegarde)) {
             return echec("sauvegarde impossible : " + e->texte);
         }
     }
@@ -87,7 +87,7 @@ Statut reglageRegistre::Appliquer() {
 // any program of the user, and undo writes with the machine's rights.
 Statut reglageRegistre::Annuler() {
     const auto fixes = bases_.empty() ? valeurs_() : std::vector<valeurReg>{};
-    return restaurerSauvegardeReg(info_.ID, [&](const sauvegardeReg& s) {
+    return restaurerSauvegardeReg(info().ID, [&](const sauvegardeReg& s) {
         for (const auto& v : fixes) {
             if (memeEmplacement(s, v)) return true;
         }

@@ -23,7 +23,7 @@ struct BaseCle {
     std::string Path;
 };
 
-class reglageRegistre : public Reglage {
+class reglageRegistre : public reglageDecrit {
   public:
     // The list is produced anew on every call; empty means not available on this PC.
     // `bases` are the keys a generated list writes under; a fixed list needs none.
@@ -33,10 +33,8 @@ class reglageRegistre : public Reglage {
     Statut Annuler() override;
     Statut Appliquer() override;
     bool EstActif() override;
-    InfoReglage Info() override { return info_; }
 
   private:
-    InfoReglage info_;
     std::function<std::vector<valeurReg>()> valeurs_;
     std::vector<BaseCle> bases_;
 };
