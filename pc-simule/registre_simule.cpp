@@ -97,14 +97,31 @@ Resultat<LectureRegistre> RegistreSimule::lire(Racine r, const std::string& chem
 Statut RegistreSimule::ecrire(Racine r, const std::string& chemin, const std::string& nom,
                               std::uint32_t type, const Octets& donnees) {
     std::lock_guard garde(verrou_);
+    if (auto e = panne(r, chemin, nom)) return e;
     poser(creer(r, chemin), nom, type, donnees);
     return {};
 }
 
 Statut RegistreSimule::supprimer(Racine r, const std::string& chemin, const std::string& nom) {
     std::lock_guard garde(verrou_);
+    if (auto e = panne(r, chemin, nom)) return e;
     if (auto* cle = trouver(r, chemin)) cle->valeurs.erase(cleSansCasse(nom));
     return {};
+}
+
+Statut RegistreSimule::panne(Racine r, const std::string& chemin, const std::string& nom) {
+    ++modifications_;
+    return panne_ ? panne_(r, chemin, nom) : Statut{};
+}
+
+void RegistreSimule::definirPanne(Panne panne) {
+    std::lock_guard garde(verrou_);
+    panne_ = std::move(panne);
+}
+
+int RegistreSimule::modifications() const {
+    std::lock_guard garde(verrou_);
+    return modifications_;
 }
 
 std::vector<std::string> RegistreSimule::sousCles(Racine r, const std::string& chemin) {

@@ -2,6 +2,7 @@
 // The registry of the simulated PC, in memory, with the Windows rules the program relies on.
 #include "plateforme/registre.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,13 @@ class RegistreSimule : public ServiceRegistre {
     // state always gives the same text.
     std::string exporter(Racine racine, const std::string& chemin) const;
     std::string exporter() const;
+
+    // Makes the writes and deletions for which `panne` answers an error fail with it, before
+    // anything changes; an empty function removes the fault.
+    using Panne = std::function<Statut(Racine, const std::string& chemin, const std::string& nom)>;
+    void definirPanne(Panne panne);
+    // Writes and deletions asked for so far, failed ones included.
+    int modifications() const;
 
     bool cleExiste(Racine racine, const std::string& chemin) const;
     // The key with its sub-keys; a missing key is no error.
@@ -54,7 +62,11 @@ class RegistreSimule : public ServiceRegistre {
     static void exporterCle(const Cle& cle, Racine r, const std::string& chemin,
                             std::string& texte);
 
+    Statut panne(Racine r, const std::string& chemin, const std::string& nom);
+
     mutable std::mutex verrou_;
+    Panne panne_;
+    int modifications_ = 0;
     Cle machine_;
     Cle utilisateur_;
 };

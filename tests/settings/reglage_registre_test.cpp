@@ -130,3 +130,37 @@ TEST_F(ReglageRegistre, GroupeAvecUnePartieDejaActive) {
     EXPECT_FALSE(aSauvegarde("groupe"));
     EXPECT_FALSE(reglageGroupe(InfoReglage{}, {}).EstActif());
 }
+
+// The k-th write fails, for every k: the error names the value, the backup stays, and once the
+// fault is gone one undo puts the exact starting state back. Faults during undo keep it too.
+TEST_F(ReglageRegistre, PanneALaKiemeEcriture) {
+    const std::vector<valeurReg> valeurs{dw("HKLM", cle, "A", 1), dw("HKLM", cle, "B", 2),
+                                         valeurReg{"HKCU", cle, "C", 1, sz("x")}};
+    ASSERT_FALSE(regWrite("HKLM", cle, "B", 1, sz("avant")));
+    ASSERT_FALSE(regWrite("HKCU", cle, "Autre", 4, {0, 0, 0, 0}));
+    const auto depart = etat();
+    const auto panneAu = [&](int k) {
+        pc().registre().definirPanne(
+            [k, n = 0](Racine, const std::string&, const std::string&) mutable -> Statut {
+                return ++n == k ? echec("Accès refusé.") : Statut{};
+            });
+    };
+    for (int k = 1; k <= static_cast<int>(valeurs.size()); ++k) {
+        SCOPED_TRACE("écriture " + std::to_string(k));
+        auto r = reglage("panne", valeurs);
+        panneAu(k);
+        const auto e = r->Appliquer();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->texte, valeurs[static_cast<std::size_t>(k) - 1].Name + " : Accès refusé.");
+        EXPECT_TRUE(aSauvegarde("panne"));
+        pc().registre().definirPanne({});
+        ASSERT_FALSE(r->Appliquer());
+        panneAu(k);
+        ASSERT_TRUE(r->Annuler());
+        EXPECT_TRUE(aSauvegarde("panne")) << "a failed undo keeps the whole backup";
+        pc().registre().definirPanne({});
+        ASSERT_FALSE(r->Annuler());
+        EXPECT_EQ(etat(), depart);
+        EXPECT_FALSE(aSauvegarde("panne"));
+    }
+}
