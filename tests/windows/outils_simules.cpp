@@ -1,5 +1,12 @@
 // The stand-in tools of the simulated PC, reached the way the program reaches the real ones.
+#include "core/donnees.h"
 #include "plateforme/windows/plateforme_windows.h"
+#include "settings/registre.h"
+#include "settings/reglage_hibernation.h"
+#include "settings/reglage_powercfg.h"
+#include "soutien.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -51,4 +58,34 @@ TEST_F(OutilsSimules, PowershellRepondDuFixtureEtJournaliseLAppel) {
     EXPECT_EQ(apres["journal"][apres["journal"].size() - 2],
               (json{{"programme", "powershell"}, {"arguments", arguments}}));
     EXPECT_EQ(apres["outils"]["powershell"]["inconnus"].back(), "Écrire 'café'");
+}
+
+// Power settings applied and undone through the real backend and the powercfg stand-in: the
+// tool's state and the registry end exactly as they began.
+TEST_F(OutilsSimules, ReglagesDAlimentationParLeSubstitutPowercfg) {
+    const char* etat = std::getenv("VELLUMTIDE_SIMU");
+    if (!etat || !*etat) GTEST_SKIP() << "préfixe non préparé par scripts/prefixe.sh";
+    DossierTemporaire dossier(L"donnees-alimentation");
+    ASSERT_TRUE(SetEnvironmentVariableW(L"LOCALAPPDATA", dossier.chemin().c_str()));
+    chargerDonnees();
+    const auto avant = lireEtat(etat)["outils"]["powercfg"];
+    const std::string cle = "SYSTEM\\CurrentControlSet\\Control\\Power";
+    const auto hibernationAvant = regRead("HKLM", cle, "HibernateEnabled");
+    ASSERT_TRUE(hibernationAvant.ok());
+
+    InfoReglage info;
+    info.ID = "boost-cpu-min";
+    reglagePowercfg parametre(info, "sub_processor", "PROCTHROTTLEMIN", 100);
+    info.ID = "hibernation";
+    reglageHibernation hibernation(info);
+    for (Reglage* r : std::initializer_list<Reglage*>{&parametre, &hibernation}) {
+        EXPECT_FALSE(r->EstActif());
+        ASSERT_FALSE(r->Appliquer());
+        EXPECT_TRUE(r->EstActif());
+        ASSERT_FALSE(r->Annuler());
+    }
+    EXPECT_EQ(lireEtat(etat)["outils"]["powercfg"], avant);
+    const auto hibernationApres = regRead("HKLM", cle, "HibernateEnabled");
+    EXPECT_EQ(hibernationApres->Data, hibernationAvant->Data);
+    EXPECT_EQ(hibernationApres->Type, hibernationAvant->Type);
 }
