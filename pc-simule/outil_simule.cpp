@@ -1,5 +1,6 @@
 #include "outil_simule.h"
 
+#include "core/texte.h"
 #include "powercfg_simule.h"
 #include "powershell_simule.h"
 
@@ -12,15 +13,12 @@ constexpr std::array<std::pair<std::string_view, OutilSimule>, 2> outils{{
                       const EffetsOutil&) { return powershellSimule(etat, arguments); }},
     {"powercfg", &powercfgSimule},
 }};
-
-char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
 std::string nomOutil(std::string_view programme) {
     const auto barre = programme.find_last_of("\\/");
     if (barre != std::string_view::npos) programme.remove_prefix(barre + 1);
-    std::string nom;
-    for (char c : programme) nom += minuscule(c);
+    std::string nom = minuscules(programme);
     if (nom.ends_with(".exe")) nom.resize(nom.size() - 4);
     return nom;
 }

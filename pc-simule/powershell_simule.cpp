@@ -1,5 +1,6 @@
 #include "powershell_simule.h"
 
+#include "core/texte.h"
 #include "scripts_powershell.h"
 
 #include <boost/regex.hpp>
@@ -13,14 +14,6 @@ constexpr std::array<std::string_view, 14> parametresAValeur{
     "executionpolicy", "ep", "ex", "exec",        "windowstyle", "w",       "win",
     "outputformat",    "o",  "of", "inputformat", "if",          "version", "v"};
 constexpr std::array<std::string_view, 3> parametresCommande{"command", "c", "com"};
-
-std::string minuscules(std::string_view t) {
-    std::string m(t);
-    std::transform(m.begin(), m.end(), m.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return m;
-}
 
 template <std::size_t N>
 bool parmi(const std::array<std::string_view, N>& noms, const std::string& nom) {

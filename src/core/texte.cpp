@@ -1,9 +1,18 @@
 #include "core/texte.h"
 
+namespace {
+char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+std::string minuscules(std::string_view texte) {
+    std::string resultat(texte);
+    for (char& c : resultat) c = minuscule(c);
+    return resultat;
+}
+
 std::string normaliser(std::string_view texte) {
     std::string resultat;
-    for (char c : texte) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char c : minuscules(texte)) {
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) resultat += c;
     }
     return resultat;
@@ -15,10 +24,6 @@ std::string rogner(std::string_view texte) {
     if (debut == std::string_view::npos) return {};
     return std::string(texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1));
 }
-
-namespace {
-char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-}  // namespace
 
 bool egalSansCasse(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

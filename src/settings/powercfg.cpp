@@ -1,22 +1,14 @@
 #include "settings/powercfg.h"
 
+#include "core/texte.h"
 #include "core/win32.h"
 
 #include <boost/regex.hpp>
-
-#include <algorithm>
 
 namespace {
 const boost::regex motifGUID(
     "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
 const boost::regex motifHexa("0x[0-9a-fA-F]{8}");
-
-std::string minuscules(std::string texte) {
-    std::transform(texte.begin(), texte.end(), texte.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return texte;
-}
 }  // namespace
 
 std::string premierGUID(const std::string& texte) {
