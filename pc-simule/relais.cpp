@@ -59,6 +59,13 @@ class SystemeRelais : public ServiceSysteme {
         return cible_.verrouInstance(attenteMs);
     }
     std::int64_t heureUnix() override { return cible_.heureUnix(); }
+    std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override {
+        return cible_.ensemblesProcesseurs();
+    }
+    std::optional<std::uint8_t> drapeauBatterie() override { return cible_.drapeauBatterie(); }
+    ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override {
+        return cible_.adaptateursReseau(taille);
+    }
 
   private:
     ServiceSysteme& cible_;

@@ -123,6 +123,14 @@ std::int64_t SystemeSimule::heureUnix() {
     return heure_;
 }
 
+std::optional<std::vector<std::uint8_t>> SystemeSimule::ensemblesProcesseurs() {
+    return std::nullopt;
+}
+
+std::optional<std::uint8_t> SystemeSimule::drapeauBatterie() { return 128; }
+
+ReponseAdaptateurs SystemeSimule::adaptateursReseau(std::uint32_t) { return {0, 0, {6, 71}}; }
+
 void SystemeSimule::definirAdministrateur(bool oui) {
     std::lock_guard garde(verrou_);
     administrateur_ = oui;

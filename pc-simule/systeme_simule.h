@@ -21,6 +21,9 @@ class SystemeSimule : public ServiceSysteme {
     std::optional<TempsSysteme> tempsSysteme() override;
     std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) override;
     std::int64_t heureUnix() override;
+    std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override;
+    std::optional<std::uint8_t> drapeauBatterie() override;
+    ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override;
 
     void definirAdministrateur(bool oui);
     // Names without regard to case, as in Windows; an empty value removes the variable.

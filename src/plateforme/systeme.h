@@ -28,6 +28,13 @@ struct TempsSysteme {
     std::uint64_t utilisateur = 0;
 };
 
+// One answer of the network adapter list asked with a buffer of a given size.
+struct ReponseAdaptateurs {
+    std::uint32_t code = 0;            // the system's error code, 0 on success
+    std::uint32_t tailleRequise = 0;   // meaningful with the buffer-overflow code (111)
+    std::vector<std::uint32_t> types;  // interface type of each adapter, on success
+};
+
 // Held for the whole run by the one copy allowed to work on the data file.
 class VerrouInstance {
   public:
@@ -48,4 +55,9 @@ class ServiceSysteme {
     // Waits up to `attenteMs` for another copy to end; none when it is still running.
     virtual std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) = 0;
     virtual std::int64_t heureUnix() = 0;
+    // The processor-set records exactly as the system lays them out; none when the query fails.
+    virtual std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() = 0;
+    // The battery flag of the power status; none when the query fails.
+    virtual std::optional<std::uint8_t> drapeauBatterie() = 0;
+    virtual ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) = 0;
 };

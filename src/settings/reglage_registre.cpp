@@ -24,6 +24,13 @@ bool memeEmplacement(const sauvegardeReg& s, const valeurReg& v) {
     return (s.Root == "HKLM") == (v.Root == "HKLM") && egalSansCasse(s.Path, v.Path) &&
            egalSansCasse(s.Name, v.Name);
 }
+bool dansBase(const sauvegardeReg& s, const BaseCle& b) {
+    if ((s.Root == "HKLM") != (b.Root == "HKLM") || !sousCle(s.Path, b.Path)) return false;
+    for (const auto& nom : b.Noms) {
+        if (egalSansCasse(s.Name, nom)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool sousCle(const std::string& chemin, const std::string& base) {
@@ -39,6 +46,8 @@ Statut restaurerSauvegardeReg(const std::string& id,
     if (!lireSauvegarde(id, sauvegarde)) return {};
     for (const auto& s : sauvegarde) {
         if (!permis(s)) return echec(s.Name + " : emplacement non géré par ce réglage");
+    }
+    for (const auto& s : sauvegarde) {
         const auto erreur = s.Valeur.Exists
                                 ? regWrite(s.Root, s.Path, s.Name, s.Valeur.Type, s.Valeur.Data)
                                 : regDelete(s.Root, s.Path, s.Name);
@@ -92,7 +101,7 @@ Statut reglageRegistre::Annuler() {
             if (memeEmplacement(s, v)) return true;
         }
         for (const auto& b : bases_) {
-            if ((s.Root == "HKLM") == (b.Root == "HKLM") && sousCle(s.Path, b.Path)) return true;
+            if (dansBase(s, b)) return true;
         }
         return false;
     });

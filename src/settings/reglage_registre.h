@@ -17,10 +17,12 @@ struct sauvegardeReg {
 void to_json(json& j, const sauvegardeReg& s);
 void from_json(const json& j, sauvegardeReg& s);
 
-// A key under which a generated value list may write, whatever the PC holds today.
+// Where a generated value list may write, whatever the PC holds today: the named values of
+// the base key or of any key below it.
 struct BaseCle {
     std::string Root;
     std::string Path;
+    std::vector<std::string> Noms;
 };
 
 class reglageRegistre : public reglageDecrit {

@@ -107,9 +107,12 @@ TEST_F(ReglageRegistre, SauvegardePlanteeRefusee) {
     EXPECT_FALSE(
         regRead("HKLM", "SYSTEM\\CurrentControlSet\\Services\\Autre", "ImagePath")->Exists);
 
-    auto genere = reglage("genere", {}, {{"HKLM", "software\\essai"}});
+    // The allowed first entry is not written either: the backup is refused as a whole.
+    const auto avant = etat();
+    auto genere = reglage("genere", {}, {{"HKLM", "software\\essai", {"v"}}});
     EXPECT_TRUE(genere->Annuler());
     EXPECT_TRUE(aSauvegarde("genere"));
+    EXPECT_EQ(etat(), avant);
     EXPECT_TRUE(sousCle("SOFTWARE\\Essai\\Sous", "software\\essai"));
     EXPECT_FALSE(sousCle("SOFTWARE\\Essai2", "SOFTWARE\\Essai"));
 }

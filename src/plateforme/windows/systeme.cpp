@@ -132,6 +132,12 @@ class SystemeWindows final : public ServiceSysteme {
         using namespace std::chrono;
         return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     }
+
+    std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override {
+        return std::nullopt;
+    }
+    std::optional<std::uint8_t> drapeauBatterie() override { return std::nullopt; }
+    ReponseAdaptateurs adaptateursReseau(std::uint32_t) override { return {1, 0, {}}; }
 };
 }  // namespace
 
