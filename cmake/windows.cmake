@@ -4,7 +4,7 @@ list(FILTER SOURCES_WINDOWS EXCLUDE REGEX "/entree\\.cpp$")
 add_library(vellumtide_windows STATIC ${SOURCES_WINDOWS})
 target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertissements)
 target_link_libraries(vellumtide_windows PUBLIC
-  advapi32 kernel32 user32 gdi32 gdiplus dwmapi shell32 shlwapi ole32 uuid)
+  advapi32 kernel32 user32 gdi32 gdiplus dwmapi shell32 shlwapi ole32 uuid iphlpapi)
 
 # The core calls process-wide hooks (the crash log) that the backend provides: the two
 # static libraries refer to each other, and the linker must see the backend after the core.
@@ -39,3 +39,6 @@ target_link_libraries(tests_windows PRIVATE vellumtide_windows gmock gtest_main 
 set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
 add_test(NAME windows COMMAND tests_windows)
 set_tests_properties(windows PROPERTIES ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR}")
+
+add_executable(banc_lire_infos ${SOURCES_BANC} bancs/pc_windows.cpp)
+target_link_libraries(banc_lire_infos PRIVATE vellumtide_windows avertissements)

@@ -3,15 +3,17 @@
 #include "core/texte.h"
 #include "powercfg_simule.h"
 #include "powershell_simule.h"
+#include "winget_simule.h"
 
 #include <array>
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<std::string_view, OutilSimule>, 2> outils{{
+constexpr std::array<std::pair<std::string_view, OutilSimule>, 3> outils{{
     {"powershell", [](json& etat, const std::vector<std::string>& arguments,
                       const EffetsOutil&) { return powershellSimule(etat, arguments); }},
     {"powercfg", &powercfgSimule},
+    {"winget", &wingetSimule},
 }};
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "powershell_simule.h"
 
 #include "core/texte.h"
+#include "paquets_simule.h"
 #include "scripts_powershell.h"
 
 #include <boost/regex.hpp>
@@ -65,6 +66,10 @@ ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& argume
         return {};
     }
     const auto reponses = outil.find("reponses");
-    if (reponses == outil.end() || !reponses->is_object() || !reponses->contains(*id)) return {};
-    return reponseDuFixture((*reponses)[*id]);
+    if (reponses != outil.end() && reponses->is_object() && reponses->contains(*id)) {
+        return reponseDuFixture((*reponses)[*id]);
+    }
+    // Nothing is printed on success, nor when no package matches.
+    if (*id == "widgets-retrait") retirerPaquets(etat, "*WebExperience*");
+    return {};
 }

@@ -210,9 +210,19 @@ std::string RegistreSimule::exporter() const {
     return texte;
 }
 
-bool RegistreSimule::cleExiste(Racine r, const std::string& chemin) const {
+bool RegistreSimule::cleExiste(Racine r, const std::string& chemin) {
     std::lock_guard garde(verrou_);
     return trouver(r, chemin) != nullptr;
+}
+
+Statut RegistreSimule::supprimerCleVide(Racine r, const std::string& chemin) {
+    std::lock_guard garde(verrou_);
+    if (auto e = panne(r, chemin, "")) return e;
+    const Cle* cle = trouver(r, chemin);
+    if (cle && cle != &racine(r) && cle->valeurs.empty() && cle->sousCles.empty()) {
+        effacer(r, chemin);
+    }
+    return {};
 }
 
 void RegistreSimule::supprimerCle(Racine r, const std::string& chemin) {

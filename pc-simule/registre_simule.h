@@ -19,6 +19,8 @@ class RegistreSimule : public ServiceRegistre {
     Statut supprimer(Racine racine, const std::string& chemin, const std::string& nom) override;
     std::vector<std::string> sousCles(Racine racine, const std::string& chemin) override;
     std::vector<std::string> nomsValeurs(Racine racine, const std::string& chemin) override;
+    bool cleExiste(Racine racine, const std::string& chemin) override;
+    Statut supprimerCleVide(Racine racine, const std::string& chemin) override;
 
     // Applies a REGEDIT4 text entirely, or not at all when a line is malformed.
     Statut charger(std::string_view texteReg);
@@ -28,14 +30,13 @@ class RegistreSimule : public ServiceRegistre {
     std::string exporter(Racine racine, const std::string& chemin) const;
     std::string exporter() const;
 
-    // Makes the writes and deletions for which `panne` answers an error fail with it, before
-    // anything changes; an empty function removes the fault.
+    // Makes the writes and deletions (a key's: with an empty name) for which `panne` answers an
+    // error fail with it, before anything changes; an empty function removes the fault.
     using Panne = std::function<Statut(Racine, const std::string& chemin, const std::string& nom)>;
     void definirPanne(Panne panne);
     // Writes and deletions asked for so far, failed ones included.
     int modifications() const;
 
-    bool cleExiste(Racine racine, const std::string& chemin) const;
     // The key with its sub-keys; a missing key is no error.
     void supprimerCle(Racine racine, const std::string& chemin);
 

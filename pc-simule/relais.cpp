@@ -21,6 +21,12 @@ class RegistreRelais : public ServiceRegistre {
     std::vector<std::string> nomsValeurs(Racine racine, const std::string& chemin) override {
         return cible_.nomsValeurs(racine, chemin);
     }
+    bool cleExiste(Racine racine, const std::string& chemin) override {
+        return cible_.cleExiste(racine, chemin);
+    }
+    Statut supprimerCleVide(Racine racine, const std::string& chemin) override {
+        return cible_.supprimerCleVide(racine, chemin);
+    }
 
   private:
     ServiceRegistre& cible_;

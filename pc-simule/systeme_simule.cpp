@@ -3,13 +3,46 @@
 #include "casse.h"
 #include "chemin_natif.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
 constexpr std::uint64_t gio = 1024ull * 1024 * 1024;
 // A fixed clock keeps the tests' dates stable: Monday 10 June 2024, 06:13:20 UTC.
 constexpr std::int64_t heureParDefaut = 1718000000;
+
+// Ethernet and IEEE 802.11.
+constexpr std::uint32_t ethernet = 6;
+constexpr std::uint32_t wifi = 71;
+
+void poserMot(std::vector<std::uint8_t>& octets, std::size_t position, std::uint32_t mot) {
+    for (int i = 0; i < 4; ++i) {
+        octets[position + i] = static_cast<std::uint8_t>(mot >> (8 * i));
+    }
+}
 }  // namespace
+
+std::vector<std::uint8_t> octetsEnsemblesProcesseurs(const std::vector<ProcesseurLogique>& liste,
+                                                     std::uint32_t taille) {
+    // The record must hold the efficiency class; Windows's own is 32 bytes.
+    const std::size_t pas = std::max<std::size_t>(taille, 20);
+    std::vector<std::uint8_t> octets(liste.size() * pas, 0);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const std::size_t debut = i * pas;
+        poserMot(octets, debut, taille);
+        poserMot(octets, debut + 8, static_cast<std::uint32_t>(0x100 + i));  // set identifier
+        octets[debut + 14] = static_cast<std::uint8_t>(i);                   // logical index
+        octets[debut + 15] = static_cast<std::uint8_t>(i / 2);               // core index
+        octets[debut + 16] = liste[i].cache;
+        octets[debut + 18] = liste[i].classe;
+    }
+    return octets;
+}
+
+std::vector<ProcesseurLogique> processeursPareils(std::size_t nombre, std::uint8_t cache,
+                                                  std::uint8_t classe) {
+    return std::vector<ProcesseurLogique>(nombre, ProcesseurLogique{cache, classe});
+}
 
 class SystemeSimule::Verrou : public VerrouInstance {
   public:
@@ -30,7 +63,9 @@ SystemeSimule::SystemeSimule(const std::string& racine)
     : executable_(racine + "/Vellumtide.exe"),
       memoire_(EtatMemoire{34, 32 * gio, 21 * gio}),
       temps_(TempsSysteme{80'000'000'000, 100'000'000'000, 40'000'000'000}),
-      heure_(heureParDefaut) {
+      heure_(heureParDefaut),
+      ensembles_(octetsEnsemblesProcesseurs(processeursPareils(16))),
+      adaptateurs_{ReponseAdaptateurs{0, 0, {ethernet, wifi}}} {
     const std::string profil = racine + "/Utilisateur";
     dossiers_ = {
         {DossierConnu::DonneesLocales, profil + "/AppData/Local"},
@@ -124,12 +159,22 @@ std::int64_t SystemeSimule::heureUnix() {
 }
 
 std::optional<std::vector<std::uint8_t>> SystemeSimule::ensemblesProcesseurs() {
-    return std::nullopt;
+    std::lock_guard garde(verrou_);
+    return ensembles_;
 }
 
-std::optional<std::uint8_t> SystemeSimule::drapeauBatterie() { return 128; }
+std::optional<std::uint8_t> SystemeSimule::drapeauBatterie() {
+    std::lock_guard garde(verrou_);
+    return batterie_;
+}
 
-ReponseAdaptateurs SystemeSimule::adaptateursReseau(std::uint32_t) { return {0, 0, {6, 71}}; }
+ReponseAdaptateurs SystemeSimule::adaptateursReseau(std::uint32_t taille) {
+    std::lock_guard garde(verrou_);
+    taillesAdaptateurs_.push_back(taille);
+    auto reponse = adaptateurs_.front();
+    if (adaptateurs_.size() > 1) adaptateurs_.pop_front();
+    return reponse;
+}
 
 void SystemeSimule::definirAdministrateur(bool oui) {
     std::lock_guard garde(verrou_);
@@ -198,4 +243,26 @@ void SystemeSimule::definirAutreCopie(bool active) {
 bool SystemeSimule::verrouInstanceTenu() const {
     std::lock_guard garde(verrou_);
     return tenu_;
+}
+
+void SystemeSimule::definirEnsemblesProcesseurs(std::optional<std::vector<std::uint8_t>> octets) {
+    std::lock_guard garde(verrou_);
+    ensembles_ = std::move(octets);
+}
+
+void SystemeSimule::definirDrapeauBatterie(std::optional<std::uint8_t> drapeau) {
+    std::lock_guard garde(verrou_);
+    batterie_ = drapeau;
+}
+
+void SystemeSimule::definirAdaptateurs(std::vector<ReponseAdaptateurs> reponses) {
+    std::lock_guard garde(verrou_);
+    adaptateurs_.assign(reponses.begin(), reponses.end());
+    if (adaptateurs_.empty()) adaptateurs_.push_back(ReponseAdaptateurs{});
+    taillesAdaptateurs_.clear();
+}
+
+std::vector<std::uint32_t> SystemeSimule::taillesAdaptateurs() const {
+    std::lock_guard garde(verrou_);
+    return taillesAdaptateurs_;
 }

@@ -3,8 +3,25 @@
 #include "plateforme/systeme.h"
 
 #include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <mutex>
+
+// One logical processor as the processor-set query describes it.
+struct ProcesseurLogique {
+    std::uint8_t cache = 0;   // index of its last-level cache
+    std::uint8_t classe = 0;  // efficiency class
+};
+
+// The processor-set records laid out as Windows does: `taille` bytes each (32 in Windows),
+// the size in the first four bytes, the cache index at 16 and the efficiency class at 18.
+// A size below 20 is written as given, in records still 20 bytes long.
+std::vector<std::uint8_t> octetsEnsemblesProcesseurs(const std::vector<ProcesseurLogique>& liste,
+                                                     std::uint32_t taille = 32);
+// `nombre` logical processors sharing one cache and one efficiency class.
+std::vector<ProcesseurLogique> processeursPareils(std::size_t nombre, std::uint8_t cache = 0,
+                                                  std::uint8_t classe = 0);
 
 class SystemeSimule : public ServiceSysteme {
   public:
@@ -40,6 +57,15 @@ class SystemeSimule : public ServiceSysteme {
     // lets a waiting newcomer in.
     void definirAutreCopie(bool active);
     bool verrouInstanceTenu() const;
+    // None makes the query fail.
+    void definirEnsemblesProcesseurs(std::optional<std::vector<std::uint8_t>> octets);
+    // 128 is a desktop (no system battery), 255 an unknown status; none makes the query fail.
+    void definirDrapeauBatterie(std::optional<std::uint8_t> drapeau);
+    // Each query takes the next answer; the last one stays for every later query. No answer
+    // at all is a success without adapters.
+    void definirAdaptateurs(std::vector<ReponseAdaptateurs> reponses);
+    // Buffer sizes of the adapter queries since the answers were last set, in order.
+    std::vector<std::uint32_t> taillesAdaptateurs() const;
 
   private:
     class Verrou;
@@ -57,4 +83,8 @@ class SystemeSimule : public ServiceSysteme {
     std::int64_t heure_ = 0;
     bool autreCopie_ = false;
     bool tenu_ = false;
+    std::optional<std::vector<std::uint8_t>> ensembles_;
+    std::optional<std::uint8_t> batterie_ = 128;
+    std::deque<ReponseAdaptateurs> adaptateurs_;
+    std::vector<std::uint32_t> taillesAdaptateurs_;
 };

@@ -22,3 +22,7 @@ source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
 debut=$SECONDS
 ctest --preset windows --verbose
 echo "tester: windows sous Wine en $((SECONDS - debut)) s"
+
+# Figures to track, not pass/fail: the demo PC on the host, then the prefix under Wine.
+"$racine/build/hote/banc_lire_infos"
+"$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_lire_infos.exe" 2>&1 | grep chiffres

@@ -7,6 +7,7 @@
 #include "diagnostics/systeme.h"
 #include "plateforme/plantage.h"
 #include "plateforme/plateforme.h"
+#include "settings/reglages.h"
 
 namespace {
 // How long a newcomer waits for a closing copy before handing over to it.
@@ -47,6 +48,8 @@ int principal() {
         return 0;
     }
     chargerDonnees();
+    construireReglages(catalogue());
+    nettoyerTimerGlobal();
     utilisationCPU();
     chaqueSeconde();
     return 0;

@@ -31,4 +31,8 @@ class ServiceRegistre {
     // 255 characters end the sub-key enumeration, as the real registry API does.
     virtual std::vector<std::string> sousCles(Racine racine, const std::string& chemin) = 0;
     virtual std::vector<std::string> nomsValeurs(Racine racine, const std::string& chemin) = 0;
+    virtual bool cleExiste(Racine racine, const std::string& chemin) = 0;
+    // Deletes the key only when it holds neither values nor sub-keys; a missing key or a key
+    // still in use is success and stays as it is.
+    virtual Statut supprimerCleVide(Racine racine, const std::string& chemin) = 0;
 };

@@ -69,6 +69,14 @@ std::vector<std::string> regValueNames(const std::string& root, const std::strin
     return registre().nomsValeurs(racine(root), path);
 }
 
+bool cleExiste(const std::string& root, const std::string& path) {
+    return registre().cleExiste(racine(root), path);
+}
+
+Statut supprimerCleVide(const std::string& root, const std::string& path) {
+    return registre().supprimerCleVide(racine(root), path);
+}
+
 Octets sz(const std::string& texte) {
     Octets octets;
     for (char16_t unite : enUtf16(texte)) {

@@ -34,6 +34,9 @@ Statut regWrite(const std::string& root, const std::string& path, const std::str
 Statut regDelete(const std::string& root, const std::string& path, const std::string& name);
 std::vector<std::string> regSubKeys(const std::string& root, const std::string& path);
 std::vector<std::string> regValueNames(const std::string& root, const std::string& path);
+bool cleExiste(const std::string& root, const std::string& path);
+// Only a key without values and sub-keys goes; anything else is left as it is.
+Statut supprimerCleVide(const std::string& root, const std::string& path);
 
 // UTF-16 little-endian with one terminating zero character.
 Octets sz(const std::string& texte);

@@ -9,8 +9,10 @@ bool reglageHibernation::EstActif() {
     return lu && lu->Exists && lu->Data.size() >= 4 && lu->Data[0] == 0;
 }
 
+// The marker means "hibernation was on": undo switches it on. When it was already off there
+// is nothing to put back, and a marker would make undo switch on what the user had off.
 Statut reglageHibernation::Appliquer() {
-    if (!aSauvegarde(info().ID)) {
+    if (!aSauvegarde(info().ID) && !EstActif()) {
         if (auto e = sauvegarder(info().ID, true)) return e;
     }
     if (lancer("powercfg", {"/hibernate", "off"}).erreur) {

@@ -22,20 +22,34 @@ bool reglagePlan::EstActif() {
     return lireSauvegarde(info().ID, s) && !s.Applique.empty() && s.Applique == actif;
 }
 
-// Some PCs hide the plan: only a copy of it can be activated. Copies are never deleted.
+namespace {
+bool activer(const std::string& plan) { return !lancer("powercfg", {"/setactive", plan}).erreur; }
+
+Resultat<std::string> activerNouvelleCopie() {
+    const auto copie = lancer("powercfg", {"-duplicatescheme", guidPerformancesElevees});
+    const auto plan = copie.erreur ? "" : premierGUID(copie.sortie);
+    if (plan.empty()) {
+        return Erreur{"le plan « Performances élevées » n'est pas disponible sur ce PC"};
+    }
+    if (!activer(plan)) return Erreur{"impossible d'activer le plan d'alimentation"};
+    return plan;
+}
+}  // namespace
+
+// Some PCs hide the plan: only a copy of it can be activated. Copies are never deleted, so
+// applying again activates the copy already made rather than making another, which would
+// also leave the setting shown as not in force.
 Statut reglagePlan::Appliquer() {
     const auto origine = planActif();
-    std::string applique = guidPerformancesElevees;
-    if (lancer("powercfg", {"/setactive", applique}).erreur) {
-        const auto copie = lancer("powercfg", {"-duplicatescheme", guidPerformancesElevees});
-        applique = copie.erreur ? "" : premierGUID(copie.sortie);
-        if (applique.empty()) {
-            return echec("le plan « Performances élevées » n'est pas disponible sur ce PC");
-        }
-        if (lancer("powercfg", {"/setactive", applique}).erreur) {
-            return echec("impossible d'activer le plan d'alimentation");
-        }
-    }
+    if (activer(guidPerformancesElevees)) return enregistrer(origine, guidPerformancesElevees);
+    sauvegardePlan s;
+    if (lireSauvegarde(info().ID, s) && !s.Applique.empty() && activer(s.Applique)) return {};
+    auto copie = activerNouvelleCopie();
+    if (!copie) return copie.erreur();
+    return enregistrer(origine, *copie);
+}
+
+Statut reglagePlan::enregistrer(const std::string& origine, const std::string& applique) const {
     if (aSauvegarde(info().ID)) return {};
     return sauvegarder(info().ID, sauvegardePlan{origine, applique});
 }

@@ -18,4 +18,8 @@ class reglagePlan : public reglageDecrit {
     Statut Annuler() override;
     Statut Appliquer() override;
     bool EstActif() override;
+
+  private:
+    // The backup is written after the change, once.
+    Statut enregistrer(const std::string& origine, const std::string& applique) const;
 };

@@ -5,6 +5,7 @@
 
 void to_json(json& j, const sauvegardeReg& s) {
     j = {{"Root", s.Root}, {"Path", s.Path}, {"Name", s.Name}, {"Valeur", s.Valeur}};
+    if (!s.CleCreee.empty()) j["CleCreee"] = s.CleCreee;
 }
 
 void from_json(const json& j, sauvegardeReg& s) {
@@ -14,6 +15,7 @@ void from_json(const json& j, sauvegardeReg& s) {
     j.at("Path").get_to(lu.Path);
     j.at("Name").get_to(lu.Name);
     j.at("Valeur").get_to(lu.Valeur);
+    if (j.contains("CleCreee")) j.at("CleCreee").get_to(lu.CleCreee);
     s = std::move(lu);
 }
 
@@ -24,6 +26,18 @@ bool memeEmplacement(const sauvegardeReg& s, const valeurReg& v) {
     return (s.Root == "HKLM") == (v.Root == "HKLM") && egalSansCasse(s.Path, v.Path) &&
            egalSansCasse(s.Name, v.Name);
 }
+
+std::string parent(const std::string& chemin) {
+    const auto fin = chemin.rfind('\\');
+    return fin == std::string::npos ? std::string() : chemin.substr(0, fin);
+}
+
+Statut restaurer(const sauvegardeReg& s) {
+    if (s.Valeur.Exists) return regWrite(s.Root, s.Path, s.Name, s.Valeur.Type, s.Valeur.Data);
+    if (auto e = regDelete(s.Root, s.Path, s.Name)) return e;
+    return s.CleCreee.empty() ? Statut{} : retirerClesCreees(s.Root, s.Path, s.CleCreee);
+}
+
 bool dansBase(const sauvegardeReg& s, const BaseCle& b) {
     if ((s.Root == "HKLM") != (b.Root == "HKLM") || !sousCle(s.Path, b.Path)) return false;
     for (const auto& nom : b.Noms) {
@@ -33,6 +47,23 @@ bool dansBase(const sauvegardeReg& s, const BaseCle& b) {
 }
 }  // namespace
 
+std::string premiereCleAbsente(const std::string& root, const std::string& chemin) {
+    std::string absente;
+    for (auto cle = chemin; !cle.empty() && !cleExiste(root, cle); cle = parent(cle)) {
+        absente = cle;
+    }
+    return absente;
+}
+
+Statut retirerClesCreees(const std::string& root, const std::string& chemin,
+                         const std::string& creee) {
+    for (auto cle = chemin; !cle.empty() && sousCle(cle, creee); cle = parent(cle)) {
+        if (auto e = supprimerCleVide(root, cle)) return e;
+        if (cleExiste(root, cle)) break;
+    }
+    return {};
+}
+
 bool sousCle(const std::string& chemin, const std::string& base) {
     if (chemin.size() < base.size() || !egalSansCasse(chemin.substr(0, base.size()), base)) {
         return false;
@@ -40,19 +71,24 @@ bool sousCle(const std::string& chemin, const std::string& base) {
     return chemin.size() == base.size() || chemin[base.size()] == '\\';
 }
 
+Statut restaurerValeurs(const std::vector<sauvegardeReg>& valeurs) {
+    for (const auto& s : valeurs) {
+        if (auto erreur = restaurer(s)) return echecValeur(s.Name, *erreur);
+    }
+    return {};
+}
+
 Statut restaurerSauvegardeReg(const std::string& id,
                               const std::function<bool(const sauvegardeReg&)>& permis) {
     std::vector<sauvegardeReg> sauvegarde;
     if (!lireSauvegarde(id, sauvegarde)) return {};
     for (const auto& s : sauvegarde) {
-        if (!permis(s)) return echec(s.Name + " : emplacement non géré par ce réglage");
+        const bool cleDuChemin = s.CleCreee.empty() || sousCle(s.Path, s.CleCreee);
+        if (!cleDuChemin || !permis(s)) {
+            return echec(s.Name + " : emplacement non géré par ce réglage");
+        }
     }
-    for (const auto& s : sauvegarde) {
-        const auto erreur = s.Valeur.Exists
-                                ? regWrite(s.Root, s.Path, s.Name, s.Valeur.Type, s.Valeur.Data)
-                                : regDelete(s.Root, s.Path, s.Name);
-        if (erreur) return echecValeur(s.Name, *erreur);
-    }
+    if (auto e = restaurerValeurs(sauvegarde)) return e;
     supprimerSauvegarde(id);
     return {};
 }
@@ -79,7 +115,8 @@ Statut reglageRegistre::Appliquer() {
         for (const auto& v : liste) {
             auto lu = regRead(v.Root, v.Path, v.Name);
             if (!lu) return lu.erreur();
-            sauvegarde.push_back({v.Root, v.Path, v.Name, std::move(*lu)});
+            auto creee = lu->Exists ? std::string() : premiereCleAbsente(v.Root, v.Path);
+            sauvegarde.push_back({v.Root, v.Path, v.Name, std::move(*lu), std::move(creee)});
         }
         if (auto e = sauvegarder(info().ID, sauvegarde)) {
             return echec("sauvegarde impossible : " + e->texte);

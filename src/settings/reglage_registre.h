@@ -12,6 +12,8 @@ struct sauvegardeReg {
     std::string Path;
     std::string Name;
     RegValue Valeur;
+    // The highest key of Path that the first application created; empty when Path existed.
+    std::string CleCreee = {};
 };
 
 void to_json(json& j, const sauvegardeReg& s);
@@ -41,9 +43,17 @@ class reglageRegistre : public reglageDecrit {
     std::vector<BaseCle> bases_;
 };
 
+// Each value restored or deleted, in order; the first failure stops.
+Statut restaurerValeurs(const std::vector<sauvegardeReg>& valeurs);
 // Writes a recorded backup back: each value restored or deleted, in order, each refused
 // unless `permis` allows its location. The first failure stops and keeps the backup.
 Statut restaurerSauvegardeReg(const std::string& id,
                               const std::function<bool(const sauvegardeReg&)>& permis);
+// The shortest leading part of the path that does not exist yet: the first key a write there
+// creates; empty when the path exists.
+std::string premiereCleAbsente(const std::string& root, const std::string& chemin);
+// Deletes the keys of the path from its end up to `creee`, as long as undo left them empty.
+Statut retirerClesCreees(const std::string& root, const std::string& chemin,
+                         const std::string& creee);
 // Whether the key path lies under the base key, or is the base key itself.
 bool sousCle(const std::string& chemin, const std::string& base);

@@ -7,6 +7,8 @@
 struct sauvegardeWidgets {
     std::string Mode;  // "registre" or "paquet"
     RegValue Valeur;
+    // The highest key of the policy path that writing the value created; empty when it existed.
+    std::string CleCreee = {};
 };
 
 void to_json(json& j, const sauvegardeWidgets& s);

@@ -66,6 +66,21 @@ class ContratRegistre : public ::testing::Test {
         EXPECT_FALSE(reg().lire(Racine::HKCU, base(), "Y")->existe);                             \
         EXPECT_FALSE(reg().supprimer(Racine::HKCU, base(), "Y"));                                \
     }                                                                                            \
+    TEST_F(Fixture, SeuleUneCleVideEstSupprimee) {                                               \
+        const std::string parent = base() + "\\Vide";                                            \
+        const std::string cle = parent + "\\Feuille";                                            \
+        EXPECT_FALSE(reg().cleExiste(Racine::HKCU, cle));                                        \
+        EXPECT_FALSE(reg().supprimerCleVide(Racine::HKCU, cle));                                 \
+        ASSERT_FALSE(reg().ecrire(Racine::HKCU, cle, "V", 4, nombre(1)));                        \
+        EXPECT_TRUE(reg().cleExiste(Racine::HKCU, cle));                                         \
+        EXPECT_FALSE(reg().supprimerCleVide(Racine::HKCU, parent));                              \
+        EXPECT_FALSE(reg().supprimerCleVide(Racine::HKCU, cle));                                 \
+        EXPECT_TRUE(reg().cleExiste(Racine::HKCU, cle));                                         \
+        ASSERT_FALSE(reg().supprimer(Racine::HKCU, cle, "V"));                                   \
+        EXPECT_FALSE(reg().supprimerCleVide(Racine::HKCU, cle));                                 \
+        EXPECT_FALSE(reg().cleExiste(Racine::HKCU, cle));                                        \
+        EXPECT_TRUE(reg().cleExiste(Racine::HKCU, parent));                                      \
+    }                                                                                            \
     TEST_F(Fixture, EnumerationDesSousClesEtDesValeurs) {                                        \
         for (const char* nom : {"Zeta", "alpha", "Beta"}) {                                      \
             ASSERT_FALSE(                                                                        \

@@ -3,6 +3,9 @@
 #include "core/donnees.h"
 #include "core/globales.h"
 #include "diagnostics/systeme.h"
+#include "settings/registre.h"
+#include "settings/reglage_registre.h"
+#include "settings/reglages.h"
 #include "test_pc.h"
 
 #include <filesystem>
@@ -84,4 +87,38 @@ TEST(Globales, DrapeauDeDemarrage) {
         {{"--Demarrage"}, false},
     };
     for (const auto& c : cas) EXPECT_EQ(estDemarrageAuto(c.arguments), c.attendu);
+}
+
+// The retired timer setting's backup is undone at start, only at the timer's own key: the
+// data file is the user's to edit, the undo runs elevated.
+TEST_F(Demarrage, ListeDesReglagesPuisNettoyageDuTimerGlobal) {
+    const std::string noyau = "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\kernel";
+    const std::string service = "SYSTEM\\CurrentControlSet\\Services\\Autre";
+    ASSERT_FALSE(regWrite("HKLM", noyau, "GlobalTimerResolutionRequests", 4, {1, 0, 0, 0}));
+    chargerDonnees();
+    ASSERT_FALSE(sauvegarderJson(
+        "timer-global",
+        json::array({sauvegardeReg{"HKLM", noyau, "GlobalTimerResolutionRequests", {}},
+                     sauvegardeReg{"HKLM", service, "ImagePath", {true, 1, sz("C:\\x.exe")}}})));
+    EXPECT_EQ(principal(), 0);
+    EXPECT_EQ(reglages().size(), 67u);
+    EXPECT_FALSE(regRead("HKLM", noyau, "GlobalTimerResolutionRequests")->Exists);
+    EXPECT_FALSE(pc().registre().cleExiste(Racine::HKLM, service));
+    EXPECT_FALSE(aSauvegarde("timer-global"));
+}
+
+TEST_F(Demarrage, TimerGlobalQuiNePeutEtreRemisResteSansLeReste) {
+    const std::string noyau = "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\kernel";
+    chargerDonnees();
+    const sauvegardeReg timer{
+        "HKLM", noyau, "GlobalTimerResolutionRequests", {true, 4, {0, 0, 0, 0}}};
+    ASSERT_FALSE(sauvegarderJson(
+        "timer-global",
+        json::array(
+            {timer, sauvegardeReg{"HKCU", "Software\\Autre", "V", {true, 4, {1, 0, 0, 0}}}})));
+    pc().registre().definirPanne(
+        [](Racine, const std::string&, const std::string&) { return echec("Accès refusé."); });
+    EXPECT_EQ(principal(), 0);
+    pc().registre().definirPanne({});
+    EXPECT_EQ(lireSauvegardeJson("timer-global"), json::array({timer}));
 }

@@ -41,6 +41,10 @@ TEST_F(ReglageRegistre, AllerRetourExact) {
              ASSERT_FALSE(regWrite("HKLM", cle, "Autre", 4, {1, 0, 0, 0}));
          }},
         {"clé absente", [] {}},
+        {"clé parente seule",
+         [&] {
+             ASSERT_FALSE(regWrite("HKLM", "SOFTWARE", "Voisine", 4, {1, 0, 0, 0}));
+         }},
         {"autre valeur",
          [&] {
              ASSERT_FALSE(regWrite("HKLM", cle, "V", 4, {9, 0, 0, 0}));
@@ -59,9 +63,7 @@ TEST_F(ReglageRegistre, AllerRetourExact) {
         EXPECT_TRUE(r->EstActif()) << c.nom;
         ASSERT_FALSE(r->Annuler()) << c.nom;
         EXPECT_FALSE(aSauvegarde("essai")) << c.nom;
-        if (std::string(c.nom) != "clé absente") {
-            EXPECT_EQ(etat(), avant) << c.nom;
-        }
+        EXPECT_EQ(etat(), avant) << c.nom;
         EXPECT_FALSE(regRead("HKLM", cle, "S")->Exists) << c.nom;
     }
 }
@@ -70,7 +72,7 @@ TEST_F(ReglageRegistre, SauvegardeDUneValeurAbsente) {
     ASSERT_FALSE(reglage("essai", {dw("HKCU", cle, "V", 1)})->Appliquer());
     EXPECT_EQ(
         lireSauvegardeJson("essai")->dump(),
-        R"([{"Root":"HKCU","Path":"SOFTWARE\\Essai","Name":"V","Valeur":{"exists":false,"type":0,"data":null}}])");
+        R"([{"Root":"HKCU","Path":"SOFTWARE\\Essai","Name":"V","Valeur":{"exists":false,"type":0,"data":null},"CleCreee":"SOFTWARE"}])");
 }
 
 TEST_F(ReglageRegistre, ListeVideEtAnnulationSansSauvegarde) {
@@ -93,11 +95,12 @@ TEST_F(ReglageRegistre, SauvegardeImpossibleNeChangeRien) {
 
 // A backup planted in the data file must not make undo write elsewhere in the registry.
 TEST_F(ReglageRegistre, SauvegardePlanteeRefusee) {
-    const json plantee = json::array({sauvegardeReg{"HKLM", cle, "V", {true, 4, {0, 0, 0, 0}}},
+    const json plantee = json::array({sauvegardeReg{"HKLM", cle, "V", {true, 4, {0, 0, 0, 0}}, ""},
                                       sauvegardeReg{"HKLM",
                                                     "SYSTEM\\CurrentControlSet\\Services\\Autre",
                                                     "ImagePath",
-                                                    {true, 2, sz("C:\\malveillant.exe")}}});
+                                                    {true, 2, sz("C:\\malveillant.exe")},
+                                                    ""}});
     ASSERT_FALSE(sauvegarderJson("fixe", plantee));
     ASSERT_FALSE(sauvegarderJson("genere", plantee));
     const auto e = reglage("fixe", {dw("HKLM", cle, "V", 1)})->Annuler();
@@ -113,6 +116,11 @@ TEST_F(ReglageRegistre, SauvegardePlanteeRefusee) {
     EXPECT_TRUE(genere->Annuler());
     EXPECT_TRUE(aSauvegarde("genere"));
     EXPECT_EQ(etat(), avant);
+    // A created key must lie on the value's own path.
+    ASSERT_FALSE(sauvegarderJson(
+        "cle", json::array({sauvegardeReg{"HKLM", cle, "V", {}, "SYSTEM\\CurrentControlSet"}})));
+    EXPECT_EQ(reglage("cle", {dw("HKLM", cle, "V", 1)})->Annuler()->texte,
+              "V : emplacement non géré par ce réglage");
     EXPECT_TRUE(sousCle("SOFTWARE\\Essai\\Sous", "software\\essai"));
     EXPECT_FALSE(sousCle("SOFTWARE\\Essai2", "SOFTWARE\\Essai"));
 }

@@ -101,6 +101,10 @@ TEST_F(Alimentation, PlanCacheCopieEtActive) {
     EXPECT_NE(copie, guidPerformancesElevees);
     EXPECT_EQ(copie, premierGUID(copie));
     EXPECT_TRUE(r.EstActif()) << "in force through the backup's applied plan";
+    ASSERT_FALSE(r.Appliquer());
+    EXPECT_EQ(powercfg()["actif"], copie) << "applying again reuses the copy";
+    EXPECT_EQ(powercfg()["copies"], 1);
+    EXPECT_TRUE(r.EstActif());
     sauvegardePlan s;
     ASSERT_TRUE(lireSauvegarde("plan-alim", s));
     EXPECT_EQ(s.Origine, equilibre);
@@ -119,6 +123,11 @@ TEST_F(Alimentation, Hibernation) {
     ASSERT_FALSE(r.Annuler());
     EXPECT_FALSE(r.EstActif());
     EXPECT_FALSE(aSauvegarde("hibernation"));
+    ASSERT_FALSE(lancer("powercfg", {"/hibernate", "off"}).erreur);
+    ASSERT_FALSE(r.Appliquer());
+    EXPECT_FALSE(aSauvegarde("hibernation")) << "already off: nothing to put back";
+    ASSERT_FALSE(r.Annuler());
+    EXPECT_TRUE(r.EstActif()) << "undo leaves it off";
     pc().processus().retirer("powercfg");
     ASSERT_FALSE(sauvegarderJson("hibernation", true));
     EXPECT_EQ(r.Annuler()->texte, "impossible de réactiver l'hibernation");

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <iphlpapi.h>
+
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -54,5 +57,47 @@ TEST(SystemeWindows, VerrouDUneSeuleInstance) {
     std::thread([&] { abandonne = systeme->verrouInstance(0); }).join();
     ASSERT_NE(abandonne, nullptr);
     EXPECT_NE(systeme->verrouInstance(1000), nullptr);
+}
+
+// The three hardware queries of the processor-sensitive settings, as the system answers them.
+// Wine 8 gives one 32-byte record per processor, all with one cache and one efficiency class,
+// the battery flag 128, and its network interfaces (loopback excluded) as Ethernet, type 6.
+TEST(SystemeWindows, ProcesseurBatterieAdaptateurs) {
+    auto systeme = systemeWindows();
+
+    const auto ensembles = systeme->ensemblesProcesseurs();
+    ASSERT_TRUE(ensembles.has_value());
+    std::size_t enregistrements = 0;
+    for (std::size_t position = 0; position + 20 <= ensembles->size(); position += 32) {
+        std::uint32_t taille = 0;
+        std::memcpy(&taille, ensembles->data() + position, sizeof taille);
+        ASSERT_EQ(taille, 32u) << "enregistrement " << enregistrements;
+        ++enregistrements;
+    }
+    SYSTEM_INFO info{};
+    GetSystemInfo(&info);
+    EXPECT_EQ(enregistrements, info.dwNumberOfProcessors);
+    EXPECT_EQ(ensembles->size(), enregistrements * 32);
+
+    EXPECT_TRUE(systeme->drapeauBatterie().has_value());
+
+    const auto premiere = systeme->adaptateursReseau(15000);
+    if (premiere.code == ERROR_NO_DATA) GTEST_SKIP() << "aucun adaptateur réseau";
+    ASSERT_TRUE(premiere.code == ERROR_SUCCESS || premiere.code == ERROR_BUFFER_OVERFLOW)
+        << premiere.code;
+    // Too small a buffer gives the size the whole list needs, which then suffices.
+    for (std::uint32_t petite : {0u, 1u}) {
+        SCOPED_TRACE(petite);
+        const auto debordee = systeme->adaptateursReseau(petite);
+        ASSERT_EQ(debordee.code, static_cast<std::uint32_t>(ERROR_BUFFER_OVERFLOW));
+        EXPECT_TRUE(debordee.types.empty());
+        const auto complete = systeme->adaptateursReseau(debordee.tailleRequise);
+        ASSERT_EQ(complete.code, static_cast<std::uint32_t>(ERROR_SUCCESS));
+        EXPECT_FALSE(complete.types.empty());
+        EXPECT_GE(debordee.tailleRequise, complete.types.size() * sizeof(IP_ADAPTER_INFO));
+        if (premiere.code == ERROR_SUCCESS) {
+            EXPECT_EQ(complete.types, premiere.types);
+        }
+    }
 }
 }  // namespace

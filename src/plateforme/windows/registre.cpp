@@ -137,6 +137,30 @@ class RegistreWindows final : public ServiceRegistre {
         if (ouverte.code != ERROR_SUCCESS) return {};
         return enumererValeurs(ouverte.cle.get());
     }
+
+    bool cleExiste(Racine racine, const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        return cheminW && ouvrirCle(racine, *cheminW, KEY_QUERY_VALUE).code == ERROR_SUCCESS;
+    }
+
+    Statut supprimerCleVide(Racine racine, const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        if (!cheminW) return cheminW.erreur();
+        if (cheminW->empty()) return {};
+        auto ouverte = ouvrirCle(racine, *cheminW, KEY_QUERY_VALUE);
+        if (estAbsent(ouverte.code)) return {};
+        if (ouverte.code != ERROR_SUCCESS) return erreurSysteme(ouverte.code);
+        DWORD sousCles = 0;
+        DWORD valeurs = 0;
+        LSTATUS code =
+            RegQueryInfoKeyW(ouverte.cle.get(), nullptr, nullptr, nullptr, &sousCles, nullptr,
+                             nullptr, &valeurs, nullptr, nullptr, nullptr, nullptr);
+        if (code != ERROR_SUCCESS) return erreurSysteme(code);
+        if (sousCles != 0 || valeurs != 0) return {};
+        code = RegDeleteKeyExW(racineSysteme(racine), cheminW->c_str(), vue64, 0);
+        if (code != ERROR_SUCCESS && !estAbsent(code)) return erreurSysteme(code);
+        return {};
+    }
 };
 }  // namespace
 

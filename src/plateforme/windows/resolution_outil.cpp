@@ -1,12 +1,17 @@
 #include "plateforme/windows/resolution_outil.h"
 
+#include "plateforme/windows/poignee.h"
 #include "plateforme/windows/utf16.h"
 
+#include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+using Recherche = Poignee<HANDLE, FindClose>;
+
 std::wstring dossierSysteme(UINT(WINAPI* lire)(LPWSTR, UINT)) {
     std::wstring dossier(MAX_PATH, L'\0');
     UINT n = lire(dossier.data(), static_cast<UINT>(dossier.size()));
@@ -35,6 +40,38 @@ bool estFichier(const std::wstring& chemin) {
     return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+std::wstring programmes() {
+    PWSTR chemin = nullptr;
+    std::wstring dossier;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_ProgramFiles, 0, nullptr, &chemin))) {
+        dossier = chemin;
+    }
+    CoTaskMemFree(chemin);
+    return dossier;
+}
+
+// Store tools live in a versioned folder of the packages' store, which only the system can
+// write; the user's own alias folder is writable by any program the user runs.
+std::wstring outilDePaquet(const std::wstring& nom) {
+    if (nom != L"winget" && nom != L"winget.exe") return {};
+    const std::wstring racine = programmes() + L"\\WindowsApps\\";
+    WIN32_FIND_DATAW trouve{};
+    const HANDLE premiere = FindFirstFileW(
+        (racine + L"Microsoft.DesktopAppInstaller_*_8wekyb3d8bbwe").c_str(), &trouve);
+    if (premiere == INVALID_HANDLE_VALUE) return {};
+    const Recherche recherche(premiere);
+    std::vector<std::wstring> versions;
+    do {
+        versions.push_back(trouve.cFileName);
+    } while (FindNextFileW(recherche.get(), &trouve));
+    std::sort(versions.begin(), versions.end());
+    for (auto it = versions.rbegin(); it != versions.rend(); ++it) {
+        const auto candidat = racine + *it + L"\\winget.exe";
+        if (estFichier(candidat)) return candidat;
+    }
+    return {};
+}
+
 Erreur introuvable(const std::string& programme) {
     return Erreur{"programme introuvable : " + programme};
 }
@@ -51,5 +88,6 @@ Resultat<std::wstring> resoudreOutil(const std::string& programme) {
             if (estFichier(candidat)) return candidat;
         }
     }
+    if (auto paquet = outilDePaquet(*nom); !paquet.empty()) return paquet;
     return introuvable(programme);
 }

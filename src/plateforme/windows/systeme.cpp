@@ -5,13 +5,24 @@
 
 #include <windows.h>
 
+#include <iphlpapi.h>
 #include <knownfolders.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <chrono>
 
+// In kernel32 since Windows 10, but missing from the MinGW headers; the records are read as
+// bytes, so the buffer needs no type of its own.
+extern "C" __declspec(dllimport) BOOL WINAPI
+    GetSystemCpuSetInformation(void* information, ULONG taille, PULONG tailleRendue,
+                               HANDLE processus, ULONG options);
+
 namespace {
+// Larger answers are not believed.
+constexpr ULONG tailleMaxEnsembles = 0xFFFFF;
+
 void libererTacheCom(PWSTR memoire) { CoTaskMemFree(memoire); }
 void libererLocale(LPWSTR* memoire) { LocalFree(memoire); }
 
@@ -134,10 +145,38 @@ class SystemeWindows final : public ServiceSysteme {
     }
 
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override {
-        return std::nullopt;
+        ULONG taille = 0;
+        GetSystemCpuSetInformation(nullptr, 0, &taille, nullptr, 0);
+        if (taille == 0 || taille > tailleMaxEnsembles) return std::nullopt;
+        std::vector<std::uint8_t> octets(taille);
+        if (!GetSystemCpuSetInformation(octets.data(), taille, &taille, nullptr, 0)) {
+            return std::nullopt;
+        }
+        octets.resize(std::min<std::size_t>(taille, octets.size()));
+        return octets;
     }
-    std::optional<std::uint8_t> drapeauBatterie() override { return std::nullopt; }
-    ReponseAdaptateurs adaptateursReseau(std::uint32_t) override { return {1, 0, {}}; }
+
+    std::optional<std::uint8_t> drapeauBatterie() override {
+        SYSTEM_POWER_STATUS etat{};
+        if (!GetSystemPowerStatus(&etat)) return std::nullopt;
+        return etat.BatteryFlag;
+    }
+
+    ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override {
+        // Whole records keep the list's alignment; the system is told the size asked for.
+        std::vector<IP_ADAPTER_INFO> tampon((taille + sizeof(IP_ADAPTER_INFO) - 1) /
+                                            sizeof(IP_ADAPTER_INFO));
+        IP_ADAPTER_INFO* premier = tampon.empty() ? nullptr : tampon.data();
+        ULONG longueur = taille;
+        ReponseAdaptateurs reponse;
+        reponse.code = GetAdaptersInfo(premier, &longueur);
+        reponse.tailleRequise = longueur;
+        if (reponse.code != ERROR_SUCCESS) return reponse;
+        for (const IP_ADAPTER_INFO* a = premier; a != nullptr; a = a->Next) {
+            reponse.types.push_back(a->Type);
+        }
+        return reponse;
+    }
 };
 }  // namespace
 

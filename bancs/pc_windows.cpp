@@ -1,0 +1,4 @@
+#include "pc_du_banc.h"
+#include "plateforme/windows/plateforme_windows.h"
+
+Plateforme plateformeDuBanc() { return plateformeWindows(); }
