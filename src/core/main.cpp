@@ -5,6 +5,7 @@
 #include "core/tic.h"
 #include "core/win32.h"
 #include "diagnostics/systeme.h"
+#include "interface/langue.h"
 #include "plateforme/plantage.h"
 #include "plateforme/plateforme.h"
 #include "settings/reglages.h"
@@ -48,6 +49,7 @@ int principal() {
         return 0;
     }
     chargerDonnees();
+    initLangue();
     construireReglages(catalogue());
     nettoyerTimerGlobal();
     utilisationCPU();

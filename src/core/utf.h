@@ -7,3 +7,5 @@
 std::u16string enUtf16(std::string_view texte);
 // Unpaired surrogates become U+FFFD.
 std::string enUtf8(std::u16string_view texte);
+// Appends one code point, encoded.
+void ajouterUtf8(std::string& s, char32_t cp);

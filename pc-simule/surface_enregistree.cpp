@@ -1,0 +1,96 @@
+#include "surface_enregistree.h"
+
+#include <cmath>
+
+namespace {
+constexpr float chasse = 0.5F;
+constexpr float interligne = 1.2F;
+
+float caracteres(const std::string& texte) {
+    float n = 0;
+    for (unsigned char c : texte) {
+        if ((c & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+}  // namespace
+
+void SurfaceEnregistree::remplirRect(Couleur couleur, Rect r) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::rectangle;
+    op.rect = r;
+    op.pinceau.couleur = couleur;
+    operations_.push_back(op);
+}
+
+void SurfaceEnregistree::remplir(const Chemin& chemin, const Pinceau& pinceau) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::remplissage;
+    op.chemin = chemin;
+    op.pinceau = pinceau;
+    operations_.push_back(op);
+}
+
+void SurfaceEnregistree::tracer(const Chemin& chemin, const Stylo& stylo) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::trait;
+    op.chemin = chemin;
+    op.pinceau = stylo.pinceau;
+    op.largeur = stylo.largeur;
+    op.boutsRonds = stylo.boutsRonds;
+    operations_.push_back(op);
+}
+
+void SurfaceEnregistree::texte(const std::string& texte, Police police, Format format,
+                               Couleur couleur, Rect r) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::texte;
+    op.rect = r;
+    op.pinceau.couleur = couleur;
+    op.texte = texte;
+    op.police = police;
+    op.format = format;
+    operations_.push_back(op);
+}
+
+Taille SurfaceEnregistree::mesure(const std::string& texte, Police police, Format format, Rect r) {
+    const float largeur = caracteres(texte) * chasse * police.taille;
+    const float ligne = interligne * police.taille;
+    if (!format.multiLigne || largeur <= r.w || r.w <= 0) return {largeur, ligne};
+    return {r.w, std::ceil(largeur / r.w) * ligne};
+}
+
+void SurfaceEnregistree::image(const Image&, Rect r) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::image;
+    op.rect = r;
+    operations_.push_back(op);
+}
+
+void SurfaceEnregistree::clip(Rect r) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::clip;
+    op.rect = r;
+    operations_.push_back(op);
+}
+
+void SurfaceEnregistree::declip() {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::declip;
+    operations_.push_back(op);
+}
+
+std::vector<std::string> SurfaceEnregistree::textes() const {
+    std::vector<std::string> liste;
+    for (const auto& op : operations_) {
+        if (op.genre == OperationDessin::Genre::texte) liste.push_back(op.texte);
+    }
+    return liste;
+}
+
+std::optional<OperationDessin> SurfaceEnregistree::texteDessine(const std::string& texte) const {
+    for (const auto& op : operations_) {
+        if (op.genre == OperationDessin::Genre::texte && op.texte == texte) return op;
+    }
+    return std::nullopt;
+}

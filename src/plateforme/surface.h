@@ -1,0 +1,89 @@
+#pragma once
+// What the drawing primitives draw on: GDI+ in the program, a recorder in the host tests.
+// Coordinates are logical units; the surface carries the world scale.
+#include "plateforme/graphique.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+using Couleur = std::uint32_t;  // ARGB
+
+struct Point {
+    float x = 0;
+    float y = 0;
+};
+
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+};
+
+// Arcs of the ellipse in `boite`, in degrees, clockwise from east; pieces are joined by
+// straight edges, and a closed figure also returns to its start.
+struct ArcChemin {
+    Rect boite;
+    float debut = 0;
+    float balayage = 0;
+};
+
+struct LigneChemin {
+    Point a;
+    Point b;
+};
+
+struct Chemin {
+    std::vector<std::variant<ArcChemin, LigneChemin>> morceaux;
+    bool ferme = false;
+};
+
+// Solid, or a linear gradient from `couleur` at `de` to `couleur2` at `a`, tiled beyond.
+struct Pinceau {
+    Couleur couleur = 0;
+    Couleur couleur2 = 0;
+    bool degrade = false;
+    Point de;
+    Point a;
+};
+
+struct Stylo {
+    Pinceau pinceau;
+    float largeur = 1;
+    bool boutsRonds = false;
+};
+
+// Style codes: 0 body, 1 semibold, 2 bold, 3 icon font, 4 black; any other behaves as 0.
+struct Police {
+    int style = 0;
+    float taille = 12;
+};
+
+// Alignment 0 near, 1 centred, 2 far. Single-line: vertically centred, no wrapping, ellipsis.
+// Multi-line: from the top, wrapped, ellipsis.
+struct Format {
+    int alignement = 0;
+    bool multiLigne = false;
+};
+
+struct Taille {
+    float w = 0;
+    float h = 0;
+};
+
+class Surface {
+  public:
+    virtual ~Surface() = default;
+    virtual void remplirRect(Couleur couleur, Rect r) = 0;
+    virtual void remplir(const Chemin& chemin, const Pinceau& pinceau) = 0;
+    virtual void tracer(const Chemin& chemin, const Stylo& stylo) = 0;
+    virtual void texte(const std::string& texte, Police police, Format format, Couleur couleur,
+                       Rect r) = 0;
+    // The bounding box of the text laid out in `r`.
+    virtual Taille mesure(const std::string& texte, Police police, Format format, Rect r) = 0;
+    virtual void image(const Image& image, Rect r) = 0;
+    virtual void clip(Rect r) = 0;
+    virtual void declip() = 0;
+};

@@ -1,0 +1,201 @@
+#include "plateforme/windows/surface_gdiplus.h"
+
+#include "plateforme/windows/utf16.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+namespace gp = Gdiplus;
+using namespace Gdiplus::DllExports;
+
+using PinceauGP = Poignee<gp::GpBrush*, GdipDeleteBrush>;
+using StyloGP = Poignee<gp::GpPen*, GdipDeletePen>;
+using CheminGP = Poignee<gp::GpPath*, GdipDeletePath>;
+
+struct StylePolice {
+    const wchar_t* famille;
+    INT style;
+};
+
+// By style code; any other code is the body text.
+constexpr StylePolice stylesPolice[] = {
+    {L"Segoe UI", gp::FontStyleRegular},       {L"Segoe UI Semibold", gp::FontStyleRegular},
+    {L"Segoe UI", gp::FontStyleBold},          {L"Segoe MDL2 Assets", gp::FontStyleRegular},
+    {L"Segoe UI Black", gp::FontStyleRegular},
+};
+
+const StylePolice& stylePolice(int code) {
+    return code >= 0 && code < 5 ? stylesPolice[code] : stylesPolice[0];
+}
+
+// Where not even the generic sans-serif exists (a bare Wine prefix), any installed family.
+gp::GpFontFamily* premiereFamilleInstallee() {
+    gp::GpFontCollection* installees = nullptr;
+    INT nombre = 0;
+    if (GdipNewInstalledFontCollection(&installees) != gp::Ok ||
+        GdipGetFontCollectionFamilyCount(installees, &nombre) != gp::Ok || nombre <= 0) {
+        return nullptr;
+    }
+    gp::GpFontFamily* premiere = nullptr;
+    INT trouvees = 0;
+    if (GdipGetFontCollectionFamilyList(installees, 1, &premiere, &trouvees) != gp::Ok) {
+        return nullptr;
+    }
+    return trouvees == 1 ? premiere : nullptr;
+}
+
+// A missing family falls back to "Segoe UI", and that one to the system's sans-serif, so
+// that a PC without the font still shows text. Cached under the requested name.
+gp::GpFontFamily* famille(const std::wstring& nom) {
+    static std::map<std::wstring, gp::GpFontFamily*> familles;
+    if (auto it = familles.find(nom); it != familles.end()) return it->second;
+    gp::GpFontFamily* trouvee = nullptr;
+    if (GdipCreateFontFamilyFromName(nom.c_str(), nullptr, &trouvee) != gp::Ok || !trouvee) {
+        trouvee = nullptr;
+        if (nom != L"Segoe UI") {
+            trouvee = famille(L"Segoe UI");
+        } else if (GdipGetGenericFontFamilySansSerif(&trouvee) != gp::Ok || !trouvee) {
+            trouvee = premiereFamilleInstallee();
+        }
+    }
+    familles[nom] = trouvee;
+    return trouvee;
+}
+
+gp::GpFont* policeGP(Police p) {
+    static std::map<std::pair<float, int>, gp::GpFont*> polices;
+    const auto cle = std::make_pair(p.taille, p.style);
+    if (auto it = polices.find(cle); it != polices.end()) return it->second;
+    const auto& style = stylePolice(p.style);
+    gp::GpFont* police = nullptr;
+    if (auto* f = famille(style.famille)) {
+        if (GdipCreateFont(f, p.taille, style.style, gp::UnitPixel, &police) != gp::Ok)
+            police = nullptr;
+    }
+    polices[cle] = police;
+    return police;
+}
+
+gp::GpStringFormat* formatTexte(Format f) {
+    static std::map<int, gp::GpStringFormat*> formats;
+    const int cle = f.alignement + (f.multiLigne ? 10 : 0);
+    if (auto it = formats.find(cle); it != formats.end()) return it->second;
+    constexpr INT sansRetour = 0x1000;
+    gp::GpStringFormat* format = nullptr;
+    if (GdipCreateStringFormat(f.multiLigne ? 0 : sansRetour, LANG_NEUTRAL, &format) == gp::Ok) {
+        const auto alignement = f.alignement == 1   ? gp::StringAlignmentCenter
+                                : f.alignement == 2 ? gp::StringAlignmentFar
+                                                    : gp::StringAlignmentNear;
+        GdipSetStringFormatAlign(format, alignement);
+        GdipSetStringFormatLineAlign(
+            format, f.multiLigne ? gp::StringAlignmentNear : gp::StringAlignmentCenter);
+        GdipSetStringFormatTrimming(format, gp::StringTrimmingEllipsisCharacter);
+    } else {
+        format = nullptr;
+    }
+    formats[cle] = format;
+    return format;
+}
+
+PinceauGP pinceauGP(const Pinceau& p) {
+    PinceauGP pinceau;
+    if (!p.degrade) {
+        gp::GpSolidFill* uni = nullptr;
+        if (GdipCreateSolidFill(p.couleur, &uni) == gp::Ok) pinceau = PinceauGP(uni);
+        return pinceau;
+    }
+    const gp::PointF de{p.de.x, p.de.y};
+    const gp::PointF a{p.a.x, p.a.y};
+    gp::GpLineGradient* degrade = nullptr;
+    if (GdipCreateLineBrush(&de, &a, p.couleur, p.couleur2, gp::WrapModeTile, &degrade) == gp::Ok) {
+        pinceau = PinceauGP(degrade);
+    }
+    return pinceau;
+}
+
+CheminGP cheminGP(const Chemin& c) {
+    gp::GpPath* brut = nullptr;
+    if (GdipCreatePath(gp::FillModeAlternate, &brut) != gp::Ok) return {};
+    CheminGP chemin(brut);
+    for (const auto& morceau : c.morceaux) {
+        if (const auto* arc = std::get_if<ArcChemin>(&morceau)) {
+            GdipAddPathArc(brut, arc->boite.x, arc->boite.y, arc->boite.w, arc->boite.h, arc->debut,
+                           arc->balayage);
+        } else {
+            const auto& l = std::get<LigneChemin>(morceau);
+            GdipAddPathLine(brut, l.a.x, l.a.y, l.b.x, l.b.y);
+        }
+    }
+    if (c.ferme) GdipClosePathFigure(brut);
+    return chemin;
+}
+
+// A text holding a zero character cannot be drawn: nothing is.
+std::wstring texteLarge(const std::string& texte) {
+    auto large = versUtf16(texte);
+    return large ? *large : std::wstring();
+}
+}  // namespace
+
+void SurfaceGdiplus::remplirRect(Couleur couleur, Rect r) {
+    const auto pinceau = pinceauGP({couleur, couleur, false, {}, {}});
+    if (pinceau) GdipFillRectangle(graphique_, pinceau.get(), r.x, r.y, r.w, r.h);
+}
+
+void SurfaceGdiplus::remplir(const Chemin& c, const Pinceau& p) {
+    const auto chemin = cheminGP(c);
+    const auto pinceau = pinceauGP(p);
+    if (chemin && pinceau) GdipFillPath(graphique_, pinceau.get(), chemin.get());
+}
+
+void SurfaceGdiplus::tracer(const Chemin& c, const Stylo& s) {
+    const auto chemin = cheminGP(c);
+    const auto pinceau = pinceauGP(s.pinceau);
+    if (!chemin || !pinceau) return;
+    gp::GpPen* brut = nullptr;
+    if (GdipCreatePen2(pinceau.get(), s.largeur, gp::UnitPixel, &brut) != gp::Ok) return;
+    const StyloGP stylo(brut);
+    if (s.boutsRonds) {
+        GdipSetPenStartCap(brut, gp::LineCapRound);
+        GdipSetPenEndCap(brut, gp::LineCapRound);
+    }
+    GdipDrawPath(graphique_, brut, chemin.get());
+}
+
+void SurfaceGdiplus::texte(const std::string& texte, Police police, Format format, Couleur couleur,
+                           Rect r) {
+    auto* font = policeGP(police);
+    auto* fmt = formatTexte(format);
+    const auto pinceau = pinceauGP({couleur, couleur, false, {}, {}});
+    if (!font || !fmt || !pinceau) return;
+    const auto large = texteLarge(texte);
+    const gp::RectF boite{r.x, r.y, r.w, r.h};
+    GdipDrawString(graphique_, large.c_str(), static_cast<INT>(large.size()), font, &boite, fmt,
+                   pinceau.get());
+}
+
+Taille SurfaceGdiplus::mesure(const std::string& texte, Police police, Format format, Rect r) {
+    auto* font = policeGP(police);
+    auto* fmt = formatTexte(format);
+    if (!font || !fmt) return {};
+    const auto large = texteLarge(texte);
+    const gp::RectF boite{r.x, r.y, r.w, r.h};
+    gp::RectF encombrement{};
+    if (GdipMeasureString(graphique_, large.c_str(), static_cast<INT>(large.size()), font, &boite,
+                          fmt, &encombrement, nullptr, nullptr) != gp::Ok) {
+        return {};
+    }
+    return {encombrement.Width, encombrement.Height};
+}
+
+void SurfaceGdiplus::image(const Image& image, Rect r) {
+    const auto& gp = static_cast<const ImageGdiplus&>(image);
+    GdipDrawImageRect(graphique_, gp.bitmap(), r.x, r.y, r.w, r.h);
+}
+
+void SurfaceGdiplus::clip(Rect r) {
+    GdipSetClipRect(graphique_, r.x, r.y, r.w, r.h, gp::CombineModeReplace);
+}
+
+void SurfaceGdiplus::declip() { GdipResetClip(graphique_); }

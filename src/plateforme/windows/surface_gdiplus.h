@@ -1,0 +1,24 @@
+#pragma once
+// The drawing surface over a GDI+ graphics object that the window prepared (world scale,
+// anti-aliasing, text rendering). Fonts, families and formats are cached for the whole run;
+// everything else is released before each call returns.
+#include "plateforme/surface.h"
+#include "plateforme/windows/image_gdiplus.h"
+
+class SurfaceGdiplus final : public Surface {
+  public:
+    explicit SurfaceGdiplus(Gdiplus::GpGraphics* graphique) : graphique_(graphique) {}
+
+    void remplirRect(Couleur couleur, Rect r) override;
+    void remplir(const Chemin& chemin, const Pinceau& pinceau) override;
+    void tracer(const Chemin& chemin, const Stylo& stylo) override;
+    void texte(const std::string& texte, Police police, Format format, Couleur couleur,
+               Rect r) override;
+    Taille mesure(const std::string& texte, Police police, Format format, Rect r) override;
+    void image(const Image& image, Rect r) override;
+    void clip(Rect r) override;
+    void declip() override;
+
+  private:
+    Gdiplus::GpGraphics* graphique_;
+};
