@@ -2,9 +2,6 @@
 
 #include "core/utf.h"
 #include "interface/langue.h"
-
-#include <cmath>
-
 namespace {
 constexpr int styleIcones = 3;
 // Glyphs of the icon font sit high in their box.

@@ -81,7 +81,7 @@ const std::vector<std::string> ordre = {"mode-jeu",
 
 InfoReglage infoDe(const listeReglages& liste, const std::string& id) {
     for (const auto& r : liste) {
-        if (r->Info().ID == id) return r->Info();
+        if (auto info = r->Info(); info.ID == id) return info;
     }
     throw std::out_of_range(id);
 }
