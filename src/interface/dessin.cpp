@@ -2,6 +2,7 @@
 
 #include "core/utf.h"
 #include "interface/langue.h"
+
 namespace {
 constexpr int styleIcones = 3;
 // Glyphs of the icon font sit high in their box.
