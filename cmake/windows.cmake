@@ -25,6 +25,12 @@ foreach(source ${OUTILS_SIMULES})
   target_link_libraries(simule_${outil} PRIVATE pc_simule avertissements)
 endforeach()
 
+# The NVIDIA driver library Wine lacks: the simulated card behind the real library's export.
+add_library(simule_nvapi64 SHARED pc-simule/bibliotheques/nvapi64.cpp)
+set_target_properties(simule_nvapi64 PROPERTIES OUTPUT_NAME nvapi64 PREFIX ""
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/simule)
+target_link_libraries(simule_nvapi64 PRIVATE pc_simule avertissements)
+
 # Backend tests under Wine, with their small helper programs.
 file(GLOB AIDES_TESTS CONFIGURE_DEPENDS tests/windows/aides/*.cpp)
 foreach(source ${AIDES_TESTS})
@@ -33,7 +39,7 @@ foreach(source ${AIDES_TESTS})
   target_link_libraries(${aide} PRIVATE vellumtide_windows avertissements)
 endforeach()
 file(GLOB SOURCES_TESTS_WINDOWS CONFIGURE_DEPENDS tests/windows/*.cpp)
-add_executable(tests_windows ${SOURCES_TESTS_WINDOWS})
+add_executable(tests_windows ${SOURCES_TESTS_WINDOWS} tests/windows/tests_windows.rc)
 target_include_directories(tests_windows PRIVATE tests)
 target_link_libraries(tests_windows PRIVATE vellumtide_windows gmock gtest_main avertissements)
 set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
@@ -42,3 +48,7 @@ set_tests_properties(windows PROPERTIES ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BI
 
 add_executable(banc_lire_infos ${SOURCES_BANC} bancs/pc_windows.cpp)
 target_link_libraries(banc_lire_infos PRIVATE vellumtide_windows avertissements)
+
+# The window's frame composition; the program's resources give it the real logo.
+add_executable(banc_peinture bancs/peinture.cpp bancs/pc_windows.cpp res/vellumtide.rc)
+target_link_libraries(banc_peinture PRIVATE vellumtide_windows avertissements)

@@ -9,11 +9,18 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<std::string_view, OutilSimule>, 3> outils{{
-    {"powershell", [](json& etat, const std::vector<std::string>& arguments,
-                      const EffetsOutil&) { return powershellSimule(etat, arguments); }},
+// Restarting is recorded, never done.
+ReponseOutil shutdownSimule(json& etat, const std::vector<std::string>& arguments,
+                            const EffetsOutil&) {
+    etat["outils"]["shutdown"]["demandes"].push_back(arguments);
+    return {};
+}
+
+constexpr std::array<std::pair<std::string_view, OutilSimule>, 4> outils{{
+    {"powershell", &powershellSimule},
     {"powercfg", &powercfgSimule},
     {"winget", &wingetSimule},
+    {"shutdown", &shutdownSimule},
 }};
 }  // namespace
 

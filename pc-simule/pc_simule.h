@@ -2,8 +2,10 @@
 // The simulated PC: one object owning its registry, its tools and its facts. The program
 // reaches it through the bundle `plateforme()` gives; the test keeps the PC to change it and
 // to look at what the program did.
+#include "fenetre_simulee.h"
 #include "fichiers_posix.h"
 #include "graphique_simule.h"
+#include "nvidia_simule.h"
 #include "outil_simule.h"
 #include "plateforme/plateforme.h"
 #include "processus_simule.h"
@@ -28,6 +30,8 @@ class PCSimule {
     FichiersPosix& fichiers() { return fichiers_; }
     ShellSimule& shell() { return shell_; }
     GraphiqueSimule& graphique() { return graphique_; }
+    FenetreSimulee& fenetre() { return fenetre_; }
+    NvidiaSimule& nvidia() { return nvidia_; }
 
     // Services forwarding to this PC, which must outlive them.
     Plateforme plateforme();
@@ -49,8 +53,11 @@ class PCSimule {
     FichiersPosix fichiers_;
     ShellSimule shell_;
     GraphiqueSimule graphique_;
+    FenetreSimulee fenetre_;
     mutable std::mutex verrouEtat_;
     json etat_ = json::object();
+    // After the state it works on: it goes first.
+    NvidiaSimule nvidia_{[this](const std::function<void(json&)>& f) { modifierEtatOutils(f); }};
 };
 
 // The folder of the fixtures: the source tree's, or VELLUMTIDE_FIXTURES where the source tree

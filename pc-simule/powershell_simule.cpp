@@ -2,6 +2,7 @@
 
 #include "core/texte.h"
 #include "paquets_simule.h"
+#include "restauration_simulee.h"
 #include "scripts_powershell.h"
 
 #include <boost/regex.hpp>
@@ -57,7 +58,8 @@ std::optional<std::string> scriptPowershell(const std::vector<std::string>& argu
     return std::nullopt;
 }
 
-ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments) {
+ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments,
+                              const EffetsOutil& effets) {
     auto& outil = etat["outils"]["powershell"];
     const auto script = scriptPowershell(arguments).value_or("");
     const auto id = reconnaitreScript(script);
@@ -69,6 +71,9 @@ ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& argume
     if (reponses != outil.end() && reponses->is_object() && reponses->contains(*id)) {
         return reponseDuFixture((*reponses)[*id]);
     }
+    if (*id == "point-restauration-creation") return creerPointSimule(etat, effets);
+    if (*id == "points-restauration") return listerPointsSimule(etat);
+    if (*id == "point-restauration-retour") return restaurerPointSimule(etat, script);
     // Nothing is printed on success, nor when no package matches.
     if (*id == "widgets-retrait") retirerPaquets(etat, "*WebExperience*");
     return {};

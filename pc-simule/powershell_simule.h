@@ -3,7 +3,8 @@
 // the program's own fixed scripts and answered from the fixture, filed under
 // "outils" > "powershell" > "reponses" > identifier, as a text or as {"sortie", "code"}. A script
 // that changes the PC and has no answer there acts on the tools' state: removing the widgets
-// package removes it from the system packages (paquets_simule.h).
+// package removes it from the system packages (paquets_simule.h); restore points are kept
+// (restauration_simulee.h).
 #include "outil_simule.h"
 
 #include <optional>
@@ -14,4 +15,5 @@
 // none when the arguments carry no script.
 std::optional<std::string> scriptPowershell(const std::vector<std::string>& arguments);
 // An unknown script prints nothing, succeeds, and is listed under "inconnus" for tests.
-ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments);
+ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments,
+                              const EffetsOutil& effets = {});

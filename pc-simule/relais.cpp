@@ -122,6 +122,53 @@ class GraphiqueRelais : public ServiceGraphique {
   private:
     ServiceGraphique& cible_;
 };
+
+class FenetreRelais : public ServiceFenetre {
+  public:
+    explicit FenetreRelais(ServiceFenetre& cible) : cible_(cible) {}
+    RectPixels ecranUtile() override { return cible_.ecranUtile(); }
+    bool creer(RectPixels place) override { return cible_.creer(place); }
+    void montrer(bool minimisee) override { cible_.montrer(minimisee); }
+    void boucle() override { cible_.boucle(); }
+    void invalider() override { cible_.invalider(); }
+    void reveiller() override { cible_.reveiller(); }
+    void capturerSouris() override { cible_.capturerSouris(); }
+    void relacherSouris() override { cible_.relacherSouris(); }
+    void suivreSortie() override { cible_.suivreSortie(); }
+    void prendreFocus() override { cible_.prendreFocus(); }
+    void minimiser() override { cible_.minimiser(); }
+    void demanderFermeture() override { cible_.demanderFermeture(); }
+    std::optional<std::pair<int, int>> curseur() override { return cible_.curseur(); }
+    const Image* logo() override { return cible_.logo(); }
+    Champ creerChamp(const std::string& indication, bool motDePasse, int longueurMax,
+                     int styles) override {
+        return cible_.creerChamp(indication, motDePasse, longueurMax, styles);
+    }
+    void indication(Champ champ, const std::string& texte) override {
+        cible_.indication(champ, texte);
+    }
+    void deplacerChamp(Champ champ, RectPixels place) override {
+        cible_.deplacerChamp(champ, place);
+    }
+    void montrerChamp(Champ champ, bool visible) override { cible_.montrerChamp(champ, visible); }
+    std::string texteChamp(Champ champ) override { return cible_.texteChamp(champ); }
+    void ecrireChamp(Champ champ, const std::string& texte) override {
+        cible_.ecrireChamp(champ, texte);
+    }
+    void focaliserChamp(Champ champ) override { cible_.focaliserChamp(champ); }
+
+  private:
+    ServiceFenetre& cible_;
+};
+
+class NvidiaRelais : public ServiceNvidia {
+  public:
+    explicit NvidiaRelais(ServiceNvidia& cible) : cible_(cible) {}
+    RequeteNvidia pointEntree() override { return cible_.pointEntree(); }
+
+  private:
+    ServiceNvidia& cible_;
+};
 }  // namespace
 
 Plateforme plateformeRelais(const ServicesSimules& services) {
@@ -132,5 +179,7 @@ Plateforme plateformeRelais(const ServicesSimules& services) {
     p.fichiers = std::make_unique<FichiersRelais>(services.fichiers);
     p.shell = std::make_unique<ShellRelais>(services.shell);
     p.graphique = std::make_unique<GraphiqueRelais>(services.graphique);
+    p.fenetre = std::make_unique<FenetreRelais>(services.fenetre);
+    p.nvidia = std::make_unique<NvidiaRelais>(services.nvidia);
     return p;
 }

@@ -10,6 +10,8 @@ struct ServicesSimules {
     ServiceFichiers& fichiers;
     ServiceShell& shell;
     ServiceGraphique& graphique;
+    ServiceFenetre& fenetre;
+    ServiceNvidia& nvidia;
 };
 
 // The services must outlive the bundle.

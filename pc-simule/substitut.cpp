@@ -75,17 +75,26 @@ std::string cheminEtatSimule() {
     return chemin && *chemin ? chemin : "C:\\vellumtide-simu\\etat.json";
 }
 
-ReponseOutil executerSubstitut(const std::string& cheminEtat, const std::string& outil,
-                               const std::vector<std::string>& arguments,
-                               const EffetsOutil& effets) {
+bool modifierEtatSimule(const std::string& cheminEtat,
+                        const std::function<void(json&)>& modification) {
     const auto chemin = cheminNatif(cheminEtat);
     VerrouEtat verrou(avecSuffixe(chemin, ".verrou"));
     auto etat = lireEtat(cheminEtat);
-    if (!etat) return {"état du PC simulé illisible : " + cheminEtat + "\n", 1};
-    auto reponse = executerOutil(*etat, outil, arguments, effets);
-    if (!enregistrerEtat(chemin, *etat)) {
-        reponse.sortie += "état du PC simulé non enregistré : " + cheminEtat + "\n";
-        reponse.code = 1;
+    if (!etat) return false;
+    modification(*etat);
+    return enregistrerEtat(chemin, *etat);
+}
+
+ReponseOutil executerSubstitut(const std::string& cheminEtat, const std::string& outil,
+                               const std::vector<std::string>& arguments,
+                               const EffetsOutil& effets) {
+    std::optional<ReponseOutil> reponse;
+    const bool enregistre = modifierEtatSimule(
+        cheminEtat, [&](json& etat) { reponse = executerOutil(etat, outil, arguments, effets); });
+    if (!reponse) return {"état du PC simulé illisible : " + cheminEtat + "\n", 1};
+    if (!enregistre) {
+        reponse->sortie += "état du PC simulé non enregistré : " + cheminEtat + "\n";
+        reponse->code = 1;
     }
-    return reponse;
+    return *reponse;
 }

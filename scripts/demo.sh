@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vellumtide.exe and runs it under Wine on the demo PC, in a throwaway prefix.
-# With no display it runs under Xvfb and saves a screenshot in sortie/.
+# With a display the window stays until you close it. Without one it runs under Xvfb: the
+# script opens the menu, visits the optimisations and tools pages, saves a screenshot of each
+# step in sortie/demo/ and closes the window.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
@@ -8,47 +10,38 @@ cd "$racine"
 "$racine/scripts/installer.sh"
 "$racine/scripts/construire.sh" windows
 
-sortie="$racine/sortie"
-mkdir -p "$sortie"
-travail=$(mktemp -d /tmp/vellumtide-demo.XXXXXX)
-export WINEPREFIX="$travail/prefixe"
-xvfb_pid=""
-nettoyer() {
-  wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$travail"
-}
-trap nettoyer EXIT
+affichage=${DISPLAY:-}
+export HARNAIS_CAPTURES="$racine/sortie/demo"
+# shellcheck source=tests/e2e/harnais.sh
+source "$racine/tests/e2e/harnais.sh"
+harnais_preparer
+harnais_lancer
+echo "demo: fenêtre ${HARNAIS_LARGEUR}x${HARNAIS_HAUTEUR} (préfixe $WINEPREFIX)"
 
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  sleep 1
+if [ -n "$affichage" ]; then
+  echo "demo: ferme la fenêtre pour finir"
+  while kill -0 "$HARNAIS_PID" 2>/dev/null; do sleep 1; done
+  exit 0
 fi
 
-source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
-
-dossier_local=$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
-fichier_donnees="$(winepath -u "$dossier_local" 2>/dev/null)/Vellumtide.json"
-
-echo "demo: lancement de Vellumtide.exe (préfixe $WINEPREFIX)"
-debut=$(date +%s%N)
-set +e
-wine "$racine/build/windows/Vellumtide.exe" &
-programme=$!
-sleep 5
-import -window root "$sortie/demo.png" 2>/dev/null && echo "demo: capture $sortie/demo.png"
-wait "$programme"
-code=$?
-set -e
-echo "demo: Vellumtide.exe terminé avec le code $code en $(( ($(date +%s%N) - debut) / 1000000 )) ms"
-
-if [ -f "$fichier_donnees" ]; then
-  echo "demo: fichier de données créé : $dossier_local\\Vellumtide.json"
-  sed 's/^/  | /' "$fichier_donnees"; echo
-  echo "demo: le démarrage est allé jusqu'au chargement des données (droits, instance unique, DPI, GDI+, données)"
-else
-  echo "demo: aucun fichier de données : le démarrage s'est arrêté avant le chargement des données" >&2
-  exit 1
-fi
+sleep 2
+capture 01-accueil
+survoler 40 400
+sleep 1
+capture 02-menu
+cliquer 40 $((112 + 54 * 3 + 23))
+survoler 700 500
+sleep 3
+capture 03-optimisations
+cliquer 700 260
+sleep 4
+capture 04-bascule
+survoler 40 400
+sleep 1
+cliquer 40 $((112 + 54 * 8 + 23))
+survoler 700 600
+sleep 3
+capture 05-outils
+harnais_fermer
+echo "demo: captures dans $HARNAIS_CAPTURES"
+ls "$HARNAIS_CAPTURES"

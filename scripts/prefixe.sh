@@ -25,10 +25,15 @@ prefixe_preparer() {
   export HOME="$maison" XDG_DATA_HOME="$maison/share"
   export WINEPREFIX="$prefixe" WINEDEBUG=-all
 
-  # Wine has builtin copies of some tools; the override makes ours the ones that run.
-  local substituts=() exe liste
+  # Wine has builtin copies of some tools; the override makes ours the ones that run. Wine 8
+  # has no nvapi64 of its own, but one would hide ours: its override too (a library is named
+  # without its extension).
+  local substituts=() bibliotheques=() exe dll liste
   for exe in "$construction"/simule/*.exe; do substituts+=("$(basename "$exe")"); done
-  liste=$(IFS=,; echo "${substituts[*]}")
+  for dll in "$construction"/simule/*.dll; do
+    if [ -e "$dll" ]; then bibliotheques+=("$(basename "$dll")"); fi
+  done
+  liste=$(IFS=,; echo "${substituts[*]}${bibliotheques[*]:+,}${bibliotheques[*]/%.dll/}")
   export WINEDLLOVERRIDES="mscoree,mshtml=;$liste=n"
 
   if [ ! -f "$prefixe/system.reg" ]; then
@@ -53,6 +58,7 @@ prefixe_preparer() {
     mkdir -p "$cible"
     cp -f "$construction/simule/$exe" "$cible/$exe"
   done
+  for dll in "${bibliotheques[@]}"; do cp -f "$construction/simule/$dll" "$systeme/$dll"; done
 
   local simu="$prefixe/drive_c/vellumtide-simu"
   rm -rf "$simu"
@@ -68,7 +74,7 @@ prefixe_preparer() {
     echo "prefixe: le registre du PC de démonstration n'a pas été importé" >&2
     return 1
   fi
-  echo "prefixe: $prefixe prêt (PC de démonstration, substituts : ${substituts[*]})" >&2
+  echo "prefixe: $prefixe prêt (PC de démonstration, substituts : ${substituts[*]} ${bibliotheques[*]})" >&2
 }
 
 # From inside drive_c, in a subshell: without Z: Wine cannot map a Linux working folder.

@@ -23,6 +23,13 @@ debut=$SECONDS
 ctest --preset windows --verbose
 echo "tester: windows sous Wine en $((SECONDS - debut)) s"
 
+# The real program in its window, under Xvfb, in a prefix of its own.
+debut=$SECONDS
+"$racine/tests/e2e/fenetre_test.sh"
+echo "tester: bout en bout en $((SECONDS - debut)) s"
+
 # Figures to track, not pass/fail: the demo PC on the host, then the prefix under Wine.
 "$racine/build/hote/banc_lire_infos"
 "$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_lire_infos.exe" 2>&1 | grep chiffres
+"$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_peinture.exe" 2>&1 | grep chiffres
+VELLUMTIDE_DUREE_REPOS=${VELLUMTIDE_DUREE_REPOS:-60} "$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres

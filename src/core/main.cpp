@@ -1,10 +1,14 @@
 #include "core/main.h"
 
+#include "core/chargement.h"
 #include "core/donnees.h"
 #include "core/globales.h"
 #include "core/tic.h"
 #include "core/win32.h"
 #include "diagnostics/systeme.h"
+#include "gpu/limiteur.h"
+#include "gpu/nvreglages.h"
+#include "interface/evenements.h"
 #include "interface/langue.h"
 #include "plateforme/plantage.h"
 #include "plateforme/plateforme.h"
@@ -50,9 +54,13 @@ int principal() {
     }
     chargerDonnees();
     initLangue();
-    construireReglages(catalogue());
+    construireReglages(catalogueEtNVIDIA());
     nettoyerTimerGlobal();
+    nettoyerLimiteFPS();
     utilisationCPU();
     chaqueSeconde();
+    creerFenetre();
+    chargerTout();
+    boucleMessages();
     return 0;
 }

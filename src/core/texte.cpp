@@ -1,8 +1,44 @@
 #include "core/texte.h"
 
+#include "core/utf.h"
+
 namespace {
 char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+char16_t majuscule(char16_t c) {
+    const bool latin = (c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+    if (latin) return static_cast<char16_t>(c - 0x20);
+    if (c == 0xFF) return 0x178;
+    if (c == 0x153) return 0x152;
+    return c;
+}
+
+char16_t minusculeLatine(char16_t c) {
+    const bool latin = (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    if (latin) return static_cast<char16_t>(c + 0x20);
+    if (c == 0x178) return 0xFF;
+    if (c == 0x152) return 0x153;
+    return c;
+}
+
+std::string parCaractere(std::string_view texte, char16_t (*changer)(char16_t)) {
+    std::u16string large = enUtf16(texte);
+    for (char16_t& c : large) c = changer(c);
+    return enUtf8(large);
+}
 }  // namespace
+
+std::string minusculesLatines(std::string_view texte) {
+    return parCaractere(texte, minusculeLatine);
+}
+
+std::string majuscules(std::string_view texte) { return parCaractere(texte, majuscule); }
+
+std::string premierCaractere(std::string_view texte) {
+    std::size_t n = texte.empty() ? 0 : 1;
+    while (n < texte.size() && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80) ++n;
+    return std::string(texte.substr(0, n));
+}
 
 std::string minuscules(std::string_view texte) {
     std::string resultat(texte);
@@ -31,4 +67,13 @@ bool egalSansCasse(std::string_view a, std::string_view b) {
         if (minuscule(a[i]) != minuscule(b[i])) return false;
     }
     return true;
+}
+
+std::string premiersOctets(const std::string& texte, std::size_t n) {
+    if (texte.size() <= n) return texte;
+    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(texte[i]); };
+    std::size_t fin = n;
+    while (fin > 0 && n - fin < 3 && (octet(fin) & 0xC0) == 0x80) --fin;
+    const bool caractereCoupe = fin < n && octet(fin) >= 0xC0;
+    return texte.substr(0, caractereCoupe ? fin : n);
 }

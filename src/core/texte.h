@@ -7,6 +7,15 @@
 std::string normaliser(std::string_view texte);
 // The text with ASCII letters in lower case.
 std::string minuscules(std::string_view texte);
+// Lower case for searching: ASCII and Latin letters with their accents ("É" → "é").
+std::string minusculesLatines(std::string_view texte);
+// Capitals for display: ASCII and Latin letters with their accents ("é" → "É").
+std::string majuscules(std::string_view texte);
+// The text's first character (UTF-8), empty for an empty text.
+std::string premierCaractere(std::string_view texte);
+// At most `n` bytes; a UTF-8 character the cut would split is left out whole. Bytes of
+// another code page are cut where they fall.
+std::string premiersOctets(const std::string& texte, std::size_t n);
 // The text without surrounding white space.
 std::string rogner(std::string_view texte);
 // Equality without regard to letter case (ASCII letters).

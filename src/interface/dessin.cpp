@@ -42,6 +42,11 @@ Couleur alpha(Couleur couleur, float a) {
 }
 
 Chemin cheminArrondi(float x, float y, float w, float h, float r) {
+    // Arcs of no size are refused by GDI+: square corners are plain edges.
+    if (r <= 0) {
+        const Point a{x, y}, b{x + w, y}, c{x + w, y + h}, e{x, y + h};
+        return {{LigneChemin{a, b}, LigneChemin{b, c}, LigneChemin{c, e}}, true};
+    }
     if (h < 2 * r) r = h / 2;
     const float d = w < 2 * r ? w : 2 * r;
     Chemin c;

@@ -1,7 +1,9 @@
 #pragma once
 // The bundle of platform services, installed once at start (or by each test).
+#include "plateforme/fenetre.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/graphique.h"
+#include "plateforme/nvidia.h"
 #include "plateforme/processus.h"
 #include "plateforme/registre.h"
 #include "plateforme/shell.h"
@@ -16,6 +18,8 @@ struct Plateforme {
     std::unique_ptr<ServiceFichiers> fichiers;
     std::unique_ptr<ServiceShell> shell;
     std::unique_ptr<ServiceGraphique> graphique;
+    std::unique_ptr<ServiceFenetre> fenetre;
+    std::unique_ptr<ServiceNvidia> nvidia;
 };
 
 // Replaces the installed bundle; the previous one is destroyed.

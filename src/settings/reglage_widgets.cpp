@@ -26,17 +26,6 @@ const std::vector<std::string> reinstallationPaquet{"install",
                                                     "--silent"};
 constexpr std::size_t longueurMessageOutil = 160;
 
-// At most `n` bytes; a UTF-8 character the cut would split is left out whole. Bytes of
-// another code page are cut where they fall.
-std::string premiersOctets(const std::string& texte, std::size_t n) {
-    if (texte.size() <= n) return texte;
-    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(texte[i]); };
-    std::size_t fin = n;
-    while (fin > 0 && n - fin < 3 && (octet(fin) & 0xC0) == 0x80) --fin;
-    const bool caractereCoupe = fin < n && octet(fin) >= 0xC0;
-    return texte.substr(0, caractereCoupe ? fin : n);
-}
-
 // The package put back by the user in the meantime is as good as reinstalled: otherwise the
 // undo could never succeed again.
 bool reinstalle(const SortieOutil& sortie) {

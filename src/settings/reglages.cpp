@@ -3,6 +3,9 @@
 #include "core/donnees.h"
 #include "settings/reglage_registre.h"
 
+std::vector<InfoReglage> infosAffichees;
+bool infosChargees = false;
+
 namespace {
 listeReglages& liste() {
     static listeReglages reglages;

@@ -9,6 +9,11 @@
 void construireReglages(listeReglages liste);
 const listeReglages& reglages();
 
+// The descriptions the pages show; replaced only on the interface thread.
+extern std::vector<InfoReglage> infosAffichees;
+// Set once the first load has filled them.
+extern bool infosChargees;
+
 // Every setting's description with its state; runs the settings' registry reads and tools,
 // so only on a background worker.
 std::vector<InfoReglage> lireInfos(const listeReglages& liste);

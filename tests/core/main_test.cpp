@@ -8,13 +8,27 @@
 #include "settings/reglages.h"
 #include "test_pc.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 class Demarrage : public TestPC {
   protected:
     void SetUp() override {
         TestPC::SetUp();
         pc().systeme().definirVariable("LOCALAPPDATA", dossier());
+        infosChargees = false;
+    }
+
+    // The loader started with the window reads the PC: it must be done before the PC goes.
+    void TearDown() override {
+        while (pc().fenetre().creee() && !infosChargees) {
+            fileUI.vider();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        infosChargees = false;
+        infosAffichees.clear();
+        TestPC::TearDown();
     }
     bool fichierCree() const { return std::filesystem::exists(dossier() + "/Vellumtide.json"); }
 };

@@ -52,7 +52,7 @@ TEST_F(Substitut, RepondDepuisLEtatEtLeGarde) {
     ASSERT_EQ(apres["journal"].size(), 2u);
     EXPECT_EQ(apres["journal"][0]["arguments"], requeteDisques);
     EXPECT_EQ(apres["outils"]["powershell"]["inconnus"], json::array({"Get-Date"}));
-    EXPECT_EQ(apres["outils"]["powershell"]["reponses"].size(), 10u);
+    EXPECT_EQ(apres["outils"]["powershell"]["reponses"].size(), 9u);
     EXPECT_EQ(fichiers(), 1u);
 }
 

@@ -6,4 +6,4 @@ void definirFenetrePrincipale(HWND fenetre);
 HWND fenetrePrincipale();
 
 // The window class, also how a second copy finds the first one's window.
-inline constexpr const wchar_t* classeFenetre = L"Vellumtide";
+inline constexpr const wchar_t* classeFenetre = L"VellumtideFenetre";

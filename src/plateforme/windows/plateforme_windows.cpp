@@ -8,5 +8,7 @@ Plateforme plateformeWindows() {
     p.fichiers = fichiersWindows();
     p.shell = shellWindows();
     p.graphique = graphiqueWindows();
+    p.nvidia = nvidiaWindows();
+    p.fenetre = fenetreWindows();
     return p;
 }

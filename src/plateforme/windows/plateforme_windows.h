@@ -12,3 +12,5 @@ std::unique_ptr<ServiceSysteme> systemeWindows();
 std::unique_ptr<ServiceFichiers> fichiersWindows();
 std::unique_ptr<ServiceShell> shellWindows();
 std::unique_ptr<ServiceGraphique> graphiqueWindows();
+std::unique_ptr<ServiceNvidia> nvidiaWindows();
+std::unique_ptr<ServiceFenetre> fenetreWindows();

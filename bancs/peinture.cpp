@@ -1,0 +1,121 @@
+// The cost of one full frame as the window composes it: the background copied into the
+// 32-bit back buffer, then the frame drawn over it through GDI+, at the window's size for
+// scale 1.0 and 1.5, on the data of the PC it runs on. The copy to the screen is left out:
+// there is no window here. Prints figures; asserts nothing.
+#include "core/donnees.h"
+#include "core/win32.h"
+#include "interface/langue.h"
+#include "interface/toast.h"
+#include "interface/ui.h"
+#include "pc_du_banc.h"
+#include "plateforme/windows/poignee.h"
+#include "plateforme/windows/tampons.h"
+#include "settings/reglages.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+constexpr int imagesMesurees = 30;
+constexpr int imagesDeChauffe = 3;
+constexpr int pageOutils = 8;
+
+// What lies over the tools page.
+struct Scene {
+    const char* nom;
+    bool menu;
+    bool toast;
+    bool occupe;
+};
+
+constexpr Scene scenes[] = {
+    {"page Outils", false, false, false},
+    {"menu ouvert", true, false, false},
+    {"toast", false, true, false},
+    {"occupé", false, false, true},
+    {"menu ouvert, toast et occupé", true, true, true},
+};
+
+// Settled, as after the animations ended: every frame then draws the same picture.
+void preparer(const Scene& scene) {
+    reinitialiserUI();
+    ui.pageCourante = pageOutils;
+    if (scene.menu) {
+        ui.menuSurvole = true;
+        ui.menuCible = 1;
+        ui.menuDepart = 1;
+        ui.menuChangement = maintenant() - 1;
+        ui.valeursAnim["menuOuvert"] = 1;
+    }
+    if (scene.toast) {
+        toast("« Plan d'alimentation Performances ultimes » activé.", false);
+        ui.finToast = maintenant() + 3600;
+        ui.valeursAnim["toast"] = 1;
+    }
+    if (scene.occupe) {
+        ui.occupe = true;
+        ui.texteOccupe = "Création du point de restauration";
+    }
+}
+
+int relacherEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
+using ContexteEcran = Poignee<HDC, relacherEcran>;
+
+struct Mesure {
+    double min;
+    double mediane;
+};
+
+Mesure mesurer(TamponsPeinture& tampons) {
+    std::vector<double> ms;
+    for (int i = 0; i < imagesDeChauffe + imagesMesurees; ++i) {
+        const auto debut = std::chrono::steady_clock::now();
+        tampons.composer();
+        GdiFlush();
+        const std::chrono::duration<double, std::milli> duree =
+            std::chrono::steady_clock::now() - debut;
+        if (i >= imagesDeChauffe) ms.push_back(duree.count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2]};
+}
+}  // namespace
+
+int main() {
+    installerPlateforme(plateformeDuBanc());
+    if (!initGDIPlus()) {
+        std::puts("[ chiffres ] peinture : GDI+ indisponible");
+        return 1;
+    }
+    chargerDonnees();
+    initLangue();
+    construireReglages(catalogue());
+    infosAffichees = lireInfos();
+
+    const ContexteEcran ecran(GetDC(nullptr));
+    for (const float e : {1.0F, 1.5F}) {
+        echelle = e;
+        const int largeur = px(1320);
+        const int hauteur = px(840);
+        TamponsPeinture tampons;
+        if (!tampons.preparer(ecran.get(), largeur, hauteur)) {
+            std::printf("[ chiffres ] peinture %dx%d : tampons impossibles\n", largeur, hauteur);
+            continue;
+        }
+        for (const Scene& scene : scenes) {
+            preparer(scene);
+            const Mesure m = mesurer(tampons);
+            std::printf(
+                "[ chiffres ] peinture %dx%d (échelle %.1f), %s : %.2f ms min, %.2f ms médiane "
+                "par image (%d images)\n",
+                largeur, hauteur, static_cast<double>(e), scene.nom, m.min, m.mediane,
+                imagesMesurees);
+        }
+    }
+    installerPlateforme({});
+    return 0;
+}

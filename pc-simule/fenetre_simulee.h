@@ -1,0 +1,84 @@
+#pragma once
+// The simulated PC's window: it draws nothing and keeps what the interface asked of it, so
+// that tests can look at captures, fields and repaint requests.
+#include "plateforme/fenetre.h"
+
+#include <atomic>
+#include <vector>
+
+struct ChampSimule {
+    std::string indication;
+    bool motDePasse = false;
+    int longueurMax = 0;
+    int styles = 0;
+    RectPixels place;
+    bool visible = false;
+    int deplacements = 0;
+    std::string texte;
+};
+
+class FenetreSimulee : public ServiceFenetre {
+  public:
+    RectPixels ecranUtile() override { return ecran_; }
+    bool creer(RectPixels place) override;
+    void montrer(bool minimisee) override;
+    void boucle() override {}
+    void invalider() override { ++invalidations_; }
+    void reveiller() override { ++reveils_; }
+    void capturerSouris() override { capture_ = true; }
+    void relacherSouris() override { capture_ = false; }
+    void suivreSortie() override { ++suivis_; }
+    void prendreFocus() override {
+        ++focus_;
+        champFocus_ = -1;
+    }
+    void minimiser() override { minimisee_ = true; }
+    void demanderFermeture() override { ++fermetures_; }
+    std::optional<std::pair<int, int>> curseur() override { return curseur_; }
+    const Image* logo() override { return nullptr; }
+
+    Champ creerChamp(const std::string& indication, bool motDePasse, int longueurMax,
+                     int styles) override;
+    void indication(Champ champ, const std::string& texte) override;
+    void deplacerChamp(Champ champ, RectPixels place) override;
+    void montrerChamp(Champ champ, bool visible) override;
+    std::string texteChamp(Champ champ) override;
+    void ecrireChamp(Champ champ, const std::string& texte) override {
+        definirTexteChamp(champ, texte);
+    }
+    void focaliserChamp(Champ champ) override { champFocus_ = champ; }
+
+    void definirEcran(RectPixels ecran) { ecran_ = ecran; }
+    void definirCurseur(std::optional<std::pair<int, int>> position) { curseur_ = position; }
+    void definirTexteChamp(Champ champ, const std::string& texte);
+
+    bool creee() const { return creee_; }
+    RectPixels place() const { return place_; }
+    bool minimisee() const { return minimisee_; }
+    bool montree() const { return montree_; }
+    bool capture() const { return capture_; }
+    int invalidations() const { return invalidations_; }
+    int reveils() const { return reveils_; }
+    int suivis() const { return suivis_; }
+    int focus() const { return focus_; }
+    // The field holding the keyboard focus; -1 for the window itself.
+    Champ champFocalise() const { return champFocus_; }
+    int fermetures() const { return fermetures_; }
+    const std::vector<ChampSimule>& champs() const { return champs_; }
+
+  private:
+    RectPixels ecran_{0, 0, 1920, 1040};
+    bool creee_ = false;
+    bool montree_ = false;
+    bool minimisee_ = false;
+    RectPixels place_;
+    std::optional<std::pair<int, int>> curseur_;
+    bool capture_ = false;
+    int invalidations_ = 0;
+    std::atomic<int> reveils_ = 0;
+    int suivis_ = 0;
+    int focus_ = 0;
+    Champ champFocus_ = -1;
+    int fermetures_ = 0;
+    std::vector<ChampSimule> champs_;
+};

@@ -1,0 +1,62 @@
+#include "gpu/reglage_nv.h"
+
+#include "gpu/session_nv.h"
+
+#include <stdexcept>
+
+void to_json(json& j, const sauvegardeLimite& s) {
+    j = {{"existait", s.Existait}, {"valeur", s.Valeur}};
+}
+
+void from_json(const json& j, sauvegardeLimite& s) {
+    if (!j.is_object()) throw std::invalid_argument("sauvegardeLimite");
+    sauvegardeLimite lu;
+    j.at("existait").get_to(lu.Existait);
+    j.at("valeur").get_to(lu.Valeur);
+    s = lu;
+}
+
+bool reglageNV::EstActif() {
+    auto s = sessionNV();
+    return s && lireReglageNV(*s, id_) == valeur_;
+}
+
+Statut reglageNV::Appliquer() {
+    auto s = sessionNV();
+    if (!s) return s.erreur();
+    if (!aSauvegarde(info().ID)) {
+        const auto avant = lireReglageNV(*s, id_);
+        const sauvegardeLimite sauvegarde{avant.has_value(), avant.value_or(0)};
+        if (auto e = sauvegarder(info().ID, sauvegarde)) return e;
+    }
+    if (auto e = ecrireReglageNV(*s, id_, valeur_)) return e;
+    return enregistrerNV(std::move(*s));
+}
+
+Statut reglageNV::Annuler() {
+    return remettreReglageNV(info().ID, id_, siSuppressionRefusee::echouer);
+}
+
+namespace {
+// A setting someone else already removed needs no deleting: the driver refuses to delete what
+// is not there, and undo would otherwise fail for good.
+Statut remettreAbsent(const sessionDRS& s, std::uint32_t identifiant, siSuppressionRefusee repli) {
+    if (supprimerReglageNV(s, identifiant) || !lireReglageNV(s, identifiant)) return {};
+    if (repli == siSuppressionRefusee::ecrireZero) return ecrireReglageNV(s, identifiant, 0);
+    return echec("impossible de remettre le réglage NVIDIA");
+}
+}  // namespace
+
+Statut remettreReglageNV(const std::string& cle, std::uint32_t identifiant,
+                         siSuppressionRefusee repli) {
+    sauvegardeLimite avant;
+    if (!lireSauvegarde(cle, avant)) return {};
+    auto s = sessionNV();
+    if (!s) return s.erreur();
+    const auto erreur = avant.Existait ? ecrireReglageNV(*s, identifiant, avant.Valeur)
+                                       : remettreAbsent(*s, identifiant, repli);
+    if (erreur) return erreur;
+    if (auto e = enregistrerNV(std::move(*s))) return e;
+    supprimerSauvegarde(cle);
+    return {};
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the window procedure hands to the interface. Points are client device pixels.
+#include "plateforme/fenetre.h"
+#include "plateforme/surface.h"
+
+// The background buffer, drawn once per client size.
+void peindreFond(Surface& s);
+// One full frame over a copy of the background.
+void peindreCadre(Surface& s);
+// After the frame reached the window: unplaced edit fields hide, hover is re-read if due.
+void apresPeinture();
+// Frames must keep coming (something moves or a task runs): the loop paces them itself.
+bool imagesEnContinu();
+
+void sourisBouge(int x, int y, bool boutonGauche);
+void sourisBas(int x, int y);
+void sourisHaut(int x, int y);
+void sourisMolette(int delta);
+void sourisSortie();
+// True where the point drags the window: the title bar outside every zone.
+bool glisseFenetre(int x, int y);
+// The hand cursor: something hovered.
+bool curseurMain();
+// False when closing must wait (a task runs); the refusal is shown.
+bool fermetureAcceptee();
+// The text of an edit field changed.
+void champModifie(Champ champ);
+// The one-second timer.
+void seconde();
+
+// Creates the window and its fields and shows it; then runs until it is destroyed.
+void creerFenetre();
+void boucleMessages();

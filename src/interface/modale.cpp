@@ -1,0 +1,112 @@
+#include "interface/modale.h"
+
+#include "interface/controles.h"
+#include "interface/format.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+constexpr float carteX = 390;
+constexpr float carteW = 540;
+constexpr float ecartBoutons = 12;
+constexpr float hauteurBouton = 50;
+
+// A button being laid out.
+struct bm {
+    boutonModale b;
+    float w = 0;
+};
+
+std::vector<bm> mesurerBoutons(dessin& d, const std::vector<boutonModale>& boutons) {
+    std::vector<bm> rangee;
+    for (const auto& b : boutons) {
+        rangee.push_back({b, std::max(150.0F, d.mesure(b.texte, 2, false, 4000, 14).w + 56)});
+    }
+    return rangee;
+}
+
+int genreBouton(const boutonModale& b) {
+    if (b.danger) return boutonDanger;
+    return b.principal ? boutonPrincipal : boutonSecondaire;
+}
+
+// The dialog closes first, so that the action may open another one.
+std::function<void()> actionBouton(std::function<void()> action) {
+    return [action = std::move(action)] {
+        fermerModale();
+        if (action) action();
+        redessiner();
+    };
+}
+
+void dessinerBoutons(dessin& d, const std::vector<boutonModale>& boutons, float haut) {
+    if (boutons.empty()) return;
+    const auto rangee = mesurerBoutons(d, boutons);
+    const float largeurs = std::accumulate(rangee.begin(), rangee.end(), 0.0F,
+                                           [](float s, const bm& b) { return s + b.w; });
+    const float total = largeurs + ecartBoutons * static_cast<float>(rangee.size() - 1);
+    float x = carteX + (carteW - total) / 2;
+    for (std::size_t i = 0; i < rangee.size(); ++i) {
+        const auto& b = rangee[i].b;
+        bouton(d, formater("modale%d", {i}), b.texte, 0, genreBouton(b), actionBouton(b.action), x,
+               haut, rangee[i].w, hauteurBouton);
+        x += rangee[i].w + ecartBoutons;
+    }
+}
+
+void dessinerCroix(dessin& d, float y) {
+    const float h = zoneClic(
+        "modaleX",
+        [] {
+            fermerModale();
+            redessiner();
+        },
+        874, y + 16, 40, 40);
+    d.cercle(alpha(0xFFFFFFFF, 8 + 14 * h), 894, y + 36, 18);
+    d.contour(0x22FFFFFF, 876.5F, y + 18.5F, 35, 35, 17.5F, 1);
+    d.icone(0xE8BB, melange(0xFFB9B4D6, 0xFFF4F2FA, h), 874, y + 16, 40, 40, 10);
+}
+}  // namespace
+
+void ouvrirModale(bool sansCroix, const std::string& titre, const std::string& texte, int icone,
+                  Couleur couleur, std::vector<boutonModale> boutons) {
+    ui.modaleCourante = modale{sansCroix, titre, texte, icone, couleur, std::move(boutons)};
+    // Each opening animates from the start, a replacement too.
+    ui.valeursAnim["modale"] = 0;
+    redessiner();
+}
+
+void fermerModale() {
+    ui.modaleCourante.reset();
+    redessiner();
+}
+
+bool modaleOuverte() { return ui.modaleCourante.has_value(); }
+
+void dessinerModale(dessin& d) {
+    if (!ui.modaleCourante) return;
+    const modale& m = *ui.modaleCourante;
+    const float t = anim("modale", 1);
+    d.remplir(alpha(0x050309, 200 * t), 0, 0, 1320, 840);
+
+    const float c = d.mesure(m.titre, 2, true, 420, 22).h;
+    const float corps = d.mesure(m.texte, 0, true, 460, 14.5F).h + 12;
+    const float i = m.icone != 0 ? 78 : 0;
+    const float f = 40 + i + c + 16 + corps + 30 + hauteurBouton + 34;
+    const float y = (840 - f) / 2 + 16 * (1 - t);
+    d.arrondi(0xFF16121F, carteX, y, carteW, f, 20);
+    d.contour(0x30A78BFA, carteX + 0.5F, y + 0.5F, carteW - 1, f - 1, 20, 1);
+    if (!m.sansCroix) dessinerCroix(d, y);
+
+    float g = y + 40;
+    if (m.icone != 0) {
+        d.cercle(alpha(m.couleur, 0x26), 660, g + 28, 30);
+        d.icone(static_cast<char32_t>(m.icone), m.couleur, 630, g - 2, 60, 60, 22);
+        g += 78;
+    }
+    d.texteMulti(m.titre, 2, 0xFFF4F2FA, 1, 450, g, 420, c + 6, 22);
+    const float b = g + c + 16;
+    d.texteMulti(m.texte, 0, 0xFFB9B4D6, 1, 430, b, 460, corps + 4, 14.5F);
+    dessinerBoutons(d, m.boutons, b + corps + 30);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The nine pages: their menu entries, the dispatch, the header and the scroll region.
+#include "interface/dessin.h"
+
+#include <array>
+
+struct infoPage {
+    const char* libelle;
+    char32_t icone;
+    void (*dessiner)(dessin&);
+};
+
+inline constexpr int nombrePages = 9;
+extern const std::array<infoPage, nombrePages> pages;
+
+void allerPage(int page);
+void dessinerPage(dessin& d);
+void entete(dessin& d, const std::string& titre);
+
+// Opens the page's scroll region; answers the y where its content starts.
+float debutDefilement(dessin& d);
+// Closes it; `finY` is the bottom of the last content, in the page's coordinates.
+void finDefilement(dessin& d, float finY);
+void barreDefilement(dessin& d, float defil);
+void glisserBarre(float y);

@@ -1,0 +1,129 @@
+#pragma once
+// Interface state and the immediate-mode core: click zones registered while drawing, hit
+// testing, keyed animations and the frame clock. Interface thread only, no locks. The scale
+// `echelle` is the process-wide one set at start-up.
+#include "plateforme/fenetre.h"
+#include "plateforme/surface.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct zone {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+    std::string id;
+    std::function<void()> action;
+};
+
+struct boutonModale {
+    std::string texte;
+    bool principal = false;
+    bool danger = false;           // wins over principal
+    std::function<void()> action;  // run after the dialog has closed
+};
+
+struct modale {
+    bool sansCroix = false;
+    std::string titre;
+    std::string texte;
+    int icone = 0;
+    Couleur couleur = 0;
+    std::vector<boutonModale> boutons;
+};
+
+struct infoGlisseur {
+    float x = 0;
+    float w = 0;
+    int mini = 0;
+    int maxi = 1;
+    int pas = 1;
+    std::function<void(int)> regler;
+};
+
+enum class Ecran { application, miseAJour };
+
+struct EtatUI {
+    float dureeImage = 0.016F;
+    bool changement = true;
+    int pageCourante = 0;
+    Ecran ecran = Ecran::application;
+    std::vector<zone> zones;
+    std::string idSurvol;
+    std::string idPresse;
+    std::string idGlisse;
+    bool barreSaisie = false;
+    bool menuSurvole = false;
+    bool suiviSouris = false;
+    std::map<std::string, float> valeursAnim;
+    std::map<int, float> defilCible;
+    std::map<int, float> defilAffiche;
+    std::map<int, float> defilMax;
+    std::map<int, float> hauteurContenu;
+    std::map<int, bool> pageDefilable;
+
+    bool animEnCours = false;
+    bool autreAnim = false;
+    bool dessinFige = false;
+    bool dansDefil = false;
+    bool dansCache = false;
+    bool defilParCache = false;
+    bool survolARevoir = false;
+
+    // Zones registered inside the scroll region during the last drawing; -1 when none.
+    int debutZonesDefil = -1;
+    int finZonesDefil = -1;
+
+    double derniereImage = -1;  // time of the previous paint, seconds
+
+    // The menu's opening: its target, and the value and time when the target last changed.
+    float menuCible = 0;
+    float menuDepart = 0;
+    double menuChangement = -1;
+    // The last scroll bar drawn, and where its thumb was grabbed.
+    float hautPouce = 0;
+    float hauteurPouce = 0;
+    float prisePouce = 0;
+
+    bool occupe = false;
+    std::string texteOccupe;
+    float angleOccupe = 0;
+    std::string texteToast;
+    bool toastErreur = false;
+    double finToast = 0;
+    std::optional<modale> modaleCourante;
+    std::map<std::string, infoGlisseur> glisseurs;
+    // Edit fields placed during this frame, and the last device rectangle given to each.
+    std::map<Champ, bool> champsPlaces;
+    std::map<Champ, RectPixels> placesChamps;
+};
+
+extern EtatUI ui;
+
+// Seconds on a steady clock; tests replace it to drive time.
+extern std::function<double()> horlogeUI;
+double maintenant();
+
+// Back to the state of a freshly started program (tests start from here).
+void reinitialiserUI();
+
+float borner(float v, float lo, float hi);
+int px(float v);
+float pixelDefil(float v);
+std::string cleDefil(int page);
+
+void redessiner();
+float zoneClic(const std::string& id, std::function<void()> action, float x, float y, float w,
+               float h);
+// The hit test on device coordinates: the last registered zone containing the point.
+const zone* zoneA(float x, float y);
+void revoirSurvol();
+
+float animV(const std::string& cle, float cible, float vitesse, float epsilon);
+float anim(const std::string& cle, float cible);
+// Frame clock: the time since the previous paint, 16 ms when above 50 ms or not positive.
+void avancerHorloge();

@@ -1,0 +1,204 @@
+#include "plateforme/windows/fenetre_windows.h"
+
+#include "core/win32.h"
+#include "interface/evenements.h"
+#include "plateforme/plateforme.h"
+#include "plateforme/windows/fenetre_principale.h"
+#include "plateforme/windows/plateforme_windows.h"
+
+#include <dwmapi.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr DWORD styleFenetre = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr UINT periodeSecondeMs = 1000;
+constexpr DWORD attributCoins = 33;
+constexpr DWORD coinsArrondis = 2;
+constexpr DWORD attributCadreSombre = 20;
+constexpr float hauteurPoliceChamps = 15;
+// While minimised nothing is painted, but the frame regime keeps the queue served.
+constexpr DWORD pauseMinimiseeMs = 50;
+// Stands in for one display refresh when the compositor cannot be waited for.
+constexpr DWORD pauseSansCompositeurMs = 7;
+
+// Registered once per process. The icons are shared ones: the system owns them.
+bool enregistrerClasse(HINSTANCE instance) {
+    static const bool enregistree = [instance] {
+        WNDCLASSEXW classe{};
+        classe.cbSize = sizeof classe;
+        classe.style = CS_DROPSHADOW;
+        classe.lpfnWndProc = procedureFenetre;
+        classe.hInstance = instance;
+        classe.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 0,
+                                                     0, LR_DEFAULTSIZE | LR_SHARED));
+        classe.hIconSm = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, LR_SHARED));
+        classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        classe.lpszClassName = classeFenetre;
+        return RegisterClassExW(&classe) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    }();
+    return enregistree;
+}
+
+// Older systems lack these attributes: the window then keeps their default look.
+void demanderAuCompositeur(HWND fenetre, DWORD attribut, DWORD valeur) {
+    DwmSetWindowAttribute(fenetre, attribut, &valeur, sizeof valeur);
+}
+
+// False for the quit message.
+bool distribuer(const MSG& message) {
+    if (message.message == WM_QUIT) return false;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+Octets octetsLogo() {
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC ressource = FindResourceW(module, L"LOGO", RT_RCDATA);
+    HGLOBAL chargee = ressource ? LoadResource(module, ressource) : nullptr;
+    const void* debut = chargee ? LockResource(chargee) : nullptr;
+    if (!debut) return {};
+    const auto* octets = static_cast<const std::uint8_t*>(debut);
+    return Octets(octets, octets + SizeofResource(module, ressource));
+}
+}  // namespace
+
+FenetreWindows::~FenetreWindows() {
+    // Whatever the window still receives while it is destroyed goes to the default handling.
+    if (HWND f = fenetre_.get()) SetWindowLongPtrW(f, GWLP_USERDATA, 0);
+    if (fenetrePrincipale() == fenetre_.get()) definirFenetrePrincipale(nullptr);
+}
+
+RectPixels FenetreWindows::ecranUtile() {
+    return {0, 0, GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)};
+}
+
+bool FenetreWindows::creer(RectPixels place) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (fenetre_ || !enregistrerClasse(instance)) return false;
+    fenetre_ = Fenetre(CreateWindowExW(WS_EX_APPWINDOW, classeFenetre, L"Vellumtide", styleFenetre,
+                                       place.x, place.y, place.w, place.h, nullptr, nullptr,
+                                       instance, this));
+    if (!fenetre_) return false;
+    demanderAuCompositeur(fenetre_.get(), attributCoins, coinsArrondis);
+    demanderAuCompositeur(fenetre_.get(), attributCadreSombre, TRUE);
+    fondChamps_ = PinceauGdi(CreateSolidBrush(fondChamps));
+    const int hauteurPolice = -static_cast<int>(std::lround(hauteurPoliceChamps * echelle));
+    policeChamps_ = PoliceGdi(CreateFontW(hauteurPolice, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                          DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                          CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI"));
+    destinataire_ = fenetre_.get();
+    definirFenetrePrincipale(fenetre_.get());
+    return true;
+}
+
+void FenetreWindows::montrer(bool minimisee) {
+    HWND f = fenetre_.get();
+    if (!f) return;
+    ShowWindow(f, minimisee ? SW_SHOWMINNOACTIVE : SW_SHOW);
+    UpdateWindow(f);
+    SetTimer(f, minuterieSeconde, periodeSecondeMs, nullptr);
+}
+
+// Paced by the compositor while something moves or a task runs; otherwise it sleeps in
+// GetMessage and the window repaints only when invalidated.
+void FenetreWindows::boucle() {
+    HWND f = fenetre_.get();
+    if (!f) return;
+    MSG message{};
+    for (;;) {
+        if (!imagesEnContinu()) {
+            if (GetMessageW(&message, nullptr, 0, 0) < 1 || !distribuer(message)) return;
+            continue;
+        }
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (!distribuer(message)) return;
+        }
+        if (IsIconic(f)) {
+            Sleep(pauseMinimiseeMs);
+            continue;
+        }
+        InvalidateRect(f, nullptr, FALSE);
+        UpdateWindow(f);
+        if (FAILED(DwmFlush())) Sleep(pauseSansCompositeurMs);
+    }
+}
+
+void FenetreWindows::invalider() {
+    if (HWND f = fenetre_.get()) InvalidateRect(f, nullptr, FALSE);
+}
+
+void FenetreWindows::reveiller() {
+    if (HWND f = destinataire_) PostMessageW(f, messageReveil, 0, 0);
+}
+
+void FenetreWindows::capturerSouris() { SetCapture(fenetre_.get()); }
+
+void FenetreWindows::relacherSouris() { ReleaseCapture(); }
+
+void FenetreWindows::suivreSortie() {
+    TRACKMOUSEEVENT suivi{};
+    suivi.cbSize = sizeof suivi;
+    suivi.dwFlags = TME_LEAVE;
+    suivi.hwndTrack = fenetre_.get();
+    TrackMouseEvent(&suivi);
+}
+
+void FenetreWindows::prendreFocus() { SetFocus(fenetre_.get()); }
+
+void FenetreWindows::minimiser() { ShowWindow(fenetre_.get(), SW_MINIMIZE); }
+
+// Without a window the message would go to this thread's own queue.
+void FenetreWindows::demanderFermeture() {
+    if (HWND f = fenetre_.get()) PostMessageW(f, WM_CLOSE, 0, 0);
+}
+
+std::optional<std::pair<int, int>> FenetreWindows::curseur() {
+    POINT p{};
+    if (!fenetre_ || !GetCursorPos(&p) || !ScreenToClient(fenetre_.get(), &p)) {
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+const Image* FenetreWindows::logo() {
+    if (!logoLu_) {
+        logoLu_ = true;
+        if (auto* graphique = plateforme().graphique.get()) {
+            logo_ = graphique->chargerImage(octetsLogo());
+        }
+    }
+    return logo_.get();
+}
+
+Champ FenetreWindows::creerChamp(const std::string& indication, bool motDePasse, int longueurMax,
+                                 int styles) {
+    if (!fenetre_) return -1;
+    return champs_.creer(fenetre_.get(), policeChamps_.get(), indication, motDePasse, longueurMax,
+                         styles);
+}
+
+void FenetreWindows::indication(Champ champ, const std::string& texte) {
+    champs_.indication(champ, texte);
+}
+
+void FenetreWindows::deplacerChamp(Champ champ, RectPixels place) {
+    champs_.deplacer(champ, place);
+}
+
+void FenetreWindows::montrerChamp(Champ champ, bool visible) { champs_.montrer(champ, visible); }
+
+std::string FenetreWindows::texteChamp(Champ champ) { return champs_.texte(champ); }
+
+void FenetreWindows::ecrireChamp(Champ champ, const std::string& texte) {
+    champs_.ecrire(champ, texte);
+}
+
+void FenetreWindows::focaliserChamp(Champ champ) {
+    if (HWND f = champs_.fenetre(champ)) SetFocus(f);
+}
+
+std::unique_ptr<ServiceFenetre> fenetreWindows() { return std::make_unique<FenetreWindows>(); }

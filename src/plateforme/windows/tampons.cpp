@@ -1,0 +1,82 @@
+#include "plateforme/windows/tampons.h"
+
+#include "core/win32.h"
+#include "interface/evenements.h"
+#include "plateforme/windows/surface_gdiplus.h"
+
+#include <utility>
+
+namespace gp = Gdiplus;
+using namespace Gdiplus::DllExports;
+
+void reglerGraphique(gp::GpGraphics* graphique) {
+    GdipSetSmoothingMode(graphique, gp::SmoothingModeAntiAlias);
+    GdipSetTextRenderingHint(graphique, gp::TextRenderingHintClearTypeGridFit);
+    GdipSetInterpolationMode(graphique, gp::InterpolationModeHighQuality);
+    GdipSetPixelOffsetMode(graphique, gp::PixelOffsetModeNone);
+    GdipSetCompositingQuality(graphique, gp::CompositingQualityHighSpeed);
+    GdipScaleWorldTransform(graphique, echelle, echelle, gp::MatrixOrderPrepend);
+}
+
+GraphiqueGdiplus graphiqueSur(HDC contexte) {
+    GraphiqueGdiplus graphique;
+    if (GdipCreateFromHDC(contexte, graphique.recevoir()) != gp::Ok) return {};
+    reglerGraphique(graphique.get());
+    return graphique;
+}
+
+TamponDIB::TamponDIB(Contexte contexte, Bitmap bitmap, void* pixels, int largeur, int hauteur)
+    : contexte_(std::move(contexte)),
+      bitmap_(std::move(bitmap)),
+      precedent_(SelectObject(contexte_.get(), bitmap_.get())),
+      pixels_(static_cast<std::uint32_t*>(pixels)),
+      largeur_(largeur),
+      hauteur_(hauteur) {}
+
+// The members then delete the bitmap, and the context last.
+TamponDIB::~TamponDIB() { SelectObject(contexte_.get(), precedent_); }
+
+std::unique_ptr<TamponDIB> creerDIB(HDC reference, int largeur, int hauteur) {
+    if (largeur <= 0 || hauteur <= 0) return nullptr;
+    TamponDIB::Contexte contexte(CreateCompatibleDC(reference));
+    if (!contexte) return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = largeur;
+    // A negative height puts the first row at the top, as GDI+ and the window expect.
+    info.bmiHeader.biHeight = -hauteur;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    TamponDIB::Bitmap bitmap(
+        CreateDIBSection(reference, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!bitmap || !pixels) return nullptr;
+    return std::make_unique<TamponDIB>(std::move(contexte), std::move(bitmap), pixels, largeur,
+                                       hauteur);
+}
+
+bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
+    if (arriere_ && arriere_->largeur() == largeur && arriere_->hauteur() == hauteur) return true;
+    arriere_.reset();
+    fond_.reset();
+    auto arriere = creerDIB(reference, largeur, hauteur);
+    auto fond = creerDIB(reference, largeur, hauteur);
+    if (!arriere || !fond) return false;
+    if (auto graphique = graphiqueSur(fond->contexte())) {
+        SurfaceGdiplus surface(graphique.get());
+        peindreFond(surface);
+    }
+    arriere_ = std::move(arriere);
+    fond_ = std::move(fond);
+    return true;
+}
+
+void TamponsPeinture::composer() {
+    BitBlt(arriere_->contexte(), 0, 0, arriere_->largeur(), arriere_->hauteur(), fond_->contexte(),
+           0, 0, SRCCOPY);
+    if (auto graphique = graphiqueSur(arriere_->contexte())) {
+        SurfaceGdiplus surface(graphique.get());
+        peindreCadre(surface);
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The off-screen bitmaps behind the window's paint, and the GDI+ set-up every frame is drawn
+// with. The benchmark composes frames through the same code as the window.
+#include "plateforme/windows/poignee.h"
+
+#include <windows.h>
+// GDI+ needs the COM property types that the lean Windows header leaves out.
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <cstdint>
+#include <memory>
+
+using GraphiqueGdiplus = Poignee<Gdiplus::GpGraphics*, Gdiplus::DllExports::GdipDeleteGraphics>;
+
+// Smoothing, text hint, interpolation, pixel offset, compositing, then the world scale
+// `echelle`: the order matters to GDI+.
+void reglerGraphique(Gdiplus::GpGraphics* graphique);
+// A graphics object on that context, already set up; empty when GDI+ refuses it.
+GraphiqueGdiplus graphiqueSur(HDC contexte);
+
+// A memory context holding a 32-bit top-down DIB section. On release the previous bitmap is
+// selected back before the bitmap and then the context are deleted.
+class TamponDIB {
+  public:
+    using Contexte = Poignee<HDC, DeleteDC>;
+    using Bitmap = Poignee<HBITMAP, DeleteObject>;
+
+    TamponDIB(Contexte contexte, Bitmap bitmap, void* pixels, int largeur, int hauteur);
+    ~TamponDIB();
+    TamponDIB(const TamponDIB&) = delete;
+    TamponDIB& operator=(const TamponDIB&) = delete;
+
+    HDC contexte() const { return contexte_.get(); }
+    HBITMAP bitmap() const { return bitmap_.get(); }
+    int largeur() const { return largeur_; }
+    int hauteur() const { return hauteur_; }
+    // Row 0 is the top row; each pixel is one word, 0xAARRGGBB.
+    std::uint32_t* pixels() const { return pixels_; }
+
+  private:
+    Contexte contexte_;
+    Bitmap bitmap_;
+    HGDIOBJ precedent_;
+    std::uint32_t* pixels_;
+    int largeur_;
+    int hauteur_;
+};
+
+// Compatible with `reference`; none for an empty size or when the system refuses.
+std::unique_ptr<TamponDIB> creerDIB(HDC reference, int largeur, int hauteur);
+
+// The frame being composed and the background it starts from, both of the client size.
+class TamponsPeinture {
+  public:
+    // Both are made again, and the background redrawn, when the size changed. False when
+    // they cannot be made (a minimised window has an empty client area).
+    bool preparer(HDC reference, int largeur, int hauteur);
+    // The background copied, then one full frame drawn over it.
+    void composer();
+    // Valid after a successful `preparer`.
+    const TamponDIB& arriere() const { return *arriere_; }
+
+  private:
+    std::unique_ptr<TamponDIB> arriere_;
+    std::unique_ptr<TamponDIB> fond_;
+};

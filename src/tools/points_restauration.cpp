@@ -1,0 +1,104 @@
+#include "tools/points_restauration.h"
+
+#include "interface/controles.h"
+#include "interface/format.h"
+#include "interface/langue.h"
+#include "interface/modale.h"
+#include "interface/tache.h"
+#include "interface/toast.h"
+
+#include <algorithm>
+#include <thread>
+
+listePoints pointsAffiches;
+
+namespace {
+constexpr char32_t glyphePoint = 0xE777;
+constexpr const char* nomProgramme = "Vellumtide";
+
+float boiteMessage(dessin& d, const std::string& texte, float x, float y, float w) {
+    carteSurvol(d, x, y, w, 64, 14, 0);
+    d.texte(texte, 1, 0xFFB9B4D6, 1, x, y, w, 64, 14);
+    return y + 74;
+}
+
+void ligne(dessin& d, std::size_t i, const PointRestauration& p, float x, float y, float w) {
+    carteSurvol(d, x, y, w, 64, 14, 0);
+    d.arrondi(0x22A78BFA, x + 14, y + 14, 36, 36, 10);
+    d.icone(glyphePoint, 0xFFA78BFA, x + 14, y + 14, 36, 36, 16);
+    const float largeurTexte = w - 380;
+    d.texte(p.Description, 1, 0xFFF4F2FA, 0, x + 64, y + 10, largeurTexte, 24, 14.5F);
+    d.texte(p.Date, 0, 0xFF6E6886, 0, x + 64, y + 34, largeurTexte, 20, 12.5F);
+    if (p.Description == nomProgramme) {
+        const float large = std::max(d.avance(p.Description, 1, 14.5F), d.avance(p.Date, 0, 12.5F));
+        badge(d, "Créé par Vellumtide", 0xFF8B5CF6, x + 64 + std::min(large, largeurTexte) + 12,
+              y + 12);
+    }
+    bouton(
+        d, formater("restaurer%d", {i}), "Revenir à ce point", 0xE7A7, boutonSecondaire,
+        [p] { demanderRestauration(p); }, x + w - 204, y + 13, 190, 38);
+}
+}  // namespace
+
+void chargerPoints() {
+    pointsAffiches.chargementLance = true;
+    std::thread([] {
+        auto points = listerPoints();
+        surUI([points = std::move(points)]() mutable {
+            pointsAffiches.points = std::move(points);
+            pointsAffiches.charge = true;
+        });
+    }).detach();
+}
+
+void creerRestauration() {
+    tache("Création du point de restauration (environ 1 minute)", []() -> etapeResultat {
+        const Statut erreur = creerPointRestauration();
+        return [erreur] {
+            if (erreur) {
+                toast(erreur->texte, true);
+                return;
+            }
+            toast("Point de restauration créé. Tu peux y revenir depuis la page Outils.", false);
+            chargerPoints();
+        };
+    });
+}
+
+void demanderRestauration(const PointRestauration& point) {
+    const int numero = point.Numero;
+    ouvrirModale(
+        false, "Revenir à ce point ?",
+        formater(tr("Windows va revenir à l'état du %s (« %s »).\n\nLe PC va redémarrer tout de "
+                    "suite : enregistre ton travail avant. Tes fichiers personnels ne sont pas "
+                    "touchés, mais les programmes et pilotes installés depuis cette date seront "
+                    "retirés."),
+                 {point.Date, point.Description}),
+        glyphePoint, 0xFFF5A524,
+        {{"Annuler", false, false, nullptr},
+         {"Restaurer et redémarrer", true, true, [numero] {
+              tache("Restauration en cours, le PC va redémarrer", [numero]() -> etapeResultat {
+                  const Statut erreur = restaurerPoint(numero);
+                  if (!erreur) return nullptr;
+                  return [erreur] { toast(erreur->texte, true); };
+              });
+          }}});
+}
+
+float cartePointsRestauration(dessin& d, float x, float y, float w) {
+    if (!pointsAffiches.chargementLance) chargerPoints();
+    d.texte("POINTS DE RESTAURATION", 2, 0xFF6E6886, 0, x - 1, y, 400, 22, 12);
+    y += 30;
+    if (!pointsAffiches.charge)
+        return boiteMessage(d, "Recherche des points de restauration…", x, y, w);
+    if (pointsAffiches.points.empty()) {
+        return boiteMessage(
+            d, "Aucun point de restauration. Crée-en un avec le bouton « Créer » ci-dessus.", x, y,
+            w);
+    }
+    for (std::size_t i = 0; i < pointsAffiches.points.size(); ++i) {
+        ligne(d, i, pointsAffiches.points[i], x, y, w);
+        y += 74;
+    }
+    return y;
+}

@@ -1,0 +1,178 @@
+# shellcheck shell=bash disable=SC2034
+# End-to-end harness, sourced by the scripts of tests/e2e/ and bancs/: Vellumtide.exe in a
+# throwaway Wine prefix holding the demo PC, in a real window on an X display, driven with
+# xdotool at logical coordinates (the 1320 x 840 space the interface draws in).
+#
+#   source tests/e2e/harnais.sh
+#   harnais_preparer               # display and prefix; stops everything on exit
+#   harnais_lancer [arguments]     # the program, until its window shows
+#   cliquer 40 567; capture menu; pixel 200 600
+#
+# Settings: VELLUMTIDE_CONSTRUCTION, the Windows build folder (build/windows by default);
+# DISPLAY, used as given, otherwise a new Xvfb of 1600 x 1000 on a free display;
+# HARNAIS_CAPTURES, the screenshot folder (sortie/e2e by default).
+# After harnais_lancer: HARNAIS_PID (the program's Linux process), HARNAIS_FENETRE (its X
+# window), HARNAIS_X, HARNAIS_Y, HARNAIS_LARGEUR, HARNAIS_HAUTEUR (device pixels),
+# HARNAIS_DONNEES (the data file, a Linux path).
+
+HARNAIS_RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+HARNAIS_CONSTRUCTION=${VELLUMTIDE_CONSTRUCTION:-$HARNAIS_RACINE/build/windows}
+HARNAIS_CAPTURES=${HARNAIS_CAPTURES:-$HARNAIS_RACINE/sortie/e2e}
+HARNAIS_XVFB_PID=""
+HARNAIS_TRAVAIL=""
+HARNAIS_PID=""
+HARNAIS_FENETRE=""
+
+harnais_echec() {
+  echo "harnais: $*" >&2
+  return 1
+}
+
+# The first display number whose lock and socket are both free; another run may take the
+# same one at the same moment, so a server that does not come up moves on to the next.
+harnais_xvfb() {
+  local n
+  for n in $(seq 90 189); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+    HARNAIS_XVFB_PID=$!
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X$n" ] && break
+      kill -0 "$HARNAIS_XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$HARNAIS_XVFB_PID" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    HARNAIS_XVFB_PID=""
+  done
+  harnais_echec "aucun affichage libre pour Xvfb"
+}
+
+# The local application-data folder of the prefix, as Windows and as Linux paths.
+harnais_dossier_local() (
+  cd "$WINEPREFIX/drive_c"
+  wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null </dev/null | tr -d '\r'
+)
+
+harnais_preparer() {
+  [ -x "$HARNAIS_CONSTRUCTION/Vellumtide.exe" ] \
+    || harnais_echec "pas de Vellumtide.exe dans $HARNAIS_CONSTRUCTION" || return 1
+  trap harnais_arreter EXIT
+  if [ -z "${DISPLAY:-}" ]; then harnais_xvfb || return 1; fi
+  HARNAIS_TRAVAIL=$(mktemp -d /tmp/vellumtide-e2e.XXXXXX)
+  mkdir -p "$HARNAIS_CAPTURES"
+  # Sets HOME and XDG_DATA_HOME to a folder beside the prefix, inside the throwaway one.
+  source "$HARNAIS_RACINE/scripts/prefixe.sh" "$HARNAIS_TRAVAIL/prefixe" "$HARNAIS_CONSTRUCTION" \
+    || return 1
+  local local_windows
+  local_windows=$(harnais_dossier_local)
+  [ -n "$local_windows" ] || harnais_echec "dossier local du préfixe introuvable" || return 1
+  HARNAIS_LOCAL=$(winepath -u "$local_windows" 2>/dev/null)
+  HARNAIS_DONNEES="$HARNAIS_LOCAL/Vellumtide.json"
+  # Started from its install folder, the program runs as installed instead of installing
+  # itself and handing over to another process.
+  HARNAIS_EXE_WINDOWS="$local_windows\\Programs\\Vellumtide\\Vellumtide.exe"
+  mkdir -p "$HARNAIS_LOCAL/Programs/Vellumtide"
+  cp "$HARNAIS_CONSTRUCTION/Vellumtide.exe" "$HARNAIS_LOCAL/Programs/Vellumtide/"
+}
+
+harnais_lancer() {
+  (cd "$WINEPREFIX/drive_c" \
+    && exec wine "$HARNAIS_EXE_WINDOWS" "$@" </dev/null >"$HARNAIS_TRAVAIL/vellumtide.log" 2>&1) &
+  HARNAIS_FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vellumtide$' \
+    2>/dev/null | head -n 1)
+  [ -n "$HARNAIS_FENETRE" ] || harnais_echec "la fenêtre n'est pas apparue en 60 s" || return 1
+  # Wine marks its windows with the process they belong to.
+  HARNAIS_PID=$(xdotool getwindowpid "$HARNAIS_FENETRE")
+  harnais_geometrie
+}
+
+harnais_geometrie() {
+  # What the evaluated text sets, kept local.
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$HARNAIS_FENETRE")"
+  HARNAIS_X=$X HARNAIS_Y=$Y HARNAIS_LARGEUR=$WIDTH HARNAIS_HAUTEUR=$HEIGHT
+}
+
+# A logical coordinate to a screen one: the scale is the window width over 1320.
+harnais_ecran() {
+  awk -v o="$1" -v v="$2" -v l="$HARNAIS_LARGEUR" 'BEGIN { printf "%d", o + int(v * l / 1320 + 0.5) }'
+}
+
+survoler() {
+  xdotool mousemove "$(harnais_ecran "$HARNAIS_X" "$1")" "$(harnais_ecran "$HARNAIS_Y" "$2")"
+}
+
+# The pointer arrives first: the program sees the hover, then the press and the release.
+cliquer() {
+  survoler "$1" "$2"
+  sleep 0.2
+  xdotool click 1
+}
+
+# The window's picture now, as $HARNAIS_CAPTURES/<name>.png.
+capture() {
+  import -window root \
+    -crop "${HARNAIS_LARGEUR}x${HARNAIS_HAUTEUR}+${HARNAIS_X}+${HARNAIS_Y}" +repage \
+    "$HARNAIS_CAPTURES/$1.png"
+}
+
+# The colour at a logical point, as RRGGBB.
+pixel() {
+  import -window root \
+    -crop "1x1+$(harnais_ecran "$HARNAIS_X" "$1")+$(harnais_ecran "$HARNAIS_Y" "$2")" \
+    -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#'
+}
+
+# The wineserver of this prefix: its working folder is named after the prefix's device
+# and inode.
+harnais_pid_wineserver() {
+  local nom pid
+  nom=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+  for pid in $(pgrep -x wineserver64) $(pgrep -x wineserver); do
+    case "$(readlink "/proc/$pid/cwd")" in */"$nom") echo "$pid"; return 0 ;; esac
+  done
+  return 1
+}
+
+# Through the close button, as a user would; by force when it does not end in 10 s.
+harnais_fermer() {
+  [ -n "$HARNAIS_PID" ] && kill -0 "$HARNAIS_PID" 2>/dev/null || return 0
+  cliquer 1297 19 2>/dev/null
+  for _ in $(seq 100); do
+    kill -0 "$HARNAIS_PID" 2>/dev/null || return 0
+    [ "$(cut -d' ' -f3 "/proc/$HARNAIS_PID/stat" 2>/dev/null)" = Z ] && return 0
+    sleep 0.1
+  done
+  echo "harnais: le programme ne s'est pas fermé, arrêt forcé" >&2
+  kill "$HARNAIS_PID" 2>/dev/null
+  return 1
+}
+
+# Ends the program without asking it: without a window manager, a minimised window no
+# longer receives the clicks that would close it.
+harnais_forcer() {
+  wineserver -k 2>/dev/null || true
+  HARNAIS_PID=""
+}
+
+harnais_arreter() {
+  local code=$?
+  # On the way out every step runs, whatever failed before it.
+  local -
+  set +e
+  harnais_fermer
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+  fi
+  if [ -n "$HARNAIS_XVFB_PID" ]; then
+    kill "$HARNAIS_XVFB_PID" 2>/dev/null
+    wait "$HARNAIS_XVFB_PID" 2>/dev/null
+  fi
+  if [ -n "$HARNAIS_TRAVAIL" ]; then rm -rf "$HARNAIS_TRAVAIL"; fi
+  HARNAIS_PID="" HARNAIS_XVFB_PID="" HARNAIS_TRAVAIL=""
+  return "$code"
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Interface tests: a fresh interface state on the demo PC, a clock the test moves, and
+// frames drawn into a recording surface.
+#include "core/win32.h"
+#include "interface/evenements.h"
+#include "interface/langue.h"
+#include "interface/tache.h"
+#include "interface/ui.h"
+#include "surface_enregistree.h"
+#include "test_pc.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TestUI : public TestPCDemo {
+  protected:
+    void SetUp() override {
+        TestPCDemo::SetUp();
+        reinitialiserUI();
+        echelle = 1.0F;
+        horlogeReelle = horlogeUI;
+        horlogeUI = [this] { return temps; };
+        if (langueCourante() != "fr") changerLangue();
+    }
+
+    void TearDown() override {
+        horlogeUI = horlogeReelle;
+        reinitialiserUI();
+        TestPCDemo::TearDown();
+    }
+
+    // One frame, `ecart` seconds after the previous one.
+    SurfaceEnregistree& image(double ecart = 0.016) {
+        temps += ecart;
+        surface.effacer();
+        peindreCadre(surface);
+        apresPeinture();
+        return surface;
+    }
+
+    // A click at a logical point: press, release.
+    void cliquer(float x, float y) {
+        sourisBas(static_cast<int>(x), static_cast<int>(y));
+        sourisHaut(static_cast<int>(x), static_cast<int>(y));
+    }
+
+    std::vector<std::string> idsDesZones() const {
+        std::vector<std::string> ids;
+        for (const auto& z : ui.zones) ids.push_back(z.id);
+        return ids;
+    }
+
+    // Clicks the middle of the zone of that id in the last frame drawn.
+    void cliquerZone(const std::string& id) {
+        for (const auto& z : ui.zones) {
+            if (z.id == id) {
+                cliquer(z.x + z.w / 2, z.y + z.h / 2);
+                return;
+            }
+        }
+        ADD_FAILURE() << "pas de zone " << id;
+    }
+
+    // Waits for the running task, draining the interface queue as the window would.
+    void attendreTache() {
+        while (ui.occupe) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        viderFileUI();
+    }
+
+    bool aZone(const std::string& id) const {
+        return std::any_of(ui.zones.begin(), ui.zones.end(),
+                           [&](const zone& z) { return z.id == id; });
+    }
+
+    double temps = 100;
+    std::function<double()> horlogeReelle;
+    SurfaceEnregistree surface;
+};
