@@ -8,6 +8,7 @@
 #include "interface/ui.h"
 #include "surface_enregistree.h"
 #include "test_pc.h"
+#include "tools/points_restauration.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +28,12 @@ class TestUI : public TestPCDemo {
     }
 
     void TearDown() override {
+        // The tools page reads the restore points on a worker: it must end before the PC.
+        while (pointsAffiches.chargementLance && !pointsAffiches.charge) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        pointsAffiches = {};
         horlogeUI = horlogeReelle;
         reinitialiserUI();
         TestPCDemo::TearDown();
