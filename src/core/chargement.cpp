@@ -3,14 +3,12 @@
 #include "interface/tache.h"
 #include "settings/reglages.h"
 
-#include <thread>
-
 void chargerTout() {
-    std::thread([] {
+    enArrierePlan([]() -> etapeResultat {
         auto infos = lireInfos();
-        surUI([infos = std::move(infos)]() mutable {
+        return [infos = std::move(infos)]() mutable {
             infosAffichees = std::move(infos);
             infosChargees = true;
-        });
-    }).detach();
+        };
+    });
 }

@@ -57,6 +57,11 @@ void barreDefilement(dessin& d, float defil) {
     d.arrondi(alpha(0xFFFFFF, 64 + 80 * h), 1311 - f / 2, ui.hautPouce, f, e, f / 2);
 }
 
+void remonterPage(int page) {
+    ui.defilCible[page] = 0;
+    ui.valeursAnim[cleDefil(page)] = 0;
+}
+
 void glisserBarre(float y) {
     const int p = ui.pageCourante;
     if (ui.defilMax[p] <= 0 || ui.hauteurPouce >= hauteurVue) return;

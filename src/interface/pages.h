@@ -22,4 +22,6 @@ float debutDefilement(dessin& d);
 // Closes it; `finY` is the bottom of the last content, in the page's coordinates.
 void finDefilement(dessin& d, float finY);
 void barreDefilement(dessin& d, float defil);
+// Jumps the page back to its top, without gliding.
+void remonterPage(int page);
 void glisserBarre(float y);

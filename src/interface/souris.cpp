@@ -55,11 +55,6 @@ void lacher() {
     ui.changement = true;
     fenetre()->invalider();
 }
-
-void reinitialiserDefilement(int page) {
-    ui.defilCible[page] = 0;
-    ui.valeursAnim[cleDefil(page)] = 0;
-}
 }  // namespace
 
 void sourisBouge(int x, int y, bool boutonGauche) {
@@ -150,8 +145,8 @@ bool fermetureAcceptee() {
 }
 
 void champModifie(Champ champ) {
-    if (champ == champsUI.recherche) reinitialiserDefilement(3);
-    if (champ == champsUI.applications) reinitialiserDefilement(5);
+    if (champ == champsUI.recherche) remonterPage(3);
+    if (champ == champsUI.applications) remonterPage(5);
     if (champ == champsUI.recherche || champ == champsUI.applications || champ == champsUI.mot) {
         redessiner();
     }

@@ -58,6 +58,10 @@ bool tache(const std::string& libelle, std::function<etapeResultat()> travail) {
     return true;
 }
 
+void enArrierePlan(std::function<etapeResultat()> travail) {
+    std::thread([travail = std::move(travail)] { surUI(travail()); }).detach();
+}
+
 void surUI(std::function<void()> fermeture) {
     fileUI.deposer(std::move(fermeture));
     if (auto* f = plateforme().fenetre.get()) f->reveiller();

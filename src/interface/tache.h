@@ -11,6 +11,9 @@ using etapeResultat = std::function<void()>;
 
 // Refused (false) while another task runs; the work then never runs.
 bool tache(const std::string& libelle, std::function<etapeResultat()> travail);
+// A plain worker, without the busy overlay: its result step reaches the interface thread
+// through the queue.
+void enArrierePlan(std::function<etapeResultat()> travail);
 void surUI(std::function<void()> fermeture);
 // Workers only: blocks until the interface thread has run the closure.
 void surUIAttendre(std::function<void()> fermeture);

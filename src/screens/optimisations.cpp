@@ -183,8 +183,7 @@ void pageOptimisations(dessin& d) {
 
 void choisirOnglet(int onglet) {
     optimisations.onglet = onglet;
-    ui.defilCible[pageOptim] = 0;
-    ui.valeursAnim[cleDefil(pageOptim)] = 0;
+    remonterPage(pageOptim);
     redessiner();
 }
 

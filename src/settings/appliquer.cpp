@@ -35,12 +35,14 @@ struct bilan {
     int changements = 0;
     std::vector<std::string> problemes;
 
-    void compter(const Statut& erreur, const std::string& nom) {
+    // True when the change was made.
+    bool compter(const Statut& erreur, const std::string& nom) {
         if (erreur) {
             problemes.push_back("• " + nom + " : " + erreur->texte);
-        } else {
-            ++changements;
+            return false;
         }
+        ++changements;
+        return true;
     }
 };
 
@@ -52,22 +54,12 @@ Statut creerPointPendant(const std::string& texteOccupe) {
 }
 
 void annulerHorsCatalogue(const std::function<bool(const InfoReglage&)>& filtre, bilan& b) {
-    if (aSauvegarde("gpu-oc") && filtre(synthetique("gpu-oc", "oc"))) {
-        const Statut erreur = annulerOC();
-        if (erreur) {
-            b.problemes.push_back("• Overclock : " + erreur->texte);
-        } else {
-            ++b.changements;
-            memoriserOC(std::nullopt);
-        }
+    if (aSauvegarde("gpu-oc") && filtre(synthetique("gpu-oc", "oc")) &&
+        b.compter(annulerOC(), "Overclock")) {
+        memoriserOC(std::nullopt);
     }
     if (aSauvegarde("fps-limite") && filtre(synthetique("fps-limite", "limiteur"))) {
-        const Statut erreur = annulerLimiteFPS();
-        if (erreur) {
-            b.problemes.push_back("• " + tr("Limiteur de FPS") + " : " + erreur->texte);
-        } else {
-            ++b.changements;
-        }
+        b.compter(annulerLimiteFPS(), tr("Limiteur de FPS"));
     }
 }
 

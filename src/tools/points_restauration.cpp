@@ -8,7 +8,6 @@
 #include "interface/toast.h"
 
 #include <algorithm>
-#include <thread>
 
 listePoints pointsAffiches;
 
@@ -42,13 +41,13 @@ void ligne(dessin& d, std::size_t i, const PointRestauration& p, float x, float 
 
 void chargerPoints() {
     pointsAffiches.chargementLance = true;
-    std::thread([] {
+    enArrierePlan([]() -> etapeResultat {
         auto points = listerPoints();
-        surUI([points = std::move(points)]() mutable {
+        return [points = std::move(points)]() mutable {
             pointsAffiches.points = std::move(points);
             pointsAffiches.charge = true;
-        });
-    }).detach();
+        };
+    });
 }
 
 void creerRestauration() {
