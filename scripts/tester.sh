@@ -26,6 +26,7 @@ echo "tester: windows sous Wine en $((SECONDS - debut)) s"
 # The real program in its window, under Xvfb, in a prefix of its own.
 debut=$SECONDS
 "$racine/tests/e2e/fenetre_test.sh"
+"$racine/tests/e2e/overclock_test.sh"
 echo "tester: bout en bout en $((SECONDS - debut)) s"
 
 # Figures to track, not pass/fail: the demo PC on the host, then the prefix under Wine.

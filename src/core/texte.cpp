@@ -77,3 +77,10 @@ std::string premiersOctets(const std::string& texte, std::size_t n) {
     const bool caractereCoupe = fin < n && octet(fin) >= 0xC0;
     return texte.substr(0, caractereCoupe ? fin : n);
 }
+
+std::string enPhrase(std::string_view texte) {
+    const std::string premier = premierCaractere(texte);
+    std::string phrase = majuscules(premier) + std::string(texte.substr(premier.size()));
+    if (!phrase.empty() && phrase.back() != '.') phrase += '.';
+    return phrase;
+}

@@ -20,3 +20,5 @@ std::string premiersOctets(const std::string& texte, std::size_t n);
 std::string rogner(std::string_view texte);
 // Equality without regard to letter case (ASCII letters).
 bool egalSansCasse(std::string_view a, std::string_view b);
+// A message as a sentence: its first letter in capitals and a full stop at the end.
+std::string enPhrase(std::string_view texte);

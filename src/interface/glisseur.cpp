@@ -17,7 +17,8 @@ void glisseur(dessin& d, const std::string& id, int valeur, int mini, int maxi, 
     const auto etendue = static_cast<float>(maxi - mini);
     // A range that spans zero fills from zero towards the value, on either side.
     const float origine = mini < 1 ? x + static_cast<float>(-mini) * w / etendue : x;
-    const float k = x + w * static_cast<float>(valeur - mini) / etendue;
+    // A value set outside the range (a card already offset beyond it) rests at the end.
+    const float k = x + w * borner(static_cast<float>(valeur - mini) / etendue, 0, 1);
     d.arrondi(0xFF8B5CF6, std::min(origine, k), y - 3, std::fabs(k - origine), 6, 3);
     if (mini < 0) d.arrondi(0x40FFFFFF, origine - 1, y - 7, 2, 14, 1);
 

@@ -1,6 +1,7 @@
 #include "interface/pages.h"
 
 #include "core/texte.h"
+#include "gpu/overclock.h"
 #include "interface/langue.h"
 #include "interface/ui.h"
 #include "screens/optimisations.h"
@@ -16,7 +17,7 @@ const std::array<infoPage, nombrePages> pages = {{
     {"Diagnostic", 0xE9D9, enteteSeule},
     {"Jeux", 0xE7FC, enteteSeule},
     {"Optimisations", 0xE945, pageOptimisations},
-    {"Overclock", 0xEC4A, enteteSeule},
+    {"Overclock", 0xEC4A, pageOverclock},
     {"Applications", 0xE7B8, enteteSeule},
     {"Nettoyage", 0xE74D, enteteSeule},
     {"Démarrage", 0xE7E8, enteteSeule},

@@ -4,6 +4,7 @@
 #include "interface/champs.h"
 #include "interface/controles.h"
 #include "interface/langue.h"
+#include "interface/onglets.h"
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
@@ -57,23 +58,10 @@ bool filtreGarde(const InfoReglage& info) {
 }
 
 void dessinerOnglets(dessin& d, bool recherche) {
-    float x = 116;
-    for (std::size_t i = 0; i < onglets().size(); ++i) {
-        const std::string libelle = onglets()[i].libelle;
-        const float m = d.mesure(libelle, 1, false, 0, 15.5F).w;
-        const int index = static_cast<int>(i);
-        const float h = zoneClic(
-            "onglet:" + libelle, [index] { choisirOnglet(index); }, x - 6, 52, m + 12, 50);
-        const bool choisi = optimisations.onglet == index && !recherche;
-        const float s = anim("onglet:" + libelle, choisi ? 1.0F : 0.0F);
-        const Couleur c = melange(melange(0xFFB9B4D6, 0xFFF4F2FA, 0.6F * h), 0xFFF4F2FA, s);
-        d.texte(libelle, 1, c, 0, x, 58, m + 4, 34, 15.5F);
-        if (s > 0.01F) {
-            d.arrondiDegrade(alpha(0xA78BFA, 255 * s), alpha(0x8B5CF6, 255 * s), x, 98, m, 3, 1.5F);
-        }
-        x += m + 30;
-    }
-    d.ligne(0x10FFFFFF, 116, 112, 1288, 112, 1);
+    static const styleOnglets style{"onglet:", "onglet:", 0xA78BFA, 0x8B5CF6};
+    std::vector<std::string> libelles;
+    for (const auto& o : onglets()) libelles.emplace_back(o.libelle);
+    barreOnglets(d, libelles, recherche ? -1 : optimisations.onglet, style, choisirOnglet);
 }
 
 void boutonFiltre(dessin& d) {

@@ -1,4 +1,5 @@
 #include "core/donnees.h"
+#include "gpu/carte_oc.h"
 #include "gpu/gpuoc.h"
 #include "gpu/limiteur.h"
 #include "interface/format.h"
@@ -57,6 +58,7 @@ void annulerHorsCatalogue(const std::function<bool(const InfoReglage&)>& filtre,
     if (aSauvegarde("gpu-oc") && filtre(synthetique("gpu-oc", "oc")) &&
         b.compter(annulerOC(), "Overclock")) {
         memoriserOC(std::nullopt);
+        surUI(oublierLectureOC);
     }
     if (aSauvegarde("fps-limite") && filtre(synthetique("fps-limite", "limiteur"))) {
         b.compter(annulerLimiteFPS(), tr("Limiteur de FPS"));

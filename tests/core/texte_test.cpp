@@ -37,6 +37,12 @@ TEST(Texte, Rogner) {
     EXPECT_FALSE(egalSansCasse("a", "ab"));
 }
 
+TEST(Texte, EnPhrase) {
+    EXPECT_EQ(enPhrase("aucune carte NVIDIA trouvée"), "Aucune carte NVIDIA trouvée.");
+    EXPECT_EQ(enPhrase("écran noir."), "Écran noir.");
+    EXPECT_EQ(enPhrase(""), "");
+}
+
 TEST(Texte, Utf16AllerRetour) {
     const struct {
         std::string utf8;

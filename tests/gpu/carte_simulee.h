@@ -7,6 +7,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ostream>
+
+// P0's clock offsets on the simulated card, kHz.
+struct Offsets {
+    std::int32_t coeur;
+    std::int32_t memoire;
+    bool operator==(const Offsets&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& flux, const Offsets& o) {
+    return flux << o.coeur << " / " << o.memoire << " kHz";
+}
+
+inline Offsets offsetsP0(NvidiaSimule& nv) {
+    const auto horloges = nv.carte()["pstates"]["etats"][0]["horloges"];
+    return {horloges[0]["offset"].get<std::int32_t>(), horloges[1]["offset"].get<std::int32_t>()};
+}
 
 class CarteNV : public TestPCDemo {
   protected:

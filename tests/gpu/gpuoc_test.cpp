@@ -15,15 +15,6 @@ json horloge(std::uint32_t domaine, std::uint32_t type, std::int32_t offset, std
     return {{"domaine", domaine}, {"type", type}, {"offset", offset}, {"min", min}, {"max", max}};
 }
 
-struct Offsets {
-    std::int32_t coeur;
-    std::int32_t memoire;
-    bool operator==(const Offsets&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& flux, const Offsets& o) {
-    return flux << o.coeur << " / " << o.memoire << " kHz";
-}
 }  // namespace
 
 class GpuOC : public CarteNV {
@@ -41,11 +32,7 @@ class GpuOC : public CarteNV {
             horloges[1]["offset"] = memoire;
         });
     }
-    Offsets offsetsP0() {
-        const auto horloges = nv().carte()["pstates"]["etats"][0]["horloges"];
-        return {horloges[0]["offset"].get<std::int32_t>(),
-                horloges[1]["offset"].get<std::int32_t>()};
-    }
+    Offsets offsetsP0() { return ::offsetsP0(nv()); }
     std::uintptr_t gpu() {
         auto g = premierGPU();
         EXPECT_TRUE(g);

@@ -1,0 +1,12 @@
+#pragma once
+// Page 4: the graphics card's overclock, behind a consent typed once.
+#include "interface/dessin.h"
+
+struct etatOverclock {
+    int onglet = 0;
+};
+extern etatOverclock overclock;
+
+void pageOverclock(dessin& d);
+// The consent screen's continue button: stores the consent when the typed word is right.
+void donnerAccordOC();
