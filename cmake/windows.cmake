@@ -49,6 +49,11 @@ set_tests_properties(windows PROPERTIES ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BI
 add_executable(banc_lire_infos ${SOURCES_BANC} bancs/pc_windows.cpp)
 target_link_libraries(banc_lire_infos PRIVATE vellumtide_windows avertissements)
 
+# A card's click to its toast: the interface over a simulated window, the settings on the
+# real system.
+add_executable(banc_bascule bancs/bascule.cpp bancs/pc_windows.cpp)
+target_link_libraries(banc_bascule PRIVATE pc_simule vellumtide_windows avertissements)
+
 # The window's frame composition; the program's resources give it the real logo.
 add_executable(banc_peinture bancs/peinture.cpp bancs/pc_windows.cpp res/vellumtide.rc)
 target_link_libraries(banc_peinture PRIVATE vellumtide_windows avertissements)

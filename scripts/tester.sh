@@ -26,6 +26,7 @@ echo "tester: windows sous Wine en $((SECONDS - debut)) s"
 # The real program in its window, under Xvfb, in a prefix of its own.
 debut=$SECONDS
 "$racine/tests/e2e/fenetre_test.sh"
+"$racine/tests/e2e/optimisations_test.sh"
 "$racine/tests/e2e/overclock_test.sh"
 echo "tester: bout en bout en $((SECONDS - debut)) s"
 
@@ -33,4 +34,6 @@ echo "tester: bout en bout en $((SECONDS - debut)) s"
 "$racine/build/hote/banc_lire_infos"
 "$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_lire_infos.exe" 2>&1 | grep chiffres
 "$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_peinture.exe" 2>&1 | grep chiffres
+"$racine/build/hote/banc_bascule"
+"$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_bascule.exe" 2>&1 | grep chiffres
 VELLUMTIDE_DUREE_REPOS=${VELLUMTIDE_DUREE_REPOS:-60} "$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres

@@ -465,7 +465,7 @@ constexpr std::string_view valeurs[] = {
     "Could not restart automatically.",
     "Restarting in 5 seconds…",
     "Created by Vellumtide",
-    "Go back to this point",
+    "Restore this point",
     "Restore point created. You can go back to it from the Tools page.",
     "Go back to this point?",
     "Windows will go back to its state of %s (\"%s\").\n\nThe PC will restart right away: save "

@@ -3,30 +3,10 @@
 # language choice reaching the data file. Screenshots of each step in $HARNAIS_CAPTURES.
 # Before the program starts, the backend's window tests run here too: they need a display.
 set -euo pipefail
+HARNAIS_NOM="e2e fenetre"
 # shellcheck source=tests/e2e/harnais.sh
 source "$(dirname "$0")/harnais.sh"
 
-echecs=0
-verifier() {
-  local quoi=$1
-  shift
-  if "$@"; then
-    echo "e2e fenetre: ok     $quoi"
-  else
-    echo "e2e fenetre: ÉCHEC  $quoi" >&2
-    echecs=$((echecs + 1))
-  fi
-}
-
-# Colour helpers on RRGGBB texts.
-canal() { echo $((16#${1:$2:2})); }
-proche() {  # proche RRGGBB RRGGBB tolerance
-  local i d
-  for i in 0 2 4; do
-    d=$(($(canal "$1" $i) - $(canal "$2" $i)))
-    [ "${d#-}" -le "$3" ] || return 1
-  done
-}
 violet_de() {  # how much bluer than green a colour is
   echo $(($(canal "$1" 4) - $(canal "$1" 2)))
 }
@@ -50,16 +30,6 @@ selection_sur() {  # selection_sur <entry> <other entry>
   a=$(pixel 24 "$(y_entree "$1")")
   b=$(pixel 24 "$(y_entree "$2")")
   [ $(($(violet_de "$a") - $(violet_de "$b"))) -ge 15 ]
-}
-
-# Animations advance frame by frame, and under Wine a frame with the menu open may take
-# longer than the 50 ms an animation step may cover: the picture settles in its own time.
-attendre() {
-  for _ in $(seq 60); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
 }
 
 harnais_preparer
@@ -117,9 +87,4 @@ capture 05-anglais
 harnais_fermer
 verifier "fermée par son bouton" test -z "$(xdotool search --onlyvisible --name '^Vellumtide$' 2>/dev/null)"
 
-echo "e2e fenetre: captures dans $HARNAIS_CAPTURES"
-if [ "$echecs" -ne 0 ]; then
-  echo "e2e fenetre: $echecs vérification(s) en échec" >&2
-  exit 1
-fi
-echo "e2e fenetre: tout est bon"
+harnais_bilan

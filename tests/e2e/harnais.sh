@@ -28,6 +28,54 @@ harnais_echec() {
   return 1
 }
 
+# Checks of the scripts, counted: HARNAIS_NOM names the script in what they print.
+HARNAIS_NOM=${HARNAIS_NOM:-e2e}
+HARNAIS_ECHECS=0
+verifier() {
+  local quoi=$1
+  shift
+  if "$@"; then
+    echo "$HARNAIS_NOM: ok     $quoi"
+  else
+    echo "$HARNAIS_NOM: ÉCHEC  $quoi" >&2
+    HARNAIS_ECHECS=$((HARNAIS_ECHECS + 1))
+  fi
+}
+
+# The summary line, and the script's exit status.
+harnais_bilan() {
+  echo "$HARNAIS_NOM: captures dans $HARNAIS_CAPTURES"
+  if [ "$HARNAIS_ECHECS" -ne 0 ]; then
+    echo "$HARNAIS_NOM: $HARNAIS_ECHECS vérification(s) en échec" >&2
+    return 1
+  fi
+  echo "$HARNAIS_NOM: tout est bon"
+}
+
+# Animations advance frame by frame, and under Wine a frame with the menu open may take
+# longer than the 50 ms an animation step may cover: the picture settles in its own time.
+# attendre <command...> tries for 15 s; attendre_pendant <seconds> <command...> as long as
+# asked.
+attendre() { attendre_pendant 15 "$@"; }
+attendre_pendant() {
+  local fin=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$fin" ] || return 1
+    sleep 0.2
+  done
+}
+
+# Colour helpers on RRGGBB texts.
+canal() { echo $((16#${1:$2:2})); }
+proche() {  # proche RRGGBB RRGGBB tolerance
+  local i d
+  for i in 0 2 4; do
+    d=$(($(canal "$1" $i) - $(canal "$2" $i)))
+    [ "${d#-}" -le "$3" ] || return 1
+  done
+}
+
 # The first display number whose lock and socket are both free; another run may take the
 # same one at the same moment, so a server that does not come up moves on to the next.
 harnais_xvfb() {

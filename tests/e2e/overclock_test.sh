@@ -3,37 +3,9 @@
 # word field, then offsets raised with the sliders' buttons, applied and put back to stock,
 # each checked in the stand-in driver's state. Screenshots of each step in $HARNAIS_CAPTURES.
 set -euo pipefail
+HARNAIS_NOM="e2e overclock"
 # shellcheck source=tests/e2e/harnais.sh
 source "$(dirname "$0")/harnais.sh"
-
-echecs=0
-verifier() {
-  local quoi=$1
-  shift
-  if "$@"; then
-    echo "e2e overclock: ok     $quoi"
-  else
-    echo "e2e overclock: ÉCHEC  $quoi" >&2
-    echecs=$((echecs + 1))
-  fi
-}
-
-attendre() {
-  for _ in $(seq 75); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-canal() { echo $((16#${1:$2:2})); }
-proche() {  # proche RRGGBB RRGGBB tolerance
-  local i d
-  for i in 0 2 4; do
-    d=$(($(canal "$1" $i) - $(canal "$2" $i)))
-    [ "${d#-}" -le "$3" ] || return 1
-  done
-}
 
 etat_simule() { echo "$WINEPREFIX/drive_c/vellumtide-simu/etat.json"; }
 
@@ -111,9 +83,4 @@ sleep 1
 capture 25-overclock-origine
 
 harnais_fermer
-echo "e2e overclock: captures dans $HARNAIS_CAPTURES"
-if [ "$echecs" -ne 0 ]; then
-  echo "e2e overclock: $echecs vérification(s) en échec" >&2
-  exit 1
-fi
-echo "e2e overclock: tout est bon"
+harnais_bilan
