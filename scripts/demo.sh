@@ -29,16 +29,14 @@ capture 01-accueil
 survoler 40 400
 sleep 1
 capture 02-menu
-cliquer 40 $((112 + 54 * 3 + 23))
+cliquer 40 "$(y_entree 3)"
 survoler 700 500
 sleep 3
 capture 03-optimisations
 cliquer 700 260
 sleep 4
 capture 04-bascule
-survoler 40 400
-sleep 1
-cliquer 40 $((112 + 54 * 8 + 23))
+aller_page 8
 survoler 700 600
 sleep 3
 capture 05-outils

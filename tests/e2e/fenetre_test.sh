@@ -20,7 +20,6 @@ degrade_menu() {
 }
 
 fond_page=0B0911
-y_entree() { echo $((112 + 54 * $1 + 23)); }
 
 langue_enregistree() { grep -q "\"langue\": *\"$1\"" "$HARNAIS_DONNEES" 2>/dev/null; }
 

@@ -160,6 +160,16 @@ cliquer() {
   xdotool click 1
 }
 
+# A page's entry in the menu strip, at its logical height.
+y_entree() { echo $((112 + 54 * $1 + 23)); }
+
+# To a page through the menu, as a user would: the strip opens under the pointer first.
+aller_page() {
+  survoler 40 400
+  sleep 0.3
+  cliquer 40 "$(y_entree "$1")"
+}
+
 # The window's picture now, as $HARNAIS_CAPTURES/<name>.png.
 capture() {
   import -window root \

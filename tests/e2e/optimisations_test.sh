@@ -15,7 +15,6 @@ fond_carte=16121F
 # The toast's box: 0x201B2C at alpha 250 over the page.
 fond_toast=1F1A2B
 
-y_entree() { echo $((112 + 54 * $1 + 23)); }
 page_optimisations=3
 page_outils=8
 
@@ -23,13 +22,6 @@ page_outils=8
 # 820), beside the toast. Hover follows the zone under the pointer at its last move: a grid
 # that changes under a still pointer keeps the hover of what was there.
 garer() { survoler 700 830; }
-
-aller_page() {
-  survoler 40 400
-  sleep 0.3
-  cliquer 40 "$(y_entree "$1")"
-  garer
-}
 
 # --- Pictures -------------------------------------------------------------------------------
 # A grab of the screen costs a quarter of a second: each check reads all it needs from one
@@ -404,6 +396,7 @@ printf '{\n  "langue": "fr",\n  "sauvegardes": {}\n}\n' >"$HARNAIS_DONNEES"
 
 harnais_lancer
 aller_page "$page_optimisations"
+garer
 verifier "premier chargement : les cartes du premier onglet" \
   attendre_pendant 30 photo_et rangee_pleine
 capturer 01-optimisations
@@ -444,6 +437,7 @@ for carte in "ntfs 300 200" "disque-veille 700 200" "svc-sysmain 300 380"; do
 done
 
 aller_page "$page_outils"
+garer
 retenir_toast
 # The second tool card, "Tout annuler", right below the language card (136 + 100): its
 # button at (710 + 446, 236 + 31, 110, 38).

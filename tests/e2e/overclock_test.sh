@@ -45,9 +45,7 @@ trouver_continuer() {
 harnais_preparer
 harnais_lancer
 sleep 1
-survoler 40 400
-sleep 0.5
-cliquer 40 $((112 + 54 * 4 + 23))
+aller_page 4
 sleep 1
 survoler 700 200
 sleep 1
