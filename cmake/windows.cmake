@@ -5,6 +5,7 @@ add_library(vellumtide_windows STATIC ${SOURCES_WINDOWS})
 target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertissements)
 target_link_libraries(vellumtide_windows PUBLIC
   advapi32 kernel32 user32 gdi32 gdiplus dwmapi shell32 shlwapi ole32 uuid iphlpapi)
+target_precompile_headers(vellumtide_windows PRIVATE ${ENTETES_COMMUNES} <windows.h>)
 
 # The core calls process-wide hooks (the crash log) that the backend provides: the two
 # static libraries refer to each other, and the linker must see the backend after the core.
@@ -43,17 +44,13 @@ add_executable(tests_windows ${SOURCES_TESTS_WINDOWS} tests/windows/tests_window
 target_include_directories(tests_windows PRIVATE tests)
 target_link_libraries(tests_windows PRIVATE vellumtide_windows gmock gtest_main avertissements)
 set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
+target_precompile_headers(tests_windows PRIVATE ${ENTETES_TESTS} <windows.h>)
 add_test(NAME windows COMMAND tests_windows)
 set_tests_properties(windows PROPERTIES ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR}")
 
-add_executable(banc_lire_infos ${SOURCES_BANC} bancs/pc_windows.cpp)
-target_link_libraries(banc_lire_infos PRIVATE vellumtide_windows avertissements)
-
-# A card's click to its toast: the interface over a simulated window, the settings on the
-# real system.
-add_executable(banc_bascule bancs/bascule.cpp bancs/pc_windows.cpp)
-target_link_libraries(banc_bascule PRIVATE pc_simule vellumtide_windows avertissements)
+# Under Wine the benchmarks measure the real system: a card's click to its toast is the
+# interface over a simulated window with the settings on the system.
+target_link_libraries(bancs_communs PUBLIC vellumtide_windows)
 
 # The window's frame composition; the program's resources give it the real logo.
-add_executable(banc_peinture bancs/peinture.cpp bancs/pc_windows.cpp res/vellumtide.rc)
-target_link_libraries(banc_peinture PRIVATE vellumtide_windows avertissements)
+banc(banc_peinture bancs/peinture.cpp res/vellumtide.rc)

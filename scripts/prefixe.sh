@@ -2,7 +2,8 @@
 # Prepares a throwaway Wine prefix holding the demo PC, for the tests and the demo:
 #   prefixe.sh <prefix-folder> <windows-build-folder> [<test-tree-mapped-as-D:>]
 # (the test tree may also come from VELLUMTIDE_LECTEUR_D). Safe to run again: it puts the
-# demo registry and the stand-ins' initial state back.
+# demo registry and the stand-ins' initial state back. A new prefix is linked from
+# VELLUMTIDE_PREFIXE_MODELE when that names a prefix Wine has set up (its server ended).
 #
 # Sourced, it exports the environment every later Wine run needs; run, it prints it.
 # It leaves one persistent wineserver running in the prefix: the demo's processor and
@@ -36,6 +37,16 @@ prefixe_preparer() {
   liste=$(IFS=,; echo "${substituts[*]}${bibliotheques[*]:+,}${bibliotheques[*]/%.dll/}")
   export WINEDLLOVERRIDES="mscoree,mshtml=;$liste=n"
 
+  if [ ! -f "$prefixe/system.reg" ] && [ -f "${VELLUMTIDE_PREFIXE_MODELE:-}/system.reg" ]; then
+    # Hard links instead of 700 MB of copies, but for the registry files Wine rewrites in
+    # place; the stand-ins below replace Wine's programs without writing into them.
+    mkdir -p "$(dirname "$prefixe")"
+    cp -al "$VELLUMTIDE_PREFIXE_MODELE" "$prefixe"
+    local registre
+    for registre in "$VELLUMTIDE_PREFIXE_MODELE"/*.reg; do
+      cp --remove-destination "$registre" "$prefixe/"
+    done
+  fi
   if [ ! -f "$prefixe/system.reg" ]; then
     mkdir -p "$prefixe"
     wineboot -i >/dev/null 2>&1 || true
@@ -56,9 +67,11 @@ prefixe_preparer() {
       *) cible="$systeme" ;;
     esac
     mkdir -p "$cible"
-    cp -f "$construction/simule/$exe" "$cible/$exe"
+    cp --remove-destination "$construction/simule/$exe" "$cible/$exe"
   done
-  for dll in "${bibliotheques[@]}"; do cp -f "$construction/simule/$dll" "$systeme/$dll"; done
+  for dll in "${bibliotheques[@]}"; do
+    cp --remove-destination "$construction/simule/$dll" "$systeme/$dll"
+  done
 
   local simu="$prefixe/drive_c/vellumtide-simu"
   rm -rf "$simu"

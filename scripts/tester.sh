@@ -1,39 +1,84 @@
 #!/usr/bin/env bash
 # Everything a fresh Debian machine needs to pass all tests: packages, format, both builds,
-# host unit tests, then the Windows tests under Wine in a throwaway prefix.
+# host unit tests, the Windows tests under Wine, then end to end. Tests only: the benchmarks
+# are scripts/bancs.sh. Each phase's time is printed at the end, also after a failure.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
 
-"$racine/scripts/installer.sh"
-"$racine/scripts/verifier-format.sh"
-"$racine/scripts/construire.sh" tout
+# phase <name> <command...>: one step of the run, timed.
+phases=()
+phase_nom=""
+phase_debut=0
+phase() {
+  phase_nom=$1 phase_debut=$SECONDS
+  shift
+  "$@"
+  phases+=("$phase_nom|$((SECONDS - phase_debut)) s")
+  phase_nom=""
+}
 
-debut=$SECONDS
-ctest --preset hote
-echo "tester: hote en $((SECONDS - debut)) s"
+bilan() {
+  local ligne
+  if [ -n "$phase_nom" ]; then phases+=("$phase_nom|$((SECONDS - phase_debut)) s, échec"); fi
+  echo "tester: durée des phases"
+  for ligne in "${phases[@]}" "total|$SECONDS s"; do
+    printf '  %-20s %s\n' "${ligne%%|*}" "${ligne#*|}"
+  done
+}
 
-# One warm wineserver for the whole run, in a prefix thrown away at the end.
+# The Wine prefixes of the run live in one throwaway folder. A new prefix costs Wine's whole
+# first start (tens of seconds): it is made once, as the model later prefixes are linked from
+# (scripts/prefixe.sh).
 travail=$(mktemp -d /tmp/vellumtide-tests.XXXXXX)
-export WINEPREFIX="$travail/prefixe"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
-source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
+export VELLUMTIDE_PREFIXE_MODELE="$travail/modele"
+modele=""
+nettoyer() {
+  local code=$?
+  bilan
+  if [ -n "$modele" ]; then kill "$modele" 2>/dev/null || true; fi
+  WINEPREFIX="$VELLUMTIDE_PREFIXE_MODELE" wineserver -k 2>/dev/null || true
+  rm -rf "$travail"
+  return "$code"
+}
+trap nettoyer EXIT
 
-debut=$SECONDS
-ctest --preset windows --verbose
-echo "tester: windows sous Wine en $((SECONDS - debut)) s"
+modele_prefixe() (
+  export WINEPREFIX="$VELLUMTIDE_PREFIXE_MODELE" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$WINEPREFIX"
+  wineboot -i </dev/null >/dev/null 2>&1
+  wineserver -w
+)
 
-# The real program in its window, under Xvfb, in a prefix of its own.
-debut=$SECONDS
-"$racine/tests/e2e/fenetre_test.sh"
-"$racine/tests/e2e/optimisations_test.sh"
-"$racine/tests/e2e/overclock_test.sh"
-echo "tester: bout en bout en $((SECONDS - debut)) s"
+# One warm wineserver for the whole phase.
+tests_windows() {
+  wait "$modele"
+  modele=""
+  (
+    export WINEPREFIX="$travail/tests/prefixe"
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
+    ctest --preset windows --verbose
+  )
+}
 
-# Figures to track, not pass/fail: the demo PC on the host, then the prefix under Wine.
-"$racine/build/hote/banc_lire_infos"
-"$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_lire_infos.exe" 2>&1 | grep chiffres
-"$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_peinture.exe" 2>&1 | grep chiffres
-"$racine/build/hote/banc_bascule"
-"$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_bascule.exe" 2>&1 | grep chiffres
-VELLUMTIDE_DUREE_REPOS=${VELLUMTIDE_DUREE_REPOS:-60} "$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres
+# The real program in its window: the scripts share one display.
+bout_en_bout() (
+  source "$racine/tests/e2e/harnais.sh"
+  trap harnais_arreter EXIT
+  harnais_xvfb
+  "$racine/tests/e2e/fenetre_test.sh"
+  "$racine/tests/e2e/optimisations_test.sh"
+  "$racine/tests/e2e/overclock_test.sh"
+)
+
+phase installation "$racine/scripts/installer.sh"
+phase format "$racine/scripts/verifier-format.sh"
+phase "construction hote" "$racine/scripts/construire.sh" hote
+phase "construction windows" "$racine/scripts/construire.sh" windows
+# Wine's first start runs on the core the host tests leave free.
+modele_prefixe &
+modele=$!
+phase "tests hote" ctest --preset hote
+phase "tests Windows" tests_windows
+phase "bout en bout" bout_en_bout

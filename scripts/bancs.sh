@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The benchmarks: figures to track, never pass or fail. Builds them (target `bancs` of both
+# presets, warnings as errors), then runs each on the simulated demo PC on the host and in a
+# throwaway prefix holding the demo PC under Wine, and ends with the program's idle cost in
+# its window (bancs/cpu-repos.sh, VELLUMTIDE_DUREE_REPOS seconds per state, 60 by default).
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+cd "$racine"
+
+"$racine/scripts/installer.sh"
+"$racine/scripts/construire.sh" tout bancs
+
+"$racine/build/hote/banc_lire_infos"
+"$racine/build/hote/banc_bascule"
+
+travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
+(
+  export WINEPREFIX="$travail/prefixe"
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
+  source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
+  for banc in banc_lire_infos banc_peinture banc_bascule; do
+    "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres
+  done
+)
+
+"$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres
