@@ -1,11 +1,11 @@
 #include "interface/pages.h"
 
 #include "core/texte.h"
-#include "gpu/overclock.h"
 #include "interface/langue.h"
 #include "interface/ui.h"
 #include "screens/optimisations.h"
 #include "screens/outils.h"
+#include "screens/overclock.h"
 
 namespace {
 // A page whose content is not there yet: its header alone.

@@ -1,4 +1,3 @@
-#include "core/tic.h"
 #include "core/win32.h"
 #include "interface/champs.h"
 #include "interface/evenements.h"
@@ -8,6 +7,7 @@
 #include "interface/toast.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
+#include "programme/tic.h"
 
 namespace {
 constexpr float hauteurBarreTitre = 44;

@@ -8,7 +8,7 @@
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
-#include "settings/actions.h"
+#include "programme/actions.h"
 #include "settings/reglages.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "interface/controles.h"
 #include "interface/format.h"
 #include "interface/pages.h"
-#include "settings/actions.h"
-#include "tools/points_restauration.h"
+#include "programme/actions.h"
+#include "screens/points_restauration.h"
 
 #include <array>
 #include <functional>

@@ -6,9 +6,9 @@
 #include "interface/langue.h"
 #include "interface/tache.h"
 #include "interface/ui.h"
+#include "screens/points_restauration.h"
 #include "surface_enregistree.h"
 #include "test_pc.h"
-#include "tools/points_restauration.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "core/main.h"
 #include "plateforme/windows/plateforme_windows.h"
+#include "programme/principal.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "core/win32.h"
 #include "interface/modale.h"
 #include "interface/toast.h"
-#include "settings/actions.h"
+#include "programme/actions.h"
 
 void redemarrer() {
     ouvrirModale(

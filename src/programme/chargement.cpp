@@ -1,4 +1,4 @@
-#include "core/chargement.h"
+#include "programme/chargement.h"
 
 #include "interface/tache.h"
 #include "settings/reglages.h"

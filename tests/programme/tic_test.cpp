@@ -1,4 +1,4 @@
-#include "core/tic.h"
+#include "programme/tic.h"
 
 #include "diagnostics/systeme.h"
 #include "test_pc.h"

@@ -1,9 +1,7 @@
-#include "core/main.h"
+#include "programme/principal.h"
 
-#include "core/chargement.h"
 #include "core/donnees.h"
 #include "core/globales.h"
-#include "core/tic.h"
 #include "core/win32.h"
 #include "diagnostics/systeme.h"
 #include "gpu/limiteur.h"
@@ -12,6 +10,8 @@
 #include "interface/langue.h"
 #include "plateforme/plantage.h"
 #include "plateforme/plateforme.h"
+#include "programme/chargement.h"
+#include "programme/tic.h"
 #include "settings/reglages.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/points_restauration.h"
+#include "screens/points_restauration.h"
 
 #include "interface/controles.h"
 #include "interface/format.h"

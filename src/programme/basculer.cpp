@@ -3,7 +3,7 @@
 #include "interface/modale.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
-#include "settings/actions.h"
+#include "programme/actions.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 

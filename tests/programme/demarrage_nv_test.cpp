@@ -1,10 +1,10 @@
 // Start-up with an NVIDIA card: its settings follow the catalogue and are read by the first
 // load, and a frame-rate limiter left by an earlier build is put back in the background.
-#include "carte_simulee.h"
-#include "core/main.h"
+#include "gpu/carte_simulee.h"
 #include "gpu/limiteur.h"
 #include "gpu/reglage_nv.h"
 #include "interface/tache.h"
+#include "programme/principal.h"
 #include "settings/reglages.h"
 
 #include <chrono>

@@ -1,7 +1,6 @@
-#include "gpu/overclock.h"
+#include "screens/overclock.h"
 
 #include "gpu/accord_oc.h"
-#include "gpu/carte_oc.h"
 #include "interface/champs.h"
 #include "interface/controles.h"
 #include "interface/onglets.h"
@@ -9,6 +8,7 @@
 #include "interface/toast.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
+#include "screens/carte_oc.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "core/main.h"
+#include "programme/principal.h"
 
 #include "core/donnees.h"
 #include "core/globales.h"

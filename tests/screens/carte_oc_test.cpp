@@ -1,13 +1,13 @@
 // The overclock page: the typed consent, then the card that reads the simulated card's limits
 // and applies or takes back offsets.
-#include "gpu/carte_oc.h"
-#include "carte_simulee.h"
+#include "screens/carte_oc.h"
 #include "core/donnees.h"
+#include "gpu/carte_simulee.h"
 #include "gpu/nvapi.h"
-#include "gpu/overclock.h"
 #include "interface/champs.h"
 #include "interface/pages.h"
 #include "interface/ui_soutien.h"
+#include "screens/overclock.h"
 
 class PageOC : public TestUI {
   public:

@@ -1,6 +1,6 @@
 // The user's actions on settings: toggles with their toasts and dialogs, the one-click
 // optimisation, undo-all and its summary.
-#include "settings/actions.h"
+#include "programme/actions.h"
 
 #include "core/donnees.h"
 #include "gpu/gpuoc.h"

@@ -1,4 +1,4 @@
-#include "gpu/carte_oc.h"
+#include "screens/carte_oc.h"
 
 #include "core/texte.h"
 #include "interface/controles.h"
