@@ -8,6 +8,7 @@ cd "$racine"
 "$racine/scripts/installer.sh"
 "$racine/scripts/verifier-format.sh"
 "$racine/scripts/construire.sh" tout
+"$racine/scripts/verifier-importations.sh" "$racine/build/windows/Vellumtide.exe"
 
 debut=$SECONDS
 ctest --preset hote
@@ -28,6 +29,7 @@ debut=$SECONDS
 "$racine/tests/e2e/fenetre_test.sh"
 "$racine/tests/e2e/optimisations_test.sh"
 "$racine/tests/e2e/overclock_test.sh"
+"$racine/tests/e2e/bibliotheques_test.sh"
 echo "tester: bout en bout en $((SECONDS - debut)) s"
 
 # Figures to track, not pass/fail: the demo PC on the host, then the prefix under Wine.
