@@ -3,8 +3,10 @@ file(GLOB SOURCES_WINDOWS CONFIGURE_DEPENDS src/plateforme/windows/*.cpp)
 list(FILTER SOURCES_WINDOWS EXCLUDE REGEX "/entree\\.cpp$")
 add_library(vellumtide_windows STATIC ${SOURCES_WINDOWS})
 target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertissements)
+# Only libraries on the system's known list are imported (scripts/verifier-importations.sh
+# checks the program): any other is bound at run time from the system folder (liaison.h).
 target_link_libraries(vellumtide_windows PUBLIC
-  advapi32 kernel32 user32 gdi32 gdiplus dwmapi shell32 shlwapi ole32 uuid iphlpapi)
+  advapi32 kernel32 user32 gdi32 shell32 shlwapi ole32 uuid)
 target_precompile_headers(vellumtide_windows PRIVATE ${ENTETES_COMMUNES} <windows.h>)
 
 # The core calls process-wide hooks (the crash log) that the backend provides: the two
@@ -26,6 +28,14 @@ foreach(source ${OUTILS_SIMULES})
   target_link_libraries(simule_${outil} PRIVATE pc_simule avertissements)
 endforeach()
 
+# A library planted beside the program: it leaves a mark beside itself when loaded. The
+# end-to-end test copies it under the name of every library the program binds.
+add_library(piege SHARED tests/e2e/piege.cpp)
+set_target_properties(piege PROPERTIES PREFIX ""
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pieges)
+target_include_directories(piege PRIVATE src)
+target_link_libraries(piege PRIVATE avertissements)
+
 # The NVIDIA driver library Wine lacks: the simulated card behind the real library's export.
 add_library(simule_nvapi64 SHARED pc-simule/bibliotheques/nvapi64.cpp)
 set_target_properties(simule_nvapi64 PROPERTIES OUTPUT_NAME nvapi64 PREFIX ""
@@ -42,7 +52,9 @@ endforeach()
 file(GLOB SOURCES_TESTS_WINDOWS CONFIGURE_DEPENDS tests/windows/*.cpp)
 add_executable(tests_windows ${SOURCES_TESTS_WINDOWS} tests/windows/tests_windows.rc)
 target_include_directories(tests_windows PRIVATE tests)
-target_link_libraries(tests_windows PRIVATE vellumtide_windows gmock gtest_main avertissements)
+# The drawing tests make their own GDI+ bitmaps: test code may import the library.
+target_link_libraries(tests_windows PRIVATE vellumtide_windows gdiplus gmock gtest_main
+  avertissements)
 set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
 target_precompile_headers(tests_windows PRIVATE ${ENTETES_TESTS} <windows.h>)
 add_test(NAME windows COMMAND tests_windows)

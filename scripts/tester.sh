@@ -70,12 +70,14 @@ bout_en_bout() (
   "$racine/tests/e2e/fenetre_test.sh"
   "$racine/tests/e2e/optimisations_test.sh"
   "$racine/tests/e2e/overclock_test.sh"
+  "$racine/tests/e2e/bibliotheques_test.sh"
 )
 
 phase installation "$racine/scripts/installer.sh"
 phase format "$racine/scripts/verifier-format.sh"
 phase "construction hote" "$racine/scripts/construire.sh" hote
 phase "construction windows" "$racine/scripts/construire.sh" windows
+phase importations "$racine/scripts/verifier-importations.sh" "$racine/build/windows/Vellumtide.exe"
 # Wine's first start runs on the core the host tests leave free.
 modele_prefixe &
 modele=$!

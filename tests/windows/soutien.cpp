@@ -46,11 +46,12 @@ void supprimerArbre(const std::wstring& dossier) {
 }
 }  // namespace
 
-std::wstring cheminAide(const std::wstring& nom) {
+std::wstring dansLaConstruction(const std::wstring& chemin) {
     const char* aides = std::getenv("VELLUMTIDE_AIDES");
-    const std::wstring dossier = aides ? cheminWindows(aides) : dossierDesTests();
-    return dossier + L"\\" + nom + L".exe";
+    return (aides ? cheminWindows(aides) : dossierDesTests()) + L"\\" + chemin;
 }
+
+std::wstring cheminAide(const std::wstring& nom) { return dansLaConstruction(nom + L".exe"); }
 
 DossierTemporaire::DossierTemporaire(const std::wstring& nom) {
     wchar_t temp[MAX_PATH];

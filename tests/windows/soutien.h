@@ -2,7 +2,8 @@
 // Support shared by the backend tests under Wine.
 #include <string>
 
-// Full Windows path of a helper program built beside the tests.
+// Full Windows path of a file of the build, and of a helper program built beside the tests.
+std::wstring dansLaConstruction(const std::wstring& chemin);
 std::wstring cheminAide(const std::wstring& nom);
 
 // A fresh folder under the temporary folder, removed with its content at the end.

@@ -4,6 +4,7 @@
 #include "interface/evenements.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/windows/fenetre_principale.h"
+#include "plateforme/windows/liaison.h"
 #include "plateforme/windows/plateforme_windows.h"
 
 #include <dwmapi.h>
@@ -42,9 +43,28 @@ bool enregistrerClasse(HINSTANCE instance) {
     return enregistree;
 }
 
+struct FonctionsDwm {
+    decltype(&::DwmFlush) DwmFlush = nullptr;
+    decltype(&::DwmSetWindowAttribute) DwmSetWindowAttribute = nullptr;
+};
+
+// Without it the window keeps the default look and paces its frames itself.
+const Resultat<FonctionsDwm>& dwm() {
+    static const auto table = [] {
+        Liaison dwmapi(L"dwmapi.dll");
+        FonctionsDwm fonctions;
+        dwmapi.lier(fonctions.DwmFlush, "DwmFlush");
+        dwmapi.lier(fonctions.DwmSetWindowAttribute, "DwmSetWindowAttribute");
+        return dwmapi.fin(fonctions);
+    }();
+    return table;
+}
+
 // Older systems lack these attributes: the window then keeps their default look.
 void demanderAuCompositeur(HWND fenetre, DWORD attribut, DWORD valeur) {
-    DwmSetWindowAttribute(fenetre, attribut, &valeur, sizeof valeur);
+    if (const auto& compositeur = dwm()) {
+        compositeur->DwmSetWindowAttribute(fenetre, attribut, &valeur, sizeof valeur);
+    }
 }
 
 // False for the quit message.
@@ -123,7 +143,7 @@ void FenetreWindows::boucle() {
         }
         InvalidateRect(f, nullptr, FALSE);
         UpdateWindow(f);
-        if (FAILED(DwmFlush())) Sleep(pauseSansCompositeurMs);
+        if (!dwm() || FAILED(dwm()->DwmFlush())) Sleep(pauseSansCompositeurMs);
     }
 }
 

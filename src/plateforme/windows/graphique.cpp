@@ -33,10 +33,12 @@ class GraphiqueWindows final : public ServiceGraphique {
         return dpi != 0 ? static_cast<float>(dpi) / 96.0f : 1.0f;
     }
 
-    // Started once for the whole run; the process's end is its shutdown.
+    // Started once for the whole run; the process's end is its shutdown. A missing library or
+    // function fails the start like a refusal: the start-up's message is the same.
     bool initGDIPlus() override {
+        if (!lierGdiplus()) return false;
         Gdiplus::GdiplusStartupInput entree(nullptr, FALSE, FALSE);
-        return Gdiplus::GdiplusStartup(&jeton_, &entree, nullptr) == Gdiplus::Ok;
+        return gdip().GdiplusStartup(&jeton_, &entree, nullptr) == Gdiplus::Ok;
     }
 
     std::unique_ptr<Image> chargerImage(const Octets& octets) override {
@@ -44,7 +46,7 @@ class GraphiqueWindows final : public ServiceGraphique {
         ImageGdiplus::Flux flux(SHCreateMemStream(octets.data(), static_cast<UINT>(octets.size())));
         if (!flux) return nullptr;
         Gdiplus::GpBitmap* bitmap = nullptr;
-        if (Gdiplus::DllExports::GdipCreateBitmapFromStream(flux.get(), &bitmap) != Gdiplus::Ok) {
+        if (gdip().GdipCreateBitmapFromStream(flux.get(), &bitmap) != Gdiplus::Ok) {
             return nullptr;
         }
         return std::make_unique<ImageGdiplus>(std::move(flux), bitmap);
@@ -57,13 +59,13 @@ class GraphiqueWindows final : public ServiceGraphique {
 
 int ImageGdiplus::largeur() const {
     UINT largeur = 0;
-    Gdiplus::DllExports::GdipGetImageWidth(bitmap_.get(), &largeur);
+    gdip().GdipGetImageWidth(bitmap_.get(), &largeur);
     return static_cast<int>(largeur);
 }
 
 int ImageGdiplus::hauteur() const {
     UINT hauteur = 0;
-    Gdiplus::DllExports::GdipGetImageHeight(bitmap_.get(), &hauteur);
+    gdip().GdipGetImageHeight(bitmap_.get(), &hauteur);
     return static_cast<int>(hauteur);
 }
 

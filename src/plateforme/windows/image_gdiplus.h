@@ -1,13 +1,8 @@
 #pragma once
 // A decoded image as GDI+ holds it, for the drawing code of this backend.
 #include "plateforme/graphique.h"
+#include "plateforme/windows/fonctions_gdiplus.h"
 #include "plateforme/windows/poignee.h"
-
-#include <windows.h>
-// GDI+ needs the COM property types that the lean Windows header leaves out.
-#include <objidl.h>
-
-#include <gdiplus.h>
 
 #include <utility>
 
@@ -24,7 +19,7 @@ class ImageGdiplus final : public Image {
 
   private:
     static Gdiplus::GpStatus disposer(Gdiplus::GpBitmap* bitmap) {
-        return Gdiplus::DllExports::GdipDisposeImage(bitmap);
+        return gdip().GdipDisposeImage(bitmap);
     }
     Flux flux_;
     Poignee<Gdiplus::GpBitmap*, disposer> bitmap_;

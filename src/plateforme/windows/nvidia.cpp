@@ -1,6 +1,5 @@
+#include "plateforme/windows/liaison.h"
 #include "plateforme/windows/plateforme_windows.h"
-
-#include <windows.h>
 
 #include <mutex>
 
@@ -13,15 +12,13 @@ class NvidiaWindows final : public ServiceNvidia {
     }
 
   private:
-    // Only the system folder: a copy planted beside the program or in the current folder
-    // would run with the program's rights. The library is never freed: workers that are never
-    // joined may still be inside the driver while the process ends.
+    // Null without an NVIDIA driver. The library is never freed: workers that are never joined
+    // may still be inside the driver while the process ends.
     static RequeteNvidia charger() {
-        HMODULE bibliotheque =
-            LoadLibraryExW(L"nvapi64.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!bibliotheque) return nullptr;
-        const auto adresse = GetProcAddress(bibliotheque, "nvapi_QueryInterface");
-        return reinterpret_cast<RequeteNvidia>(reinterpret_cast<void (*)()>(adresse));
+        Liaison nvapi(L"nvapi64.dll");
+        RequeteNvidia requete = nullptr;
+        nvapi.lier(requete, "nvapi_QueryInterface");
+        return requete;
     }
 
     std::once_flag chargee_;

@@ -7,11 +7,13 @@
 
 namespace {
 namespace gp = Gdiplus;
-using namespace Gdiplus::DllExports;
+gp::GpStatus supprimerPinceau(gp::GpBrush* pinceau) { return gdip().GdipDeleteBrush(pinceau); }
+gp::GpStatus supprimerStylo(gp::GpPen* stylo) { return gdip().GdipDeletePen(stylo); }
+gp::GpStatus supprimerChemin(gp::GpPath* chemin) { return gdip().GdipDeletePath(chemin); }
 
-using PinceauGP = Poignee<gp::GpBrush*, GdipDeleteBrush>;
-using StyloGP = Poignee<gp::GpPen*, GdipDeletePen>;
-using CheminGP = Poignee<gp::GpPath*, GdipDeletePath>;
+using PinceauGP = Poignee<gp::GpBrush*, supprimerPinceau>;
+using StyloGP = Poignee<gp::GpPen*, supprimerStylo>;
+using CheminGP = Poignee<gp::GpPath*, supprimerChemin>;
 
 struct StylePolice {
     const wchar_t* famille;
@@ -33,13 +35,13 @@ const StylePolice& stylePolice(int code) {
 gp::GpFontFamily* premiereFamilleInstallee() {
     gp::GpFontCollection* installees = nullptr;
     INT nombre = 0;
-    if (GdipNewInstalledFontCollection(&installees) != gp::Ok ||
-        GdipGetFontCollectionFamilyCount(installees, &nombre) != gp::Ok || nombre <= 0) {
+    if (gdip().GdipNewInstalledFontCollection(&installees) != gp::Ok ||
+        gdip().GdipGetFontCollectionFamilyCount(installees, &nombre) != gp::Ok || nombre <= 0) {
         return nullptr;
     }
     gp::GpFontFamily* premiere = nullptr;
     INT trouvees = 0;
-    if (GdipGetFontCollectionFamilyList(installees, 1, &premiere, &trouvees) != gp::Ok) {
+    if (gdip().GdipGetFontCollectionFamilyList(installees, 1, &premiere, &trouvees) != gp::Ok) {
         return nullptr;
     }
     return trouvees == 1 ? premiere : nullptr;
@@ -51,11 +53,11 @@ gp::GpFontFamily* famille(const std::wstring& nom) {
     static std::map<std::wstring, gp::GpFontFamily*> familles;
     if (auto it = familles.find(nom); it != familles.end()) return it->second;
     gp::GpFontFamily* trouvee = nullptr;
-    if (GdipCreateFontFamilyFromName(nom.c_str(), nullptr, &trouvee) != gp::Ok || !trouvee) {
+    if (gdip().GdipCreateFontFamilyFromName(nom.c_str(), nullptr, &trouvee) != gp::Ok || !trouvee) {
         trouvee = nullptr;
         if (nom != L"Segoe UI") {
             trouvee = famille(L"Segoe UI");
-        } else if (GdipGetGenericFontFamilySansSerif(&trouvee) != gp::Ok || !trouvee) {
+        } else if (gdip().GdipGetGenericFontFamilySansSerif(&trouvee) != gp::Ok || !trouvee) {
             trouvee = premiereFamilleInstallee();
         }
     }
@@ -70,7 +72,7 @@ gp::GpFont* policeGP(Police p) {
     const auto& style = stylePolice(p.style);
     gp::GpFont* police = nullptr;
     if (auto* f = famille(style.famille)) {
-        if (GdipCreateFont(f, p.taille, style.style, gp::UnitPixel, &police) != gp::Ok)
+        if (gdip().GdipCreateFont(f, p.taille, style.style, gp::UnitPixel, &police) != gp::Ok)
             police = nullptr;
     }
     polices[cle] = police;
@@ -83,14 +85,15 @@ gp::GpStringFormat* formatTexte(Format f) {
     if (auto it = formats.find(cle); it != formats.end()) return it->second;
     constexpr INT sansRetour = 0x1000;
     gp::GpStringFormat* format = nullptr;
-    if (GdipCreateStringFormat(f.multiLigne ? 0 : sansRetour, LANG_NEUTRAL, &format) == gp::Ok) {
+    if (gdip().GdipCreateStringFormat(f.multiLigne ? 0 : sansRetour, LANG_NEUTRAL, &format) ==
+        gp::Ok) {
         const auto alignement = f.alignement == 1   ? gp::StringAlignmentCenter
                                 : f.alignement == 2 ? gp::StringAlignmentFar
                                                     : gp::StringAlignmentNear;
-        GdipSetStringFormatAlign(format, alignement);
-        GdipSetStringFormatLineAlign(
+        gdip().GdipSetStringFormatAlign(format, alignement);
+        gdip().GdipSetStringFormatLineAlign(
             format, f.multiLigne ? gp::StringAlignmentNear : gp::StringAlignmentCenter);
-        GdipSetStringFormatTrimming(format, gp::StringTrimmingEllipsisCharacter);
+        gdip().GdipSetStringFormatTrimming(format, gp::StringTrimmingEllipsisCharacter);
     } else {
         format = nullptr;
     }
@@ -102,13 +105,14 @@ PinceauGP pinceauGP(const Pinceau& p) {
     PinceauGP pinceau;
     if (!p.degrade) {
         gp::GpSolidFill* uni = nullptr;
-        if (GdipCreateSolidFill(p.couleur, &uni) == gp::Ok) pinceau = PinceauGP(uni);
+        if (gdip().GdipCreateSolidFill(p.couleur, &uni) == gp::Ok) pinceau = PinceauGP(uni);
         return pinceau;
     }
     const gp::PointF de{p.de.x, p.de.y};
     const gp::PointF a{p.a.x, p.a.y};
     gp::GpLineGradient* degrade = nullptr;
-    if (GdipCreateLineBrush(&de, &a, p.couleur, p.couleur2, gp::WrapModeTile, &degrade) == gp::Ok) {
+    if (gdip().GdipCreateLineBrush(&de, &a, p.couleur, p.couleur2, gp::WrapModeTile, &degrade) ==
+        gp::Ok) {
         pinceau = PinceauGP(degrade);
     }
     return pinceau;
@@ -116,18 +120,18 @@ PinceauGP pinceauGP(const Pinceau& p) {
 
 CheminGP cheminGP(const Chemin& c) {
     gp::GpPath* brut = nullptr;
-    if (GdipCreatePath(gp::FillModeAlternate, &brut) != gp::Ok) return {};
+    if (gdip().GdipCreatePath(gp::FillModeAlternate, &brut) != gp::Ok) return {};
     CheminGP chemin(brut);
     for (const auto& morceau : c.morceaux) {
         if (const auto* arc = std::get_if<ArcChemin>(&morceau)) {
-            GdipAddPathArc(brut, arc->boite.x, arc->boite.y, arc->boite.w, arc->boite.h, arc->debut,
-                           arc->balayage);
+            gdip().GdipAddPathArc(brut, arc->boite.x, arc->boite.y, arc->boite.w, arc->boite.h,
+                                  arc->debut, arc->balayage);
         } else {
             const auto& l = std::get<LigneChemin>(morceau);
-            GdipAddPathLine(brut, l.a.x, l.a.y, l.b.x, l.b.y);
+            gdip().GdipAddPathLine(brut, l.a.x, l.a.y, l.b.x, l.b.y);
         }
     }
-    if (c.ferme) GdipClosePathFigure(brut);
+    if (c.ferme) gdip().GdipClosePathFigure(brut);
     return chemin;
 }
 
@@ -140,13 +144,13 @@ std::wstring texteLarge(const std::string& texte) {
 
 void SurfaceGdiplus::remplirRect(Couleur couleur, Rect r) {
     const auto pinceau = pinceauGP({couleur, couleur, false, {}, {}});
-    if (pinceau) GdipFillRectangle(graphique_, pinceau.get(), r.x, r.y, r.w, r.h);
+    if (pinceau) gdip().GdipFillRectangle(graphique_, pinceau.get(), r.x, r.y, r.w, r.h);
 }
 
 void SurfaceGdiplus::remplir(const Chemin& c, const Pinceau& p) {
     const auto chemin = cheminGP(c);
     const auto pinceau = pinceauGP(p);
-    if (chemin && pinceau) GdipFillPath(graphique_, pinceau.get(), chemin.get());
+    if (chemin && pinceau) gdip().GdipFillPath(graphique_, pinceau.get(), chemin.get());
 }
 
 void SurfaceGdiplus::tracer(const Chemin& c, const Stylo& s) {
@@ -154,13 +158,13 @@ void SurfaceGdiplus::tracer(const Chemin& c, const Stylo& s) {
     const auto pinceau = pinceauGP(s.pinceau);
     if (!chemin || !pinceau) return;
     gp::GpPen* brut = nullptr;
-    if (GdipCreatePen2(pinceau.get(), s.largeur, gp::UnitPixel, &brut) != gp::Ok) return;
+    if (gdip().GdipCreatePen2(pinceau.get(), s.largeur, gp::UnitPixel, &brut) != gp::Ok) return;
     const StyloGP stylo(brut);
     if (s.boutsRonds) {
-        GdipSetPenStartCap(brut, gp::LineCapRound);
-        GdipSetPenEndCap(brut, gp::LineCapRound);
+        gdip().GdipSetPenStartCap(brut, gp::LineCapRound);
+        gdip().GdipSetPenEndCap(brut, gp::LineCapRound);
     }
-    GdipDrawPath(graphique_, brut, chemin.get());
+    gdip().GdipDrawPath(graphique_, brut, chemin.get());
 }
 
 void SurfaceGdiplus::texte(const std::string& texte, Police police, Format format, Couleur couleur,
@@ -171,8 +175,8 @@ void SurfaceGdiplus::texte(const std::string& texte, Police police, Format forma
     if (!font || !fmt || !pinceau) return;
     const auto large = texteLarge(texte);
     const gp::RectF boite{r.x, r.y, r.w, r.h};
-    GdipDrawString(graphique_, large.c_str(), static_cast<INT>(large.size()), font, &boite, fmt,
-                   pinceau.get());
+    gdip().GdipDrawString(graphique_, large.c_str(), static_cast<INT>(large.size()), font, &boite,
+                          fmt, pinceau.get());
 }
 
 Taille SurfaceGdiplus::mesure(const std::string& texte, Police police, Format format, Rect r) {
@@ -182,8 +186,8 @@ Taille SurfaceGdiplus::mesure(const std::string& texte, Police police, Format fo
     const auto large = texteLarge(texte);
     const gp::RectF boite{r.x, r.y, r.w, r.h};
     gp::RectF encombrement{};
-    if (GdipMeasureString(graphique_, large.c_str(), static_cast<INT>(large.size()), font, &boite,
-                          fmt, &encombrement, nullptr, nullptr) != gp::Ok) {
+    if (gdip().GdipMeasureString(graphique_, large.c_str(), static_cast<INT>(large.size()), font,
+                                 &boite, fmt, &encombrement, nullptr, nullptr) != gp::Ok) {
         return {};
     }
     return {encombrement.Width, encombrement.Height};
@@ -191,11 +195,11 @@ Taille SurfaceGdiplus::mesure(const std::string& texte, Police police, Format fo
 
 void SurfaceGdiplus::image(const Image& image, Rect r) {
     const auto& gp = static_cast<const ImageGdiplus&>(image);
-    GdipDrawImageRect(graphique_, gp.bitmap(), r.x, r.y, r.w, r.h);
+    gdip().GdipDrawImageRect(graphique_, gp.bitmap(), r.x, r.y, r.w, r.h);
 }
 
 void SurfaceGdiplus::clip(Rect r) {
-    GdipSetClipRect(graphique_, r.x, r.y, r.w, r.h, gp::CombineModeReplace);
+    gdip().GdipSetClipRect(graphique_, r.x, r.y, r.w, r.h, gp::CombineModeReplace);
 }
 
-void SurfaceGdiplus::declip() { GdipResetClip(graphique_); }
+void SurfaceGdiplus::declip() { gdip().GdipResetClip(graphique_); }

@@ -1,4 +1,5 @@
 #include "plateforme/windows/chemin_executable.h"
+#include "plateforme/windows/liaison.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/poignees_noyau.h"
 #include "plateforme/windows/utf16.h"
@@ -25,6 +26,19 @@ constexpr ULONG tailleMaxEnsembles = 0xFFFFF;
 
 void libererTacheCom(PWSTR memoire) { CoTaskMemFree(memoire); }
 void libererLocale(LPWSTR* memoire) { LocalFree(memoire); }
+
+using FonctionAdaptateurs = decltype(&::GetAdaptersInfo);
+
+// Null when missing: the list then answers a system error code like any other refusal.
+FonctionAdaptateurs adaptateurs() {
+    static const auto fonction = [] {
+        Liaison iphlpapi(L"iphlpapi.dll");
+        FonctionAdaptateurs lue = nullptr;
+        iphlpapi.lier(lue, "GetAdaptersInfo");
+        return lue;
+    }();
+    return fonction;
+}
 
 const KNOWNFOLDERID& identifiant(DossierConnu quel) {
     switch (quel) {
@@ -169,7 +183,8 @@ class SystemeWindows final : public ServiceSysteme {
         IP_ADAPTER_INFO* premier = tampon.empty() ? nullptr : tampon.data();
         ULONG longueur = taille;
         ReponseAdaptateurs reponse;
-        reponse.code = GetAdaptersInfo(premier, &longueur);
+        const auto lister = adaptateurs();
+        reponse.code = lister ? lister(premier, &longueur) : ERROR_MOD_NOT_FOUND;
         reponse.tailleRequise = longueur;
         if (reponse.code != ERROR_SUCCESS) return reponse;
         for (const IP_ADAPTER_INFO* a = premier; a != nullptr; a = a->Next) {

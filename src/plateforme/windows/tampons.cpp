@@ -7,20 +7,19 @@
 #include <utility>
 
 namespace gp = Gdiplus;
-using namespace Gdiplus::DllExports;
 
 void reglerGraphique(gp::GpGraphics* graphique) {
-    GdipSetSmoothingMode(graphique, gp::SmoothingModeAntiAlias);
-    GdipSetTextRenderingHint(graphique, gp::TextRenderingHintClearTypeGridFit);
-    GdipSetInterpolationMode(graphique, gp::InterpolationModeHighQuality);
-    GdipSetPixelOffsetMode(graphique, gp::PixelOffsetModeNone);
-    GdipSetCompositingQuality(graphique, gp::CompositingQualityHighSpeed);
-    GdipScaleWorldTransform(graphique, echelle, echelle, gp::MatrixOrderPrepend);
+    gdip().GdipSetSmoothingMode(graphique, gp::SmoothingModeAntiAlias);
+    gdip().GdipSetTextRenderingHint(graphique, gp::TextRenderingHintClearTypeGridFit);
+    gdip().GdipSetInterpolationMode(graphique, gp::InterpolationModeHighQuality);
+    gdip().GdipSetPixelOffsetMode(graphique, gp::PixelOffsetModeNone);
+    gdip().GdipSetCompositingQuality(graphique, gp::CompositingQualityHighSpeed);
+    gdip().GdipScaleWorldTransform(graphique, echelle, echelle, gp::MatrixOrderPrepend);
 }
 
 GraphiqueGdiplus graphiqueSur(HDC contexte) {
     GraphiqueGdiplus graphique;
-    if (GdipCreateFromHDC(contexte, graphique.recevoir()) != gp::Ok) return {};
+    if (gdip().GdipCreateFromHDC(contexte, graphique.recevoir()) != gp::Ok) return {};
     reglerGraphique(graphique.get());
     return graphique;
 }

@@ -1,18 +1,16 @@
 #pragma once
 // The off-screen bitmaps behind the window's paint, and the GDI+ set-up every frame is drawn
 // with. The benchmark composes frames through the same code as the window.
+#include "plateforme/windows/fonctions_gdiplus.h"
 #include "plateforme/windows/poignee.h"
-
-#include <windows.h>
-// GDI+ needs the COM property types that the lean Windows header leaves out.
-#include <objidl.h>
-
-#include <gdiplus.h>
 
 #include <cstdint>
 #include <memory>
 
-using GraphiqueGdiplus = Poignee<Gdiplus::GpGraphics*, Gdiplus::DllExports::GdipDeleteGraphics>;
+inline Gdiplus::GpStatus supprimerGraphique(Gdiplus::GpGraphics* graphique) {
+    return gdip().GdipDeleteGraphics(graphique);
+}
+using GraphiqueGdiplus = Poignee<Gdiplus::GpGraphics*, supprimerGraphique>;
 
 // Smoothing, text hint, interpolation, pixel offset, compositing, then the world scale
 // `echelle`: the order matters to GDI+.
