@@ -7,6 +7,7 @@ cd "$racine"
 
 "$racine/scripts/installer.sh"
 "$racine/scripts/verifier-format.sh"
+"$racine/scripts/verifier-couches.sh"
 "$racine/scripts/construire.sh" tout
 
 debut=$SECONDS

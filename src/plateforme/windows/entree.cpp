@@ -1,12 +1,24 @@
+#include "core/globales.h"
+#include "plateforme/plantage.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "programme/principal.h"
 
 #include <windows.h>
+
+namespace {
+std::string dossierDe(const std::string& chemin) {
+    const auto fin = chemin.find_last_of("\\/");
+    return fin == std::string::npos ? std::string() : chemin.substr(0, fin + 1);
+}
+}  // namespace
 
 int main() {
     // Before anything loads a library: DLLs come from the system folder only, never
     // from the executable's folder or the current one, where a copy could be planted.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     installerPlateforme(plateformeWindows());
-    return principal();
+    if (!modeDev.empty()) {
+        armerJournalPlantage(dossierDe(plateforme().systeme->cheminExecutable()) + "plantage.txt");
+    }
+    terminer(principal());
 }
