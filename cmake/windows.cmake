@@ -9,10 +9,8 @@ target_link_libraries(vellumtide_windows PUBLIC
   advapi32 kernel32 user32 gdi32 shell32 shlwapi ole32 uuid)
 target_precompile_headers(vellumtide_windows PRIVATE ${ENTETES_COMMUNES} <windows.h>)
 
-# The core calls process-wide hooks (the crash log) that the backend provides: the two
-# static libraries refer to each other, and the linker must see the backend after the core.
-target_link_libraries(vellumtide_noyau PRIVATE vellumtide_windows)
-
+# The crash log's test needs the backend's own crash log.
+target_link_libraries(tests_unitaires PRIVATE vellumtide_windows)
 set_target_properties(tests_unitaires PROPERTIES FAUSSES_ALERTES_GCC ON)
 
 add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)

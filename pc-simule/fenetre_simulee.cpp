@@ -1,6 +1,7 @@
 #include "fenetre_simulee.h"
 
 bool FenetreSimulee::creer(RectPixels place) {
+    if (refusee_) return false;
     creee_ = true;
     place_ = place;
     return true;

@@ -49,6 +49,8 @@ class FenetreSimulee : public ServiceFenetre {
     void focaliserChamp(Champ champ) override { champFocus_ = champ; }
 
     void definirEcran(RectPixels ecran) { ecran_ = ecran; }
+    // The system refuses the window, as when the desktop is gone.
+    void refuserCreation() { refusee_ = true; }
     void definirCurseur(std::optional<std::pair<int, int>> position) { curseur_ = position; }
     void definirTexteChamp(Champ champ, const std::string& texte);
 
@@ -68,6 +70,7 @@ class FenetreSimulee : public ServiceFenetre {
 
   private:
     RectPixels ecran_{0, 0, 1920, 1040};
+    bool refusee_ = false;
     bool creee_ = false;
     bool montree_ = false;
     bool minimisee_ = false;

@@ -75,6 +75,7 @@ bout_en_bout() (
 
 phase installation "$racine/scripts/installer.sh"
 phase format "$racine/scripts/verifier-format.sh"
+phase couches "$racine/scripts/verifier-couches.sh"
 phase "construction hote" "$racine/scripts/construire.sh" hote
 phase "construction windows" "$racine/scripts/construire.sh" windows
 phase importations "$racine/scripts/verifier-importations.sh" "$racine/build/windows/Vellumtide.exe"

@@ -19,5 +19,7 @@ bool FileUI::prendre(std::function<void()>& fermeture) {
 
 void FileUI::vider() {
     std::function<void()> fermeture;
-    while (prendre(fermeture)) fermeture();
+    while (prendre(fermeture)) {
+        if (fermeture) fermeture();
+    }
 }

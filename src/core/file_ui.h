@@ -14,7 +14,8 @@ class FileUI {
     void deposer(std::function<void()> fermeture);
     // Takes the oldest closure without waiting; false when the queue is empty.
     bool prendre(std::function<void()>& fermeture);
-    // Runs, in arrival order, every closure queued so far and any queued meanwhile.
+    // Runs, in arrival order, every closure queued so far and any queued meanwhile; an empty
+    // one is skipped.
     void vider();
 
   private:

@@ -3,6 +3,8 @@
 #include "plateforme/fenetre.h"
 #include "plateforme/surface.h"
 
+#include <functional>
+
 // The background buffer, drawn once per client size.
 void peindreFond(Surface& s);
 // One full frame over a copy of the background.
@@ -25,8 +27,11 @@ bool curseurMain();
 bool fermetureAcceptee();
 // The text of an edit field changed.
 void champModifie(Champ champ);
-// The one-second timer.
+// The one-second timer: the program's refresh of the live figures, then a repaint when the
+// page shows them.
 void seconde();
+// Given once by the program before the window exists.
+void surSeconde(std::function<void()> action);
 
 // Creates the window and its fields and shows it; then runs until it is destroyed.
 void creerFenetre();

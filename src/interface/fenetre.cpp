@@ -41,7 +41,7 @@ void creerFenetre() {
     const RectPixels ecran = f.ecranUtile();
     ajusterEchelle(ecran);
     if (!f.creer(placeFenetre(ecran))) {
-        message("Impossible de créer la fenêtre de Vellumtide.");
+        message(tr("Impossible de créer la fenêtre de Vellumtide."));
         return;
     }
     creerChamps();

@@ -22,8 +22,9 @@ std::vector<std::function<void()>>& actionsChangement() {
 
 std::string tr(const std::string& francais) { return traductionInterface().traduire(francais); }
 
-void initLangue() {
-    const auto memorisee = langueMemorisee();
+void initLangue() { choisirLangue(langueMemorisee()); }
+
+void choisirLangue(const std::string& memorisee) {
     traductionInterface().definirLangue(memorisee.empty() ? "en" : memorisee);
 }
 

@@ -8,6 +8,8 @@
 std::string tr(const std::string& francais);
 // The start language: the one the data file remembers, English otherwise.
 void initLangue();
+// The same from a remembered code, empty for none.
+void choisirLangue(const std::string& memorisee);
 // French becomes English, anything else French; remembered in the data file.
 void changerLangue();
 // "fr" or "en" (or a code the data file held as is).

@@ -3,26 +3,6 @@
 #include "core/texte.h"
 #include "interface/langue.h"
 #include "interface/ui.h"
-#include "screens/optimisations.h"
-#include "screens/outils.h"
-#include "screens/overclock.h"
-
-namespace {
-// A page whose content is not there yet: its header alone.
-void enteteSeule(dessin& d) { entete(d, pages[static_cast<std::size_t>(ui.pageCourante)].libelle); }
-}  // namespace
-
-const std::array<infoPage, nombrePages> pages = {{
-    {"Accueil", 0xE80F, enteteSeule},
-    {"Diagnostic", 0xE9D9, enteteSeule},
-    {"Jeux", 0xE7FC, enteteSeule},
-    {"Optimisations", 0xE945, pageOptimisations},
-    {"Overclock", 0xEC4A, pageOverclock},
-    {"Applications", 0xE7B8, enteteSeule},
-    {"Nettoyage", 0xE74D, enteteSeule},
-    {"Démarrage", 0xE7E8, enteteSeule},
-    {"Outils", 0xE90F, pageOutils},
-}};
 
 void allerPage(int page) {
     if (page != ui.pageCourante) {

@@ -11,6 +11,7 @@ struct infoPage {
 };
 
 inline constexpr int nombrePages = 9;
+// The pages themselves give the table (screens/liste_pages.cpp).
 extern const std::array<infoPage, nombrePages> pages;
 
 void allerPage(int page);

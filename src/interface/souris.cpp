@@ -7,7 +7,6 @@
 #include "interface/toast.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
-#include "programme/tic.h"
 
 namespace {
 constexpr float hauteurBarreTitre = 44;
@@ -16,6 +15,11 @@ constexpr float crantMolette = 120;
 constexpr std::string_view prefixeGlisse = "glisse:";
 
 ServiceFenetre* fenetre() { return plateforme().fenetre.get(); }
+
+std::function<void()>& rafraichissement() {
+    static std::function<void()> action;
+    return action;
+}
 
 float logique(int v) { return static_cast<float>(v) / echelle; }
 
@@ -152,7 +156,9 @@ void champModifie(Champ champ) {
     }
 }
 
+void surSeconde(std::function<void()> action) { rafraichissement() = std::move(action); }
+
 void seconde() {
-    chaqueSeconde();
+    if (rafraichissement()) rafraichissement()();
     if (ui.pageCourante == 0 || ui.pageCourante == 2 || toastVisible()) redessiner();
 }

@@ -59,7 +59,9 @@ bool tache(const std::string& libelle, std::function<etapeResultat()> travail) {
 }
 
 void enArrierePlan(std::function<etapeResultat()> travail) {
-    std::thread([travail = std::move(travail)] { surUI(travail()); }).detach();
+    std::thread([travail = std::move(travail)] {
+        if (auto etape = executer(travail)) surUI(std::move(etape));
+    }).detach();
 }
 
 void surUI(std::function<void()> fermeture) {

@@ -11,8 +11,8 @@ using etapeResultat = std::function<void()>;
 
 // Refused (false) while another task runs; the work then never runs.
 bool tache(const std::string& libelle, std::function<etapeResultat()> travail);
-// A plain worker, without the busy overlay: its result step reaches the interface thread
-// through the queue.
+// A plain worker, without the busy overlay: its result step, when it gives one, reaches the
+// interface thread through the queue; a crash in its work becomes the task's error toast.
 void enArrierePlan(std::function<etapeResultat()> travail);
 void surUI(std::function<void()> fermeture);
 // Workers only: blocks until the interface thread has run the closure.

@@ -8,7 +8,7 @@
 #include "interface/toast.h"
 #include "interface/ui.h"
 #include "programme/actions.h"
-#include "screens/carte_oc.h"
+#include "programme/lecture_oc.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 #include "tools/restauration.h"

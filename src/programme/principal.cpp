@@ -8,19 +8,22 @@
 #include "gpu/nvreglages.h"
 #include "interface/evenements.h"
 #include "interface/langue.h"
-#include "plateforme/plantage.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
 #include "programme/tic.h"
 #include "settings/reglages.h"
 
+#include <cstdlib>
+
 namespace {
 // How long a newcomer waits for a closing copy before handing over to it.
 constexpr int attenteAutreCopieMs = 5000;
 
-std::string dossierDe(const std::string& chemin) {
-    const auto fin = chemin.find_last_of("\\/");
-    return fin == std::string::npos ? std::string() : chemin.substr(0, fin + 1);
+// The message boxes of the first steps speak the remembered language: the data file may
+// not be written yet, so it is only read here.
+void langueDuFichier() {
+    const auto texte = plateforme().fichiers->lire(cheminDonnees());
+    choisirLangue(texte ? decoderDonnees(*texte).donnees.Langue : std::string());
 }
 
 // False when the process must stop: the elevated copy takes over, or elevation failed.
@@ -28,7 +31,8 @@ bool verifierElevation(bool dev) {
     if (dev || plateforme().systeme->estAdministrateur()) return true;
     if (!relancerEnAdmin()) {
         message(
-            "Vellumtide a besoin des droits administrateur pour modifier les réglages de Windows.");
+            tr("Vellumtide a besoin des droits administrateur pour modifier les réglages de "
+               "Windows."));
     }
     return false;
 }
@@ -36,11 +40,8 @@ bool verifierElevation(bool dev) {
 
 int principal() {
     initGlobales();
-    const bool dev = !modeDev.empty();
-    if (dev) {
-        armerJournalPlantage(dossierDe(plateforme().systeme->cheminExecutable()) + "plantage.txt");
-    }
-    if (!verifierElevation(dev)) return 0;
+    langueDuFichier();
+    if (!verifierElevation(!modeDev.empty())) return 0;
     // Two copies writing the same data file would lose backups.
     const auto instance = plateforme().systeme->verrouInstance(attenteAutreCopieMs);
     if (!instance) {
@@ -49,7 +50,7 @@ int principal() {
     }
     initDPI();
     if (!initGDIPlus()) {
-        message("Impossible d'initialiser l'affichage (GDI+).");
+        message(tr("Impossible d'initialiser l'affichage (GDI+)."));
         return 0;
     }
     chargerDonnees();
@@ -59,8 +60,14 @@ int principal() {
     nettoyerLimiteFPS();
     utilisationCPU();
     chaqueSeconde();
+    surSeconde(chaqueSeconde);
     creerFenetre();
     chargerTout();
     boucleMessages();
     return 0;
+}
+
+void terminer(int code) {
+    const auto verrou = verrouillerDonnees();
+    std::_Exit(code);
 }

@@ -5,13 +5,9 @@
 #include "interface/format.h"
 #include "interface/glisseur.h"
 #include "interface/langue.h"
-#include "interface/tache.h"
-#include "interface/toast.h"
 #include "interface/ui.h"
 
 #include <algorithm>
-
-etatCarteOC carteOCUI;
 
 namespace {
 constexpr Couleur blanc = 0xFFF4F2FA;
@@ -30,19 +26,6 @@ std::string signe(std::int32_t v) { return formater("%+d", {v}); }
 
 std::int32_t borne(std::int32_t v, plageOC p) {
     return std::clamp(v, p.mini, std::max(p.mini, p.maxi));
-}
-
-void toastChoix(const Statut& erreur, const std::string& preset, bool zero) {
-    if (erreur) {
-        toast(enPhrase(tr(erreur->texte)), true);
-    } else if (zero) {
-        toast("Overclock désactivé.", false);
-    } else {
-        toast(formater(tr("Overclock « %s » appliqué. Si un jeu plante ou l'image clignote, "
-                          "repasse sur « Désactivé »."),
-                       {tr(preset)}),
-              false);
-    }
 }
 
 void entete(dessin& d, float x, float y, float w) {
@@ -145,35 +128,6 @@ float boutons(dessin& d, float x, float y, float w) {
     return y + 48;
 }
 }  // namespace
-
-void chargerOC() {
-    if (carteOCUI.enCours) return;
-    carteOCUI.enCours = true;
-    enArrierePlan([]() -> etapeResultat {
-        carteOC lue = lireCarteOC();
-        return [lue = std::move(lue)] {
-            carteOCUI.charge = true;
-            carteOCUI.info = lue.info;
-            carteOCUI.nom = lue.nom;
-            carteOCUI.erreur = lue.erreur ? lue.erreur->texte : std::string();
-        };
-    });
-}
-
-void oublierLectureOC() {
-    carteOCUI.charge = false;
-    carteOCUI.enCours = false;
-}
-
-void choisirOC(const std::string& preset, std::int32_t coeur, std::int32_t memoire) {
-    tache("Réglage de l'overclock", [preset, coeur, memoire]() -> etapeResultat {
-        Statut erreur = reglerOC(coeur, memoire);
-        return [erreur, preset, zero = coeur == 0 && memoire == 0] {
-            oublierLectureOC();
-            toastChoix(erreur, preset, zero);
-        };
-    });
-}
 
 plageOC plageCoeur(const infoOC& info) {
     return {std::max(info.CoeurMin, -500), std::min(info.CoeurMax, 500)};

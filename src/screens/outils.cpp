@@ -5,6 +5,7 @@
 #include "interface/format.h"
 #include "interface/pages.h"
 #include "programme/actions.h"
+#include "programme/restauration.h"
 #include "screens/points_restauration.h"
 
 #include <array>

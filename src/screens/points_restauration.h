@@ -1,18 +1,5 @@
 #pragma once
-// The restore points as the tools page shows them: the list card, the confirmation, and the
-// creation on request. Interface thread.
+// The restore points' card of the tools page: the list, each with its way back.
 #include "interface/dessin.h"
-#include "tools/restauration.h"
 
-struct listePoints {
-    std::vector<PointRestauration> points;
-    bool chargementLance = false;
-    bool charge = false;
-};
-extern listePoints pointsAffiches;
-
-// Reads the list on a worker; stored on the interface thread.
-void chargerPoints();
-void creerRestauration();
-void demanderRestauration(const PointRestauration& point);
 float cartePointsRestauration(dessin& d, float x, float y, float w);

@@ -16,6 +16,16 @@ TEST(FileUI, OrdreDArriveeEtVidage) {
     EXPECT_FALSE(file.prendre(f));
 }
 
+// A worker that has no result step must not make the window procedure call nothing.
+TEST(FileUI, UneFermetureVideEstSautee) {
+    FileUI file;
+    int suivante = 0;
+    file.deposer({});
+    file.deposer([&] { ++suivante; });
+    EXPECT_NO_THROW(file.vider());
+    EXPECT_EQ(suivante, 1);
+}
+
 // Eight producers against a small queue: nothing lost, each producer's order kept,
 // producers blocked while the queue is full.
 TEST(FileUI, ProducteursSousPression) {

@@ -58,7 +58,12 @@ TEST_F(Taches, UneSecondeTacheEstRefuseeEtSonTravailNeTourneJamais) {
     EXPECT_EQ(pc().fenetre().reveils(), 1);
 }
 
+// Plain workers too: a crash never ends the process.
 TEST_F(Taches, UnPlantageDevientUnToastDErreur) {
+    const std::pair<const char*, std::function<void(std::function<etapeResultat()>)>> lanceurs[] = {
+        {"tâche", [](auto travail) { ASSERT_TRUE(tache("Analyse", std::move(travail))); }},
+        {"travailleur simple", [](auto travail) { enArrierePlan(std::move(travail)); }},
+    };
     const struct {
         const char* cas;
         std::function<etapeResultat()> travail;
@@ -70,14 +75,17 @@ TEST_F(Taches, UnPlantageDevientUnToastDErreur) {
          "Erreur inattendue : exception inconnue"},
     };
     int reveils = 0;
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.cas);
-        ASSERT_TRUE(tache("Analyse", c.travail));
-        attendreReveil(++reveils);
-        viderFileUI();
-        EXPECT_FALSE(ui.occupe);
-        EXPECT_EQ(ui.texteToast, c.toast);
-        EXPECT_TRUE(ui.toastErreur);
+    for (const auto& [lanceur, lancer] : lanceurs) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(lanceur) + ", " + c.cas);
+            ui.texteToast.clear();
+            lancer(c.travail);
+            attendreReveil(++reveils);
+            viderFileUI();
+            EXPECT_FALSE(ui.occupe);
+            EXPECT_EQ(ui.texteToast, c.toast);
+            EXPECT_TRUE(ui.toastErreur);
+        }
     }
 }
 

@@ -6,7 +6,7 @@
 #include "interface/langue.h"
 #include "interface/tache.h"
 #include "interface/ui.h"
-#include "screens/points_restauration.h"
+#include "programme/restauration.h"
 #include "surface_enregistree.h"
 #include "test_pc.h"
 

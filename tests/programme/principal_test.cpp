@@ -3,11 +3,14 @@
 #include "core/donnees.h"
 #include "core/globales.h"
 #include "diagnostics/systeme.h"
+#include "interface/langue.h"
+#include "plateforme/plateforme.h"
 #include "settings/registre.h"
 #include "settings/reglage_registre.h"
 #include "settings/reglages.h"
 #include "test_pc.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -22,13 +25,16 @@ class Demarrage : public TestPC {
 
     // The loader started with the window reads the PC: it must be done before the PC goes.
     void TearDown() override {
-        while (pc().fenetre().creee() && !infosChargees) {
-            fileUI.vider();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        if (pc().fenetre().creee()) attendreChargement();
         infosChargees = false;
         infosAffichees.clear();
         TestPC::TearDown();
+    }
+    void attendreChargement() {
+        while (!infosChargees) {
+            fileUI.vider();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     bool fichierCree() const { return std::filesystem::exists(dossier() + "/Vellumtide.json"); }
 };
@@ -50,23 +56,72 @@ TEST_F(Demarrage, SansDroitsLaCopieEleveeReprend) {
     EXPECT_FALSE(fichierCree());
 }
 
-TEST_F(Demarrage, ElevationRefuseeUnMessagePuisFin) {
-    pc().systeme().definirAdministrateur(false);
-    pc().shell().definirReponseElevation(false);
-    principal();
-    EXPECT_EQ(pc().shell().messages(),
-              std::vector<std::string>{
-                  "Vellumtide a besoin des droits administrateur pour modifier les réglages de "
-                  "Windows."});
-    EXPECT_FALSE(fichierCree());
+// The message boxes come before the window, some before the data file may be written: they
+// still speak the remembered language (English when none).
+TEST_F(Demarrage, LesMessagesSuiventLaLangueMemorisee) {
+    const struct {
+        const char* cas;
+        std::function<void(PCSimule&)> panne;
+        std::string francais;
+        std::string anglais;
+        bool fichierEnSuite;
+    } cas[] = {
+        {"élévation refusée",
+         [](PCSimule& pc) {
+             pc.systeme().definirAdministrateur(false);
+             pc.shell().definirReponseElevation(false);
+         },
+         "Vellumtide a besoin des droits administrateur pour modifier les réglages de Windows.",
+         "Vellumtide needs administrator rights to change Windows settings.", false},
+        {"GDI+", [](PCSimule& pc) { pc.graphique().definirDemarrageGDIPlus(false); },
+         "Impossible d'initialiser l'affichage (GDI+).", "Couldn't initialize the display (GDI+).",
+         false},
+        {"fenêtre refusée", [](PCSimule& pc) { pc.fenetre().refuserCreation(); },
+         "Impossible de créer la fenêtre de Vellumtide.", "Could not create the Vellumtide window.",
+         true},
+    };
+    for (const auto& c : cas) {
+        for (const std::string langue : {"", "fr", "en"}) {
+            SCOPED_TRACE(std::string(c.cas) + " en langue « " + langue + " »");
+            TearDown();
+            SetUp();
+            if (!langue.empty()) {
+                ASSERT_FALSE(pc().fichiers().ecrireAtomique(dossier() + "/Vellumtide.json",
+                                                            "{\"langue\": \"" + langue + "\"}"));
+            }
+            c.panne(pc());
+            EXPECT_EQ(principal(), 0);
+            EXPECT_EQ(pc().shell().messages(),
+                      std::vector<std::string>{langue == "fr" ? c.francais : c.anglais});
+            EXPECT_EQ(fichierCree(), c.fichierEnSuite || !langue.empty());
+            if (c.fichierEnSuite) attendreChargement();
+        }
+    }
 }
 
-TEST_F(Demarrage, EchecGDIPlus) {
-    pc().graphique().definirDemarrageGDIPlus(false);
-    principal();
-    EXPECT_EQ(pc().shell().messages(),
-              std::vector<std::string>{"Impossible d'initialiser l'affichage (GDI+)."});
-    EXPECT_FALSE(fichierCree());
+// Closing while a worker still uses the service bundle, the interface queue, the data record
+// and the translation cache: the process ends with its code, nothing destroyed under it.
+TEST_F(Demarrage, FermerPendantQuUnTravailleurTourne) {
+#ifdef _WIN32
+    GTEST_SKIP() << "death tests re-run the executable, which Wine does not bear here";
+#endif
+    chargerDonnees();
+    EXPECT_EXIT(
+        {
+            std::atomic<int> tours = 0;
+            std::thread([&tours] {
+                for (std::function<void()> f;; ++tours) {
+                    plateforme().systeme->heureUnix();
+                    fileUI.deposer([] {});
+                    fileUI.prendre(f);
+                    aSauvegarde("gpu-oc");
+                    tr("Annuler");
+                }
+            }).detach();
+            while (tours < 100) std::this_thread::yield();
+            terminer(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(Demarrage, UneAutreCopieTourneDeja) {

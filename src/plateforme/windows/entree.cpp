@@ -1,7 +1,16 @@
+#include "core/globales.h"
+#include "plateforme/plantage.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "programme/principal.h"
 
 #include <windows.h>
+
+namespace {
+std::string dossierDe(const std::string& chemin) {
+    const auto fin = chemin.find_last_of("\\/");
+    return fin == std::string::npos ? std::string() : chemin.substr(0, fin + 1);
+}
+}  // namespace
 
 int main() {
     // From here on, a library loaded without search flags, by the program or by a system
@@ -10,5 +19,8 @@ int main() {
     // are known system libraries only (liaison.h).
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     installerPlateforme(plateformeWindows());
-    return principal();
+    if (!modeDev.empty()) {
+        armerJournalPlantage(dossierDe(plateforme().systeme->cheminExecutable()) + "plantage.txt");
+    }
+    terminer(principal());
 }

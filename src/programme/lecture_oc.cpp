@@ -1,0 +1,53 @@
+#include "programme/lecture_oc.h"
+
+#include "core/texte.h"
+#include "interface/format.h"
+#include "interface/langue.h"
+#include "interface/tache.h"
+#include "interface/toast.h"
+
+etatCarteOC carteOCUI;
+
+namespace {
+void toastChoix(const Statut& erreur, const std::string& preset, bool zero) {
+    if (erreur) {
+        toast(enPhrase(tr(erreur->texte)), true);
+    } else if (zero) {
+        toast("Overclock désactivé.", false);
+    } else {
+        toast(formater(tr("Overclock « %s » appliqué. Si un jeu plante ou l'image clignote, "
+                          "repasse sur « Désactivé »."),
+                       {tr(preset)}),
+              false);
+    }
+}
+}  // namespace
+
+void chargerOC() {
+    if (carteOCUI.enCours) return;
+    carteOCUI.enCours = true;
+    enArrierePlan([]() -> etapeResultat {
+        carteOC lue = lireCarteOC();
+        return [lue = std::move(lue)] {
+            carteOCUI.charge = true;
+            carteOCUI.info = lue.info;
+            carteOCUI.nom = lue.nom;
+            carteOCUI.erreur = lue.erreur ? lue.erreur->texte : std::string();
+        };
+    });
+}
+
+void oublierLectureOC() {
+    carteOCUI.charge = false;
+    carteOCUI.enCours = false;
+}
+
+void choisirOC(const std::string& preset, std::int32_t coeur, std::int32_t memoire) {
+    tache("Réglage de l'overclock", [preset, coeur, memoire]() -> etapeResultat {
+        Statut erreur = reglerOC(coeur, memoire);
+        return [erreur, preset, zero = coeur == 0 && memoire == 0] {
+            oublierLectureOC();
+            toastChoix(erreur, preset, zero);
+        };
+    });
+}
