@@ -12,6 +12,7 @@ cd "$racine"
 debut=$SECONDS
 ctest --preset hote
 echo "tester: hote en $((SECONDS - debut)) s"
+"$racine/scripts/fuzz.sh" 5
 
 # One warm wineserver for the whole run, in a prefix thrown away at the end.
 travail=$(mktemp -d /tmp/vellumtide-tests.XXXXXX)
