@@ -1,40 +1,24 @@
 #pragma once
 // Base of the host tests that run the program against the simulated PC: each test gets its
 // own temporary folder and a fresh PC whose services are installed for the program.
-#include "pc_simule.h"
+#include "pc_installe.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 class TestPC : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dossier_ = std::filesystem::temp_directory_path() /
-                   ("vellumtide-test-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dossier_);
-        pc_ = std::make_unique<PCSimule>(dossier_.generic_string());
-        installerPlateforme(pc_->plateforme());
-    }
+    void SetUp() override { installe_ = std::make_unique<PCInstalle>(); }
+    void TearDown() override { installe_.reset(); }
 
-    void TearDown() override {
-        // The program's bundle forwards to the PC: it goes first.
-        installerPlateforme(Plateforme{});
-        pc_.reset();
-        std::error_code erreur;
-        std::filesystem::remove_all(dossier_, erreur);
-    }
-
-    PCSimule& pc() { return *pc_; }
+    PCSimule& pc() { return installe_->pc(); }
     // The test's own folder, with '/' separators.
-    std::string dossier() const { return dossier_.generic_string(); }
+    std::string dossier() const { return installe_->dossier(); }
 
   private:
-    std::filesystem::path dossier_;
-    std::unique_ptr<PCSimule> pc_;
+    std::unique_ptr<PCInstalle> installe_;
 };
 
 // The same on the demo PC: a believable gaming PC, registry and tools.
