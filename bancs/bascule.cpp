@@ -32,14 +32,16 @@ constexpr int allersRetours = 3;
 constexpr int pageOptim = 3;
 
 // One setting per kind; the word finds its card alone through the page's search, in French
-// and in English.
+// and in English. A registry card's click should reach its toast within `cibleMs` on the demo
+// PC under Wine; the other kinds have no target.
 struct Cas {
     const char* genre;
     const char* id;
     const char* mot;
+    double cibleMs = 0;
 };
 constexpr Cas cas[] = {
-    {"registre", "recall", "recall"},
+    {"registre", "recall", "recall", 700},
     {"paramètre d'alimentation", "usb-veille", "usb"},
     {"pilote NVIDIA", "nv-multithread", "opengl"},
 };
@@ -53,10 +55,12 @@ double msDepuis(Horloge::time_point debut) {
 struct Mesures {
     std::vector<double> ms;
 
-    void afficher(const char* genre, const char* quoi) {
+    void afficher(const char* genre, const char* quoi, double cibleMs = 0) {
         std::sort(ms.begin(), ms.end());
-        std::printf("[ chiffres ] bascule %s, %s : %.1f ms min, %.1f ms médiane (%zu fois)\n",
-                    genre, quoi, ms.front(), ms[ms.size() / 2], ms.size());
+        std::printf("[ chiffres ] bascule %s, %s : %.1f ms min, %.1f ms médiane (%zu fois)", genre,
+                    quoi, ms.front(), ms[ms.size() / 2], ms.size());
+        if (cibleMs > 0) std::printf(" (cible sous Wine < %.0f ms)", cibleMs);
+        std::printf("\n");
     }
 };
 
@@ -129,8 +133,8 @@ bool mesurer(FenetreSimulee& fenetre, const Cas& c) {
         infosAffichees = lireInfos();
         lecture.ms.push_back(msDepuis(debutLecture));
     }
-    activer.afficher(c.genre, "clic → toast, activation");
-    remettre.afficher(c.genre, "clic → toast, retour");
+    activer.afficher(c.genre, "clic → toast, activation", c.cibleMs);
+    remettre.afficher(c.genre, "clic → toast, retour", c.cibleMs);
     lecture.afficher(c.genre, "lireInfos après la bascule");
     return true;
 }

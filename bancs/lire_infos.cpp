@@ -18,6 +18,10 @@ struct Mesure {
     double ms;
 };
 
+// What one reading may cost on the demo PC under Wine.
+constexpr long cibleProcessus = 2;
+constexpr double cibleMs = 400;
+
 Mesure mesurer(Compteurs& c) {
     const long l = c.lectures, e = c.enumerations, p = c.processus;
     const auto debut = std::chrono::steady_clock::now();
@@ -31,8 +35,8 @@ Mesure mesurer(Compteurs& c) {
 void afficher(const char* quoi, const Mesure& m) {
     std::printf(
         "[ chiffres ] lireInfos %s : %ld lectures du registre, %ld énumérations, %ld "
-        "processus enfants, %.1f ms\n",
-        quoi, m.lectures, m.enumerations, m.processus, m.ms);
+        "processus enfants (cible ≤ %ld), %.1f ms (cible sous Wine ≤ %.0f ms)\n",
+        quoi, m.lectures, m.enumerations, m.processus, cibleProcessus, m.ms, cibleMs);
 }
 }  // namespace
 

@@ -4,8 +4,9 @@
 
 namespace {
 PlageReglageAlim pourcentage() { return {0, 100, 1, "%"}; }
+}  // namespace
 
-const std::vector<SousGroupeAlim>& catalogue() {
+const std::vector<SousGroupeAlim>& sousGroupesAlim() {
     static const std::vector<SousGroupeAlim> sousGroupes{
         {"54533251-82be-4824-96c1-47b60b740d00",
          "SUB_PROCESSOR",
@@ -81,6 +82,7 @@ const std::vector<SousGroupeAlim>& catalogue() {
     return sousGroupes;
 }
 
+namespace {
 template <typename T>
 bool designe(const T& element, std::string_view nom) {
     const auto cherche = cleSansCasse(nom);
@@ -90,7 +92,7 @@ bool designe(const T& element, std::string_view nom) {
 }  // namespace
 
 const SousGroupeAlim* sousGroupeAlim(std::string_view nom) {
-    for (const auto& sous : catalogue()) {
+    for (const auto& sous : sousGroupesAlim()) {
         if (designe(sous, nom)) return &sous;
     }
     return nullptr;

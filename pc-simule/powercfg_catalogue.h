@@ -29,6 +29,8 @@ struct SousGroupeAlim {
     std::vector<ParametreAlim> parametres;
 };
 
+// In the order the tool lists them.
+const std::vector<SousGroupeAlim>& sousGroupesAlim();
 // By GUID or alias, without regard to case.
 const SousGroupeAlim* sousGroupeAlim(std::string_view nom);
 const ParametreAlim* parametreAlim(const SousGroupeAlim& sous, std::string_view nom);

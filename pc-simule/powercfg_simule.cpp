@@ -13,11 +13,11 @@ const std::string introuvable =
     "The power scheme, subgroup or setting specified does not exist.\r\n";
 const std::string invalide = "Invalid Parameters -- try \"/?\" for help\r\n";
 
-// Aliases Windows gives its own plans, besides "scheme_current".
+// Aliases Windows gives its own plans, besides "scheme_current", as a query prints them.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> aliasPlans{{
-    {"scheme_min", "8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c"},
-    {"scheme_max", "a1841308-3541-4fab-bc81-f71556f20b4a"},
-    {"scheme_balanced", "381b4222-f694-41f0-9685-ff5bb260df2e"},
+    {"SCHEME_MIN", "8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c"},
+    {"SCHEME_MAX", "a1841308-3541-4fab-bc81-f71556f20b4a"},
+    {"SCHEME_BALANCED", "381b4222-f694-41f0-9685-ff5bb260df2e"},
 }};
 
 constexpr std::uint32_t typeDword = 4;  // REG_DWORD
@@ -50,8 +50,8 @@ class Powercfg {
         if (commande == "getactivescheme" && a.empty()) return planActif();
         if ((commande == "setactive" || commande == "s") && a.size() == 1) return activer(a[0]);
         if (commande == "duplicatescheme" && a.size() == 1) return dupliquer(a[0]);
-        if ((commande == "q" || commande == "query") && a.size() == 3) return lire(a, false);
-        if (commande == "qh" && a.size() == 3 && pc_.value("qh", true)) return lire(a, true);
+        if ((commande == "q" || commande == "query") && a.size() <= 3) return lister(a, false);
+        if (commande == "qh" && a.size() <= 3 && pc_.value("qh", true)) return lister(a, true);
         if (commande == "setacvalueindex" && a.size() == 4) return ecrire(a, "ac");
         if (commande == "setdcvalueindex" && a.size() == 4) return ecrire(a, "dc");
         if ((commande == "hibernate" || commande == "h") && a.size() == 1) return hiberner(a[0]);
@@ -75,6 +75,15 @@ class Powercfg {
 
     static std::string ligneDuPlan(const json& p) {
         return ligneGuid("", "Power Scheme", p.at("guid"), p.value("nom", ""));
+    }
+
+    // A query names the plan by its GUID line, then the alias Windows gives it, if any.
+    static std::string entetePlan(const json& p) {
+        std::string alias;
+        for (const auto& [nom, guid] : aliasPlans) {
+            if (memeNom(p.at("guid").get<std::string>(), guid)) alias = nom;
+        }
+        return ligneDuPlan(p) + ligneAlias("  ", alias);
     }
 
     bool parametreCache(const ParametreAlim& parametre) const {
@@ -121,6 +130,14 @@ class Powercfg {
         return {ligneDuPlan(copie), 0};
     }
 
+    // The values of a setting in a plan; none when the PC does not have it.
+    static json* valeursDe(json& p, const ParametreAlim& parametre) {
+        const auto valeurs = p.find("valeurs");
+        if (valeurs == p.end()) return nullptr;
+        const auto trouve = valeurs->find(parametre.guid);
+        return trouve == valeurs->end() ? nullptr : &*trouve;
+    }
+
     struct Cible {
         json* plan = nullptr;
         const SousGroupeAlim* sous = nullptr;
@@ -133,11 +150,8 @@ class Powercfg {
         if (!c.plan || !c.sous) return std::nullopt;
         c.parametre = parametreAlim(*c.sous, a[2]);
         if (!c.parametre) return std::nullopt;
-        const auto valeurs = c.plan->find("valeurs");
-        if (valeurs == c.plan->end()) return std::nullopt;
-        const auto trouve = valeurs->find(c.parametre->guid);
-        if (trouve == valeurs->end()) return std::nullopt;
-        c.valeurs = &*trouve;
+        c.valeurs = valeursDe(*c.plan, *c.parametre);
+        if (!c.valeurs) return std::nullopt;
         return c;
     }
 
@@ -160,24 +174,48 @@ class Powercfg {
         return texte;
     }
 
-    // Like the real tool, /q leaves a hidden setting out of its listing and still succeeds.
-    ReponseOutil lire(const std::vector<std::string>& a, bool avecCaches) {
-        const auto c = cible(a);
-        if (!c) return refus(introuvable);
-        std::string texte = ligneDuPlan(*c->plan);
-        texte += ligneGuid("  ", "Subgroup", c->sous->guid, c->sous->nom);
-        texte += ligneAlias("    ", c->sous->alias);
-        if (avecCaches || !parametreCache(*c->parametre)) {
-            const auto& p = *c->parametre;
-            texte += ligneGuid("    ", "Power Setting", p.guid, p.nom);
-            texte += ligneAlias("      ", p.alias);
-            texte += possibles(p);
-            texte += "    Current AC Power Setting Index: " +
-                     hex8(c->valeurs->at("ac").get<std::uint32_t>()) + "\r\n";
-            texte += "    Current DC Power Setting Index: " +
-                     hex8(c->valeurs->at("dc").get<std::uint32_t>()) + "\r\n";
+    static std::string blocParametre(const ParametreAlim& p, const json& valeurs) {
+        std::string texte = ligneGuid("    ", "Power Setting", p.guid, p.nom);
+        texte += ligneAlias("      ", p.alias);
+        texte += possibles(p);
+        texte +=
+            "    Current AC Power Setting Index: " + hex8(valeurs.at("ac").get<std::uint32_t>()) +
+            "\r\n";
+        texte +=
+            "    Current DC Power Setting Index: " + hex8(valeurs.at("dc").get<std::uint32_t>()) +
+            "\r\n";
+        return texte + "\r\n";
+    }
+
+    // The subgroup's lines, then each setting the plan has, the one asked for or all of them.
+    // Like the real tool, /q leaves a hidden setting out and still succeeds.
+    std::string listerSousGroupe(json& p, const SousGroupeAlim& sous, const ParametreAlim* seul,
+                                 bool avecCaches) const {
+        std::string texte;
+        for (const auto& parametre : sous.parametres) {
+            if (seul && seul != &parametre) continue;
+            const auto* valeurs = valeursDe(p, parametre);
+            if (!valeurs || (!avecCaches && parametreCache(parametre))) continue;
+            texte += blocParametre(parametre, *valeurs);
         }
-        return {texte + "\r\n", 0};
+        if (!seul && texte.empty()) return "";
+        return ligneGuid("  ", "Subgroup", sous.guid, sous.nom) + ligneAlias("    ", sous.alias) +
+               (texte.empty() ? "\r\n" : texte);
+    }
+
+    // /q [plan [subgroup [setting]]]: without a plan, the active one.
+    ReponseOutil lister(const std::vector<std::string>& a, bool avecCaches) {
+        auto* p = plan(a.empty() ? "scheme_current" : a[0]);
+        if (!p) return refus(introuvable);
+        const SousGroupeAlim* sous = a.size() > 1 ? sousGroupeAlim(a[1]) : nullptr;
+        if (a.size() > 1 && !sous) return refus(introuvable);
+        const ParametreAlim* seul = a.size() > 2 ? parametreAlim(*sous, a[2]) : nullptr;
+        if (a.size() > 2 && (!seul || !valeursDe(*p, *seul))) return refus(introuvable);
+        std::string texte = entetePlan(*p);
+        for (const auto& s : sousGroupesAlim()) {
+            if (!sous || sous == &s) texte += listerSousGroupe(*p, s, seul, avecCaches);
+        }
+        return {texte, 0};
     }
 
     static std::optional<std::uint32_t> decimal(const std::string& texte) {

@@ -5,10 +5,23 @@
 
 #include <boost/regex.hpp>
 
+#include <charconv>
+
 namespace {
 const boost::regex motifGUID(
     "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
 const boost::regex motifHexa("0x[0-9a-fA-F]{8}");
+
+std::optional<std::string> deuxValeursAuMoins(SortieOutil sortie) {
+    if (sortie.erreur || valeursHexa(sortie.sortie).size() < 2) return std::nullopt;
+    return std::move(sortie.sortie);
+}
+
+std::vector<std::string> arguments(const char* commande, const std::vector<std::string>& cible) {
+    std::vector<std::string> a{commande};
+    a.insert(a.end(), cible.begin(), cible.end());
+    return a;
+}
 }  // namespace
 
 std::string premierGUID(const std::string& texte) {
@@ -27,4 +40,22 @@ std::vector<std::string> valeursHexa(const std::string& texte) {
 std::string planActif() {
     const auto resultat = lancer("powercfg", {"/getactivescheme"});
     return resultat.erreur ? "" : premierGUID(resultat.sortie);
+}
+
+// /qh also shows hidden parameters; older systems only know /q.
+std::optional<std::string> interrogerAlim(const std::vector<std::string>& cible) {
+    auto sortie = deuxValeursAuMoins(lancer("powercfg", arguments("/qh", cible)));
+    if (!sortie) sortie = deuxValeursAuMoins(lancer("powercfg", arguments("/q", cible)));
+    return sortie;
+}
+
+std::optional<std::uint32_t> valeurSecteur(const std::string& texte) {
+    const auto valeurs = valeursHexa(texte);
+    if (valeurs.size() < 2) return std::nullopt;
+    const std::string& secteur = valeurs[valeurs.size() - 2];
+    std::uint32_t nombre = 0;
+    const auto fin = secteur.data() + secteur.size();
+    const auto [ptr, ec] = std::from_chars(secteur.data() + 2, fin, nombre, 16);
+    if (ec != std::errc{} || ptr != fin) return std::nullopt;
+    return nombre;
 }

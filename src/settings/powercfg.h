@@ -14,3 +14,9 @@ std::string premierGUID(const std::string& texte);
 std::vector<std::string> valeursHexa(const std::string& texte);
 // The active plan's GUID in lower case; empty when it cannot be read.
 std::string planActif();
+// The tool's listing of what `cible` names (a plan, then optionally a subgroup and a
+// parameter); none when it shows no parameter's values.
+std::optional<std::string> interrogerAlim(const std::vector<std::string>& cible);
+// The mains-power index in a parameter's listing: the second hexadecimal number from the end
+// (mains, then battery, close every parameter's listing); none with fewer than two.
+std::optional<std::uint32_t> valeurSecteur(const std::string& texte);

@@ -1,6 +1,7 @@
 #include "settings/reglage_plan.h"
 
 #include "core/win32.h"
+#include "settings/lecture_etats.h"
 #include "settings/powercfg.h"
 
 void to_json(json& j, const sauvegardePlan& s) {
@@ -16,7 +17,8 @@ void from_json(const json& j, sauvegardePlan& s) {
 }
 
 bool reglagePlan::EstActif() {
-    const auto actif = planActif();
+    auto* lecture = lectureEtats::enCours();
+    const auto actif = lecture ? lecture->alimentation().plan : planActif();
     if (actif == guidPerformancesElevees) return true;
     sauvegardePlan s;
     return lireSauvegarde(info().ID, s) && !s.Applique.empty() && s.Applique == actif;

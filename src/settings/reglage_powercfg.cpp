@@ -2,9 +2,8 @@
 
 #include "core/texte.h"
 #include "core/win32.h"
+#include "settings/lecture_etats.h"
 #include "settings/powercfg.h"
-
-#include <charconv>
 
 namespace {
 // A JSON number that fits an unsigned 32-bit value, whether parsed as signed or unsigned.
@@ -45,13 +44,6 @@ std::optional<sauvegardePowercfg> lireSauvegardePowercfg(const std::string& id) 
     if (!valeur) return std::nullopt;
     return sauvegardePowercfg{planCourant, *valeur};
 }
-
-std::optional<std::vector<std::string>> deuxValeursAuMoins(const SortieOutil& sortie) {
-    if (sortie.erreur) return std::nullopt;
-    auto valeurs = valeursHexa(sortie.sortie);
-    if (valeurs.size() < 2) return std::nullopt;
-    return valeurs;
-}
 }  // namespace
 
 reglagePowercfg::reglagePowercfg(InfoReglage info, std::string sous, std::string param,
@@ -61,18 +53,9 @@ reglagePowercfg::reglagePowercfg(InfoReglage info, std::string sous, std::string
       param_(std::move(param)),
       valeur_(valeur) {}
 
-// /qh also shows hidden parameters; older systems only know /q. The mains-power index is the
-// second hexadecimal number from the end.
 std::optional<std::uint32_t> reglagePowercfg::lire(const std::string& plan) const {
-    auto valeurs = deuxValeursAuMoins(lancer("powercfg", {"/qh", plan, sous_, param_}));
-    if (!valeurs) valeurs = deuxValeursAuMoins(lancer("powercfg", {"/q", plan, sous_, param_}));
-    if (!valeurs) return std::nullopt;
-    const std::string& secteur = (*valeurs)[valeurs->size() - 2];
-    std::uint32_t nombre = 0;
-    const auto fin = secteur.data() + secteur.size();
-    const auto [ptr, ec] = std::from_chars(secteur.data() + 2, fin, nombre, 16);
-    if (ec != std::errc{} || ptr != fin) return std::nullopt;
-    return nombre;
+    const auto sortie = interrogerAlim({plan, sous_, param_});
+    return sortie ? valeurSecteur(*sortie) : std::nullopt;
 }
 
 Statut reglagePowercfg::ecrire(const std::string& plan, std::uint32_t valeur) const {
@@ -87,7 +70,13 @@ Statut reglagePowercfg::ecrire(const std::string& plan, std::uint32_t valeur) co
     return {};
 }
 
-bool reglagePowercfg::EstActif() { return lire(planCourant) == valeur_; }
+// Within a reading of every state, the active plan's listing already holds the value.
+bool reglagePowercfg::EstActif() {
+    if (auto* lecture = lectureEtats::enCours()) {
+        return lecture->alimentation().valeur(sous_, param_) == valeur_;
+    }
+    return lire(planCourant) == valeur_;
+}
 
 Statut reglagePowercfg::Appliquer() {
     std::string plan = planActif();

@@ -1,6 +1,7 @@
 #include "settings/reglages.h"
 
 #include "core/donnees.h"
+#include "settings/lecture_etats.h"
 #include "settings/reglage_registre.h"
 
 std::vector<InfoReglage> infosAffichees;
@@ -27,6 +28,8 @@ const listeReglages& reglages() { return liste(); }
 std::vector<InfoReglage> lireInfos(const listeReglages& reglages) {
     std::vector<InfoReglage> infos;
     infos.reserve(reglages.size());
+    // The power settings share one query of the tool for the whole reading.
+    const lectureEtats lecture;
     for (const auto& r : reglages) {
         auto info = r->Info();
         info.Actif = r->EstActif();

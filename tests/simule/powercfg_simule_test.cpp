@@ -226,7 +226,7 @@ TEST_F(PowercfgSimule, RefusSansRienChanger) {
         {{"/setdcvalueindex", "scheme_current", "sub_disk", "diskidle", "0x10"}, invalide},
         {{"/setdcvalueindex", "scheme_current", "sub_disk", "diskidle", ""}, invalide},
         {{"/setacvalueindex", "scheme_current", "sub_disk", "diskidle"}, invalide},
-        {{"/q", "scheme_current", "sub_disk"}, invalide},
+        {{"/q", "scheme_current", "sub_disk", "diskidle", "x"}, invalide},
         {{"/hibernate", "maybe"}, invalide},
         {{"/getactivescheme", "x"}, invalide},
         {{"/frobnicate"}, invalide},
@@ -247,4 +247,35 @@ TEST(PowercfgSansRegistre, EtatSeulEtEtatVide) {
     EXPECT_EQ(executerOutil(etat, "powercfg", {"/getactivescheme"}).code, 1u);
     EXPECT_EQ(executerOutil(etat, "powercfg", {"/hibernate", "off"}).code, 0u);
     EXPECT_EQ(etat["outils"]["powercfg"]["hibernation"], false);
+}
+
+// A plan listed whole, or one of its subgroups: the plan and its alias, then each subgroup with
+// every setting the plan has, in the blocks a one-setting query prints.
+TEST_F(PowercfgSimule, ListeDUnPlanEntierOuDUnSousGroupe) {
+    modifier([](json& p) { p["parametresCaches"] = {"36687f9e-e3a5-4dbf-b1dc-15eb381c6864"}; });
+    const auto tout = lancer("powercfg", {"/qh"});
+    ASSERT_FALSE(tout.erreur);
+    EXPECT_EQ(tout.sortie.rfind("Power Scheme GUID: " + equilibre +
+                                    "  (Balanced)\r\n  GUID Alias: SCHEME_BALANCED\r\n  Subgroup "
+                                    "GUID: 54533251-82be-4824-96c1-47b60b740d00",
+                                0),
+              0u);
+    EXPECT_EQ(lancer("powercfg", {"/qh", "scheme_current"}).sortie, tout.sortie);
+    EXPECT_EQ(lancer("powercfg", {"-QH", equilibre}).sortie, tout.sortie);
+    const auto visibles = lancer("powercfg", {"/q", "scheme_current"});
+    ASSERT_FALSE(visibles.erreur);
+    for (const auto& p : parametresDuCatalogue) {
+        SCOPED_TRACE(std::string(p.sous) + " " + p.param);
+        const auto seul = lancer("powercfg", {"/qh", "scheme_current", p.sous, p.param}).sortie;
+        const auto bloc = seul.substr(seul.find("    Power Setting GUID: "));
+        EXPECT_NE(tout.sortie.find(bloc), std::string::npos);
+        EXPECT_EQ(visibles.sortie.find(bloc) != std::string::npos,
+                  std::string(p.param) != "PERFEPP1")
+            << "/q leaves the hidden setting out";
+    }
+    const auto disque = lancer("powercfg", {"/q", "scheme_current", "sub_disk"});
+    ASSERT_FALSE(disque.erreur);
+    EXPECT_EQ(guids(disque.sortie).size(), 3u) << disque.sortie;
+    EXPECT_EQ(indexes(disque.sortie), (AcDc{1200, 600}));
+    EXPECT_EQ(lancer("powercfg", {"/q", "scheme_current", "sub_graphics"}).sortie, introuvable);
 }
