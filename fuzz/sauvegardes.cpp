@@ -83,6 +83,9 @@ class Banc {
         registreDemo_ = pc().registre().exporter();
         exiger(!reference_.charger(registreDemo_), "registre de référence");
         etatDemo_ = pc().etatOutils();
+        etatDemo_["journal"] = json::array();
+        etatDemoSansJournal_ = etatDemo_;
+        etatDemoSansJournal_.erase("journal");
         construireReglages(catalogueEtNVIDIA());
         for (const auto& r : reglages()) {
             const auto id = r->Info().ID;
@@ -158,10 +161,11 @@ class Banc {
     }
 
     std::vector<std::string> outilsChanges() {
-        auto demo = etatDemo_;
-        demo.erase("journal");
         std::vector<std::string> chemins;
-        for (const auto& op : json::diff(demo, etatSansJournal())) chemins.push_back(op["path"]);
+        for (const auto& op : json::diff(etatDemoSansJournal_, etatSansJournal())) {
+            chemins.push_back(op["path"]);
+        }
+        outilsTouches_ = !chemins.empty();
         return chemins;
     }
 
@@ -177,8 +181,12 @@ class Banc {
             exiger(!pc().registre().charger(registreDemo_), "registre de démonstration remis");
             registreTouche_ = false;
         }
-        if (pc().etatOutils() != etatDemo_) {
+        // The journal of tool calls only grows: emptied, it costs nothing to compare.
+        if (outilsTouches_) {
             pc().modifierEtatOutils([&](json& e) { e = etatDemo_; });
+            outilsTouches_ = false;
+        } else {
+            pc().modifierEtatOutils([](json& e) { e["journal"] = json::array(); });
         }
     }
 
@@ -239,7 +247,9 @@ class Banc {
     RegistreSimule reference_;
     std::string registreDemo_;
     json etatDemo_;
+    json etatDemoSansJournal_;
     bool registreTouche_ = true;
+    bool outilsTouches_ = true;
     std::vector<Changement> changements_;
     std::map<std::string, Emplacements> permis_;
 };
