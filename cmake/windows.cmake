@@ -44,7 +44,10 @@ target_include_directories(tests_windows PRIVATE tests)
 target_link_libraries(tests_windows PRIVATE vellumtide_windows gmock gtest_main avertissements)
 set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
 add_test(NAME windows COMMAND tests_windows)
-set_tests_properties(windows PROPERTIES ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR}")
+add_test(NAME windows_liens COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/planter-liens.sh)
+set_tests_properties(windows_liens PROPERTIES FIXTURES_SETUP liens_plantes)
+set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED liens_plantes
+  ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR};VELLUMTIDE_LIENS=C:/vellumtide-liens")
 
 add_executable(banc_lire_infos ${SOURCES_BANC} bancs/pc_windows.cpp)
 target_link_libraries(banc_lire_infos PRIVATE vellumtide_windows avertissements)
