@@ -56,7 +56,10 @@ target_link_libraries(tests_windows PRIVATE vellumtide_windows gdiplus gmock gte
 set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
 target_precompile_headers(tests_windows PRIVATE ${ENTETES_TESTS} <windows.h>)
 add_test(NAME windows COMMAND tests_windows)
-set_tests_properties(windows PROPERTIES ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR}")
+add_test(NAME windows_liens COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/planter-liens.sh)
+set_tests_properties(windows_liens PROPERTIES FIXTURES_SETUP liens_plantes)
+set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED liens_plantes
+  ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR};VELLUMTIDE_LIENS=C:/vellumtide-liens")
 
 # Under Wine the benchmarks measure the real system: a card's click to its toast is the
 # interface over a simulated window with the settings on the system.

@@ -3,12 +3,16 @@
 #include "chemin_natif.h"
 #include "lire_fichier.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <random>
 
-#ifndef _WIN32
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -37,6 +41,28 @@ bool ecrireFichier(const fs::path& chemin, const std::string& contenu) {
     return static_cast<bool>(fichier);
 }
 
+// Fails on any name already there; on Linux a link there is refused, not followed.
+int creerExclusif(const fs::path& chemin) {
+#ifdef _WIN32
+    return ::_wopen(chemin.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                    _S_IREAD | _S_IWRITE);
+#else
+    return ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+#endif
+}
+
+bool toutEcrire(int fd, const std::string& contenu) {
+    constexpr std::size_t morceauMax = 1u << 30;
+    std::size_t ecrits = 0;
+    while (ecrits < contenu.size()) {
+        const auto morceau = static_cast<unsigned>(std::min(contenu.size() - ecrits, morceauMax));
+        const auto fait = ::write(fd, contenu.data() + ecrits, morceau);
+        if (fait <= 0) return false;
+        ecrits += static_cast<std::size_t>(fait);
+    }
+    return true;
+}
+
 // Unique among processes too: two test runs may share a folder.
 fs::path temporaireA(const fs::path& chemin) {
     static std::atomic<unsigned> compteur{0};
@@ -57,9 +83,23 @@ bool FichiersPosix::existe(const std::string& chemin) {
 }
 
 Resultat<std::string> FichiersPosix::lire(const std::string& chemin) {
+    const Erreur illisible{"impossible de lire le fichier " + chemin};
+    {
+        std::lock_guard garde(verrou_);
+        auto refus = lecturesRefusees_.find(chemin);
+        if (refus != lecturesRefusees_.end() && refus->second > 0) {
+            --refus->second;
+            return illisible;
+        }
+    }
     auto contenu = lireFichier(chemin);
-    if (!contenu) return Erreur{"impossible de lire le fichier " + chemin};
+    if (!contenu) return illisible;
     return std::move(*contenu);
+}
+
+void FichiersPosix::refuserLectures(const std::string& chemin, int nombre) {
+    std::lock_guard garde(verrou_);
+    lecturesRefusees_[chemin] = nombre;
 }
 
 Statut FichiersPosix::ecrireAtomique(const std::string& chemin, const std::string& contenu) {
@@ -77,9 +117,12 @@ Statut FichiersPosix::ecrireAtomique(const std::string& chemin, const std::strin
     return erreurEcriture(chemin);
 }
 
-Statut FichiersPosix::ecrire(const std::string& chemin, const std::string& contenu) {
-    if (ecrireFichier(cheminNatif(chemin), contenu)) return {};
-    return erreurEcriture(chemin);
+Statut FichiersPosix::ecrireNouveau(const std::string& chemin, const std::string& contenu) {
+    const int fd = creerExclusif(cheminNatif(chemin));
+    if (fd < 0) return echec("impossible de créer le fichier " + chemin);
+    const bool ecrit = toutEcrire(fd, contenu);
+    if (::close(fd) != 0 || !ecrit) return erreurEcriture(chemin);
+    return {};
 }
 
 Statut FichiersPosix::renommer(const std::string& de, const std::string& vers) {

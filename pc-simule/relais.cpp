@@ -65,6 +65,7 @@ class SystemeRelais : public ServiceSysteme {
         return cible_.verrouInstance(attenteMs);
     }
     std::int64_t heureUnix() override { return cible_.heureUnix(); }
+    void patienter(std::chrono::milliseconds duree) override { cible_.patienter(duree); }
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override {
         return cible_.ensemblesProcesseurs();
     }
@@ -85,8 +86,8 @@ class FichiersRelais : public ServiceFichiers {
     Statut ecrireAtomique(const std::string& chemin, const std::string& contenu) override {
         return cible_.ecrireAtomique(chemin, contenu);
     }
-    Statut ecrire(const std::string& chemin, const std::string& contenu) override {
-        return cible_.ecrire(chemin, contenu);
+    Statut ecrireNouveau(const std::string& chemin, const std::string& contenu) override {
+        return cible_.ecrireNouveau(chemin, contenu);
     }
     Statut renommer(const std::string& de, const std::string& vers) override {
         return cible_.renommer(de, vers);

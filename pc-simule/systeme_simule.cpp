@@ -234,6 +234,16 @@ void SystemeSimule::definirHeureUnix(std::int64_t heure) {
     heure_ = heure;
 }
 
+void SystemeSimule::patienter(std::chrono::milliseconds duree) {
+    std::lock_guard garde(verrou_);
+    patiente_ += duree;
+}
+
+std::chrono::milliseconds SystemeSimule::tempsPatiente() const {
+    std::lock_guard garde(verrou_);
+    return patiente_;
+}
+
 void SystemeSimule::definirAutreCopie(bool active) {
     std::lock_guard garde(verrou_);
     autreCopie_ = active;

@@ -38,6 +38,7 @@ class SystemeSimule : public ServiceSysteme {
     std::optional<TempsSysteme> tempsSysteme() override;
     std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) override;
     std::int64_t heureUnix() override;
+    void patienter(std::chrono::milliseconds duree) override;
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override;
     std::optional<std::uint8_t> drapeauBatterie() override;
     ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override;
@@ -53,6 +54,8 @@ class SystemeSimule : public ServiceSysteme {
     void definirEspaceDisque(const std::string& racine, std::optional<EspaceDisque> espace);
     void definirTempsSysteme(std::optional<TempsSysteme> temps);
     void definirHeureUnix(std::int64_t heure);
+    // The time the program asked to wait, added up; nobody waits.
+    std::chrono::milliseconds tempsPatiente() const;
     // While another copy holds the instance lock, newcomers wait, then give up; releasing it
     // lets a waiting newcomer in.
     void definirAutreCopie(bool active);
@@ -81,6 +84,7 @@ class SystemeSimule : public ServiceSysteme {
     std::map<std::u16string, EspaceDisque> disques_;
     std::optional<TempsSysteme> temps_;
     std::int64_t heure_ = 0;
+    std::chrono::milliseconds patiente_{0};
     bool autreCopie_ = false;
     bool tenu_ = false;
     std::optional<std::vector<std::uint8_t>> ensembles_;

@@ -3,6 +3,7 @@
 #include "core/texte.h"
 #include "plateforme/plateforme.h"
 
+#include <chrono>
 #include <limits>
 
 Donnees donnees;
@@ -10,6 +11,23 @@ Donnees donnees;
 namespace {
 std::mutex verrou;
 constexpr const char* nomFichier = "Vellumtide.json";
+// Far deeper than any backup the program writes. Copying or indenting a value nested tens of
+// thousands deep would exhaust the stack or the memory.
+constexpr int profondeurMax = 64;
+// Another program (an antivirus, a backup tool) may hold the file for a moment.
+constexpr int essaisLecture = 13;
+constexpr std::chrono::milliseconds pauseLecture{250};
+
+constexpr const char* texteIllisible =
+    "le fichier de données de Vellumtide ne peut pas être lu. Ferme le programme qui "
+    "l'utilise, puis relance Vellumtide";
+constexpr const char* texteNonMisDeCote =
+    "le fichier de données de Vellumtide est endommagé et n'a pas pu être mis de côté. "
+    "Relance Vellumtide";
+
+// Set at loading when the file holds what this run could not take in and could not keep a
+// copy of: replacing the file would lose its backups, so every write is refused with it.
+std::string refusEcriture;
 
 // Reads fields one by one, like a lenient decoder: a field of the wrong JSON type keeps
 // its zero value and the others are still read.
@@ -111,10 +129,26 @@ std::string joindre(const std::string& dossier, const std::string& nom) {
     return dossier + (barresObliques ? "/" : "\\") + nom;
 }
 
-// A damaged file is copied aside before anything can replace it.
-void mettreDeCote(const std::string& chemin, const std::string& contenu) {
+// A damaged file is copied aside before anything can replace it. The folder is the user's
+// and the name predictable: the copy is a new file, never written through a link there.
+bool mettreDeCote(const std::string& chemin, const std::string& contenu) {
     const auto copie = chemin + ".endommage-" + std::to_string(plateforme().systeme->heureUnix());
-    plateforme().fichiers->ecrire(copie, contenu);
+    return !plateforme().fichiers->ecrireNouveau(copie, contenu);
+}
+
+struct Lecture {
+    bool existe = false;
+    std::optional<std::string> contenu;  // none when the file stayed unreadable
+};
+
+Lecture lireFichierDonnees(const std::string& chemin) {
+    auto& fichiers = *plateforme().fichiers;
+    for (int essai = 1;; ++essai) {
+        if (!fichiers.existe(chemin)) return {};
+        if (auto contenu = fichiers.lire(chemin)) return {true, std::move(*contenu)};
+        if (essai == essaisLecture) return {true, std::nullopt};
+        plateforme().systeme->patienter(pauseLecture);
+    }
 }
 }  // namespace
 
@@ -169,8 +203,17 @@ std::string encoderDonnees(const Donnees& d) {
 
 Decodage decoderDonnees(const std::string& texte) {
     Decodage resultat;
-    const json j = json::parse(texte, nullptr, false);
-    if (j.is_discarded() || !(j.is_object() || j.is_null())) {
+    bool tropProfond = false;
+    // Past the limit nothing more is built, so no deep value ever exists in memory.
+    const json::parser_callback_t limite = [&](int profondeur, json::parse_event_t evenement,
+                                               json&) {
+        const bool ouverture = evenement == json::parse_event_t::object_start ||
+                               evenement == json::parse_event_t::array_start;
+        if (ouverture && profondeur >= profondeurMax) tropProfond = true;
+        return !tropProfond;
+    };
+    const json j = json::parse(texte, limite, false);
+    if (tropProfond || j.is_discarded() || !(j.is_object() || j.is_null())) {
         resultat.propre = false;
         return resultat;
     }
@@ -198,19 +241,25 @@ Decodage decoderDonnees(const std::string& texte) {
 
 void chargerDonnees() {
     auto garde = verrouillerDonnees();
-    auto& fichiers = *plateforme().fichiers;
     const auto chemin = cheminDonnees();
-    const bool existe = fichiers.existe(chemin);
     donnees = Donnees{};
-    if (auto contenu = fichiers.lire(chemin)) {
-        auto decodage = decoderDonnees(*contenu);
-        if (!decodage.propre) mettreDeCote(chemin, *contenu);
+    refusEcriture.clear();
+    const auto lecture = lireFichierDonnees(chemin);
+    if (!lecture.existe) {
+        ecrireDonnees();
+    } else if (!lecture.contenu) {
+        refusEcriture = texteIllisible;
+    } else {
+        auto decodage = decoderDonnees(*lecture.contenu);
+        if (!decodage.propre && !mettreDeCote(chemin, *lecture.contenu)) {
+            refusEcriture = texteNonMisDeCote;
+        }
         donnees = std::move(decodage.donnees);
     }
-    if (!existe) ecrireDonnees();
 }
 
 Statut ecrireDonnees() {
+    if (!refusEcriture.empty()) return echec(refusEcriture);
     return plateforme().fichiers->ecrireAtomique(cheminDonnees(), encoderDonnees(donnees));
 }
 
@@ -223,7 +272,10 @@ Statut sauvegarderJson(const std::string& id, const json& valeur) {
     auto garde = verrouillerDonnees();
     if (donnees.Sauvegardes.contains(id)) return {};
     donnees.Sauvegardes[id] = valeur;
-    return ecrireDonnees();
+    auto erreur = ecrireDonnees();
+    // Only a backup on disk counts: a retry finding this one would change the system unguarded.
+    if (erreur) donnees.Sauvegardes.erase(id);
+    return erreur;
 }
 
 std::optional<json> lireSauvegardeJson(const std::string& id) {

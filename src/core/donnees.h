@@ -62,12 +62,16 @@ extern Donnees donnees;
 std::unique_lock<std::mutex> verrouillerDonnees();
 
 std::string cheminDonnees();
+// A file that stays unreadable for a few seconds, or a damaged one that could not be copied
+// aside, is never replaced during this run: every later write is refused.
 void chargerDonnees();
 // Encodes the whole record and replaces the file. The caller holds the data lock.
 Statut ecrireDonnees();
 
 // The file's text for a record, and the record a text decodes to (fields of the
-// wrong type keep their zero value; `propre` tells whether everything decoded).
+// wrong type keep their zero value; `propre` tells whether everything decoded). Any text is
+// safe to decode: one that is not JSON, or nests values more than 64 levels deep, is not
+// `propre` and gives the empty record.
 std::string encoderDonnees(const Donnees& d);
 struct Decodage {
     Donnees donnees;

@@ -141,6 +141,11 @@ constexpr std::string_view cles[] = {
     // Start-up messages
     "Vellumtide a besoin des droits administrateur pour modifier les réglages de Windows.",
     "Impossible d'initialiser l'affichage (GDI+).",
+    // The data file
+    "le fichier de données de Vellumtide ne peut pas être lu. Ferme le programme qui "
+    "l'utilise, puis relance Vellumtide",
+    "le fichier de données de Vellumtide est endommagé et n'a pas pu être mis de côté. "
+    "Relance Vellumtide",
     // Errors of commands and system calls
     "la désinstallation prend trop de temps",
     "erreur système ",
@@ -482,6 +487,10 @@ constexpr std::string_view valeurs[] = {
     // Start-up messages
     "Vellumtide needs administrator rights to change Windows settings.",
     "Couldn't initialize the display (GDI+).",
+    // The data file
+    "Vellumtide's data file can't be read. Close the program using it, then restart "
+    "Vellumtide",
+    "Vellumtide's data file is damaged and couldn't be set aside. Restart Vellumtide",
     // Errors of commands and system calls
     "the uninstall is taking too long",
     "system error ",

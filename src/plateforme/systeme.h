@@ -2,6 +2,7 @@
 // Facts about the machine and the running process.
 #include "plateforme/resultat.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +56,8 @@ class ServiceSysteme {
     // Waits up to `attenteMs` for another copy to end; none when it is still running.
     virtual std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) = 0;
     virtual std::int64_t heureUnix() = 0;
+    // Blocks the calling thread; the simulated PC only adds the time up.
+    virtual void patienter(std::chrono::milliseconds duree) = 0;
     // The processor-set records exactly as the system lays them out; none when the query fails.
     virtual std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() = 0;
     // The battery flag of the power status; none when the query fails.

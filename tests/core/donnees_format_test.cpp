@@ -103,3 +103,23 @@ TEST(DonneesFormat, TexteInvalideRemplaceSansPlanter) {
     d.Langue = "\xFF";
     EXPECT_EQ(json::parse(encoderDonnees(d))["langue"], "\xEF\xBF\xBD");
 }
+
+// Sixty-four levels, the root's included, hold any backup with room to spare; a file nesting
+// deeper is damaged, however deep (a copy of 60,000 levels used to exhaust the stack).
+TEST(DonneesFormat, ProfondeurLimitee) {
+    const auto fichier = [](std::size_t niveaux) {
+        const std::size_t dansLaSauvegarde = niveaux - 2;
+        return "{\"sauvegardes\": {\"x\": " + std::string(dansLaSauvegarde, '[') +
+               std::string(dansLaSauvegarde, ']') + "}, \"langue\": \"en\"}";
+    };
+    const auto limite = decoderDonnees(fichier(64));
+    EXPECT_TRUE(limite.propre);
+    EXPECT_EQ(limite.donnees.Langue, "en");
+    EXPECT_TRUE(limite.donnees.Sauvegardes.contains("x"));
+    for (std::size_t niveaux : {65, 10000, 60000}) {
+        const auto d = decoderDonnees(fichier(niveaux));
+        EXPECT_FALSE(d.propre) << niveaux;
+        EXPECT_TRUE(d.donnees.Sauvegardes.empty()) << niveaux;
+        EXPECT_TRUE(d.donnees.Langue.empty()) << niveaux;
+    }
+}

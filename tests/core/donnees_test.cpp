@@ -14,6 +14,13 @@ std::string lireTexte(const std::string& chemin) {
 void ecrireTexte(const std::string& chemin, const std::string& texte) {
     std::ofstream(chemin, std::ios::binary) << texte;
 }
+
+const std::string illisible =
+    "le fichier de données de Vellumtide ne peut pas être lu. Ferme le programme qui "
+    "l'utilise, puis relance Vellumtide";
+const std::string nonMisDeCote =
+    "le fichier de données de Vellumtide est endommagé et n'a pas pu être mis de côté. "
+    "Relance Vellumtide";
 }  // namespace
 
 class Donnees_ : public TestPC {
@@ -23,6 +30,18 @@ class Donnees_ : public TestPC {
         pc().systeme().definirVariable("LOCALAPPDATA", dossier());
         chemin = dossier() + "/Vellumtide.json";
     }
+
+    // The file on disk holds what this run could not take in: no change needing a backup
+    // goes ahead, and no write of any kind replaces the file.
+    void verifierJamaisRemplace(const std::string& original, const std::string& raison) {
+        const auto refus = sauvegarder("svc-xbox", true);
+        ASSERT_TRUE(refus.has_value());
+        EXPECT_EQ(refus->texte, raison);
+        EXPECT_FALSE(aSauvegarde("svc-xbox"));
+        memoriserLangue("en");
+        EXPECT_EQ(lireTexte(chemin), original);
+    }
+
     std::string chemin;
 };
 
@@ -73,26 +92,73 @@ TEST_F(Donnees_, SuppressionEtRelecture) {
     EXPECT_EQ(lireTexte(chemin), "{\n  \"sauvegardes\": {\n    \"b\": true\n  }\n}");
 }
 
-TEST_F(Donnees_, EchecDEcritureSignaleMaisGardeEnMemoire) {
+// A backup that never reached the disk does not count: the retry is refused as well.
+TEST_F(Donnees_, SauvegardeNonEcriteOubliee) {
     pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
     chargerDonnees();
     EXPECT_TRUE(sauvegarder("x", 1).has_value());
-    EXPECT_TRUE(aSauvegarde("x"));
+    EXPECT_FALSE(aSauvegarde("x"));
+    EXPECT_TRUE(sauvegarder("x", 1).has_value());
     pc().systeme().definirVariable("LOCALAPPDATA", dossier());
     ASSERT_FALSE(sauvegarder("y", 2));
-    EXPECT_NE(lireTexte(chemin).find("\"x\": 1"), std::string::npos);
+    EXPECT_EQ(lireTexte(chemin), "{\n  \"sauvegardes\": {\n    \"y\": 2\n  }\n}");
 }
 
 TEST_F(Donnees_, FichierEndommageMisDeCote) {
+    const std::string tronque = "{\"sauvegardes\": {\"mode-jeu\": [";
+    const std::string profond = "{\"sauvegardes\": {\"mode-jeu\": " + std::string(60000, '[') +
+                                std::string(60000, ']') + "}}";
+    for (const auto& abime : {tronque, profond}) {
+        SCOPED_TRACE(abime.substr(0, 40));
+        std::filesystem::remove(chemin + ".endommage-1765000000");
+        ecrireTexte(chemin, abime);
+        pc().systeme().definirHeureUnix(1765000000);
+        chargerDonnees();
+        EXPECT_EQ(lireTexte(chemin + ".endommage-1765000000"), abime);
+        EXPECT_EQ(lireTexte(chemin), abime) << "the file is replaced only by the next write";
+        EXPECT_FALSE(aSauvegarde("mode-jeu"));
+        ASSERT_FALSE(sauvegarder("z", true));
+        EXPECT_EQ(lireTexte(chemin + ".endommage-1765000000"), abime);
+    }
+}
+
+// The copy's name is predictable in a folder the user can write: a link planted there is
+// not followed, and without its copy the damaged file must outlive the run.
+TEST_F(Donnees_, CopieDeCoteJamaisAuTraversDUnLien) {
     const std::string abime = "{\"sauvegardes\": {\"mode-jeu\": [";
+    const std::string victime = dossier() + "/victime.txt";
     ecrireTexte(chemin, abime);
+    ecrireTexte(victime, "intact");
+    std::error_code erreur;
+    std::filesystem::create_symlink(victime, chemin + ".endommage-1765000000", erreur);
+    if (erreur || !std::filesystem::is_symlink(chemin + ".endommage-1765000000")) {
+        GTEST_SKIP() << "no link can be made here";
+    }
     pc().systeme().definirHeureUnix(1765000000);
     chargerDonnees();
-    EXPECT_EQ(lireTexte(chemin + ".endommage-1765000000"), abime);
-    EXPECT_EQ(lireTexte(chemin), abime) << "the file is replaced only by the next write";
-    EXPECT_FALSE(aSauvegarde("mode-jeu"));
-    ASSERT_FALSE(sauvegarder("z", true));
-    EXPECT_EQ(lireTexte(chemin + ".endommage-1765000000"), abime);
+    EXPECT_EQ(lireTexte(victime), "intact");
+    verifierJamaisRemplace(abime, nonMisDeCote);
+}
+
+// Held open by another program for a moment: read again until it lets go.
+TEST_F(Donnees_, FichierOccupeRelu) {
+    ecrireTexte(chemin, R"({"sauvegardes": {"mode-jeu": true}})");
+    pc().fichiers().refuserLectures(chemin, 5);
+    chargerDonnees();
+    EXPECT_TRUE(aSauvegarde("mode-jeu"));
+}
+
+// Still unreadable after a few seconds: its backups must survive the run, even once the
+// other program lets go.
+TEST_F(Donnees_, FichierIllisibleJamaisRemplace) {
+    const std::string original = R"({"sauvegardes": {"mode-jeu": true}})";
+    ecrireTexte(chemin, original);
+    pc().fichiers().refuserLectures(chemin, 1000);
+    chargerDonnees();
+    EXPECT_GE(pc().systeme().tempsPatiente(), std::chrono::seconds(2));
+    EXPECT_LE(pc().systeme().tempsPatiente(), std::chrono::seconds(5));
+    pc().fichiers().refuserLectures(chemin, 0);
+    verifierJamaisRemplace(original, illisible);
 }
 
 TEST_F(Donnees_, FichierPropreNonCopie) {

@@ -60,8 +60,12 @@ TEST_F(ServicesSimules, LectureEcritureRenommage) {
     auto& fichiers = pc().fichiers();
     fs::create_directories(dossier() + "/f");
     EXPECT_FALSE(fichiers.lire(dossier() + "/f/absent").ok());
-    ASSERT_FALSE(fichiers.ecrire(dossier() + "/f/a", "long contenu"));
-    ASSERT_FALSE(fichiers.ecrire(dossier() + "/f/a", "court"));
+    ASSERT_FALSE(fichiers.ecrireNouveau(dossier() + "/f/a", "court"));
+    EXPECT_TRUE(fichiers.ecrireNouveau(dossier() + "/f/a", "long contenu"));
+    fichiers.refuserLectures(dossier() + "/f/a", 2);
+    EXPECT_FALSE(fichiers.lire(dossier() + "/f/a").ok());
+    EXPECT_FALSE(fichiers.lire(dossier() + "/f/a").ok());
+    EXPECT_EQ(*fichiers.lire(dossier() + "/f/a"), "court");
     ASSERT_FALSE(fichiers.renommer(dossier() + "/f/a", dossier() + "/f/b"));
     EXPECT_EQ(*fichiers.lire(dossier() + "/f/b"), "court");
     EXPECT_EQ(contenu(), std::vector<std::string>{"b"});

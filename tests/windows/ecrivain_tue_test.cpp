@@ -1,5 +1,6 @@
 // The data file survives its writer being killed at any moment: after every kill it holds
-// one of the two contents whole, and at most one temporary is left behind.
+// one of the two contents whole, and at most one temporary is left behind, which no later
+// writer trips over.
 #include "plateforme/windows/ligne_commande.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/poignees_noyau.h"
@@ -30,20 +31,21 @@ int temporaires(const std::wstring& fichier) {
 
 struct Enfant {
     PoigneeNoyau processus;
+    PoigneeNoyau fil;
+    DWORD numero = 0;
 };
 
 // Wine now and then fails a start among hundreds right after a kill: a few more tries.
-Enfant demarrer(const std::vector<std::wstring>& arguments) {
+Enfant demarrer(const std::vector<std::wstring>& arguments, DWORD drapeaux = 0) {
     const std::wstring programme = cheminAide(L"ecrivain");
     for (int essai = 0; essai < 5; ++essai) {
         std::wstring ligne = ligneDeCommande(programme, arguments);
         STARTUPINFOW demarrage{};
         demarrage.cb = sizeof(demarrage);
         PROCESS_INFORMATION infos{};
-        if (CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           nullptr, &demarrage, &infos)) {
-            CloseHandle(infos.hThread);
-            return {PoigneeNoyau(infos.hProcess)};
+        if (CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, drapeaux,
+                           nullptr, nullptr, &demarrage, &infos)) {
+            return {PoigneeNoyau(infos.hProcess), PoigneeNoyau(infos.hThread), infos.dwProcessId};
         }
         Sleep(100);
     }
@@ -121,5 +123,25 @@ TEST(EcrivainTue, FichierToujoursEntier) {
         "complète\n",
         tueries, static_cast<long long>(duree.count()), graine, absents, entiersA, entiersB, restes,
         resteMax);
+}
+
+// Windows hands a dead process's id to later ones: a new writer must not trip over what a
+// killed one of the same id left behind.
+TEST(EcrivainTue, NumeroDeProcessusRepris) {
+    DossierTemporaire dossier(L"écrivain");
+    const std::wstring fichier = dossier.chemin() + L"\\Vellumtide.json";
+    const std::string fichierUtf8 = dossier.cheminUtf8() + "\\Vellumtide.json";
+    auto fichiers = fichiersWindows();
+    auto ecrivain = demarrer({fichier, L"--une-fois"}, CREATE_SUSPENDED);
+    ASSERT_TRUE(ecrivain.processus);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string reste =
+            fichierUtf8 + ".vtmp-" + std::to_string(ecrivain.numero) + "-" + std::to_string(n);
+        ASSERT_FALSE(fichiers->ecrireNouveau(reste, "reste d'un écrivain tué"));
+    }
+    ResumeThread(ecrivain.fil.get());
+    EXPECT_EQ(codeSortie(ecrivain.processus.get()), 0u);
+    EXPECT_EQ(fichiers->lire(fichierUtf8).valeur(), contenuEcrivainA());
+    EXPECT_EQ(temporaires(fichier), 0);
 }
 }  // namespace

@@ -5,8 +5,12 @@
 
 #include <windows.h>
 
+#include <ntsecapi.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
 
 namespace {
 constexpr DWORD morceauMax = 1u << 30;
@@ -44,18 +48,32 @@ Resultat<std::string> toutLire(HANDLE fichier) {
     return contenu;
 }
 
-Resultat<PoigneeNoyau> creer(const std::wstring& chemin, DWORD disposition) {
-    auto fichier = fichierOuvert(CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
-                                             FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!fichier) return derniereErreur();
-    return fichier;
+// The name must be new: a link planted there is opened as itself, so it counts as taken and
+// is never followed to the file it points at. On failure the thread's last error tells why.
+PoigneeNoyau ouvrirNouveau(const std::wstring& chemin) {
+    return fichierOuvert(CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                     nullptr));
 }
 
 // Temporaries share a prefix with their target so that those a killed writer left behind
 // are found and removed by the next write.
 std::wstring prefixeTemporaire(const std::wstring& chemin) { return chemin + L".vtmp-"; }
 
-std::wstring marqueProcessus() { return std::to_wstring(GetCurrentProcessId()) + L"-"; }
+// Drawn once per process from the system's random source: unlike a process id, it is not
+// handed again to a later run that would meet a killed run's leftovers under its own mark.
+const std::wstring& marqueProcessus() {
+    static const std::wstring marque = [] {
+        std::uint64_t hasard = 0;
+        if (!RtlGenRandom(&hasard, sizeof(hasard))) {
+            hasard = GetTickCount64() ^ (std::uint64_t{GetCurrentProcessId()} << 32);
+        }
+        wchar_t texte[17];
+        std::swprintf(texte, 17, L"%016llx", static_cast<unsigned long long>(hasard));
+        return std::wstring(texte) + L"-";
+    }();
+    return marque;
+}
 
 std::wstring nomTemporaire(const std::wstring& chemin) {
     static std::atomic<unsigned> compteur{0};
@@ -85,11 +103,20 @@ void supprimerTemporairesAbandonnes(const std::wstring& chemin) {
     } while (FindNextFileW(recherche, &trouve));
 }
 
-Statut ecrireEtForcer(const std::wstring& temporaire, const std::string& contenu) {
-    auto fichier = creer(temporaire, CREATE_NEW);
-    if (!fichier) return fichier.erreur();
-    if (auto erreur = toutEcrire(fichier->get(), contenu)) return erreur;
-    if (!FlushFileBuffers(fichier->get())) return derniereErreur();
+// A name somebody else took in the meantime is skipped for the next one.
+PoigneeNoyau creerTemporaire(const std::wstring& chemin, std::wstring& temporaire) {
+    constexpr int essais = 16;
+    for (int essai = 1;; ++essai) {
+        temporaire = nomTemporaire(chemin);
+        auto fichier = ouvrirNouveau(temporaire);
+        if (fichier || essai == essais || GetLastError() != ERROR_FILE_EXISTS) return fichier;
+    }
+}
+
+// The file is closed on return, ready to be moved.
+Statut ecrireEtForcer(PoigneeNoyau fichier, const std::string& contenu) {
+    if (auto erreur = toutEcrire(fichier.get(), contenu)) return erreur;
+    if (!FlushFileBuffers(fichier.get())) return derniereErreur();
     return {};
 }
 
@@ -122,19 +149,21 @@ class FichiersWindows final : public ServiceFichiers {
         auto cheminW = versUtf16(chemin);
         if (!cheminW) return cheminW.erreur();
         supprimerTemporairesAbandonnes(*cheminW);
-        const std::wstring temporaire = nomTemporaire(*cheminW);
-        Statut erreur = ecrireEtForcer(temporaire, contenu);
+        std::wstring temporaire;
+        auto fichier = creerTemporaire(*cheminW, temporaire);
+        if (!fichier) return derniereErreur();
+        Statut erreur = ecrireEtForcer(std::move(fichier), contenu);
         if (!erreur) erreur = remplacer(temporaire, *cheminW);
         if (erreur) DeleteFileW(temporaire.c_str());
         return erreur;
     }
 
-    Statut ecrire(const std::string& chemin, const std::string& contenu) override {
+    Statut ecrireNouveau(const std::string& chemin, const std::string& contenu) override {
         auto cheminW = versUtf16(chemin);
         if (!cheminW) return cheminW.erreur();
-        auto fichier = creer(*cheminW, CREATE_ALWAYS);
-        if (!fichier) return fichier.erreur();
-        return toutEcrire(fichier->get(), contenu);
+        auto fichier = ouvrirNouveau(*cheminW);
+        if (!fichier) return derniereErreur();
+        return toutEcrire(fichier.get(), contenu);
     }
 
     Statut renommer(const std::string& de, const std::string& vers) override {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 // In kernel32 since Windows 10, but missing from the MinGW headers; the records are read as
 // bytes, so the buffer needs no type of its own.
@@ -157,6 +158,8 @@ class SystemeWindows final : public ServiceSysteme {
         using namespace std::chrono;
         return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     }
+
+    void patienter(std::chrono::milliseconds duree) override { std::this_thread::sleep_for(duree); }
 
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override {
         ULONG taille = 0;
