@@ -285,6 +285,12 @@ std::optional<json> lireSauvegardeJson(const std::string& id) {
     return it->second;
 }
 
+Statut remplacerSauvegardeJson(const std::string& id, const json& valeur) {
+    auto garde = verrouillerDonnees();
+    donnees.Sauvegardes[id] = valeur;
+    return ecrireDonnees();
+}
+
 void supprimerSauvegarde(const std::string& id) {
     auto garde = verrouillerDonnees();
     if (donnees.Sauvegardes.erase(id) > 0) ecrireDonnees();

@@ -82,6 +82,8 @@ Decodage decoderDonnees(const std::string& texte);
 bool aSauvegarde(const std::string& id);
 Statut sauvegarderJson(const std::string& id, const json& valeur);
 std::optional<json> lireSauvegardeJson(const std::string& id);
+// Puts the value under the ID, whether a backup is there or not, in one write of the file.
+Statut remplacerSauvegardeJson(const std::string& id, const json& valeur);
 void supprimerSauvegarde(const std::string& id);
 
 // The first backup of an ID wins: a later call succeeds and changes nothing.

@@ -1,19 +1,15 @@
 #include "gpu/reglage_nv.h"
 
 #include "gpu/session_nv.h"
-
-#include <stdexcept>
+#include "settings/sauvegarde_lue.h"
 
 void to_json(json& j, const sauvegardeLimite& s) {
     j = {{"existait", s.Existait}, {"valeur", s.Valeur}};
 }
 
 void from_json(const json& j, sauvegardeLimite& s) {
-    if (!j.is_object()) throw std::invalid_argument("sauvegardeLimite");
-    sauvegardeLimite lu;
-    j.at("existait").get_to(lu.Existait);
-    j.at("valeur").get_to(lu.Valeur);
-    s = lu;
+    const champsSauvegarde champs(j);
+    s = {champs.booleen("existait"), champs.entier32("valeur")};
 }
 
 bool reglageNV::EstActif() {
@@ -49,8 +45,10 @@ Statut remettreAbsent(const sessionDRS& s, std::uint32_t identifiant, siSuppress
 
 Statut remettreReglageNV(const std::string& cle, std::uint32_t identifiant,
                          siSuppressionRefusee repli) {
-    sauvegardeLimite avant;
-    if (!lireSauvegarde(cle, avant)) return {};
+    const auto lu = lireSauvegardeVerifiee<sauvegardeLimite>(cle);
+    if (!lu) return lu.erreur();
+    if (!*lu) return {};
+    const auto& avant = **lu;
     auto s = sessionNV();
     if (!s) return s.erreur();
     const auto erreur = avant.Existait ? ecrireReglageNV(*s, identifiant, avant.Valeur)

@@ -163,6 +163,9 @@ constexpr std::string_view cles[] = {
     "impossible de réactiver l'hibernation",
     "Windows bloque ce réglage. ",
     "réinstalle « Windows Web Experience Pack » depuis le Microsoft Store",
+    "sauvegarde illisible dans Vellumtide.json : rien n'a été remis",
+    "impossible de lire le plan d'alimentation actif",
+    "ancien plan d'alimentation inconnu : choisis-le dans les options d'alimentation de Windows",
     // Processor guard: the reasons, and as the guard shows them (capital first)
     "déconseillé sur ton Ryzen X3D : le jeu risquerait de tourner sur les cœurs sans cache 3D "
     "(grosse perte de FPS)",
@@ -508,6 +511,9 @@ constexpr std::string_view valeurs[] = {
     "couldn't re-enable hibernation",
     "Windows is blocking this setting. ",
     "reinstall \"Windows Web Experience Pack\" from the Microsoft Store",
+    "unreadable backup in Vellumtide.json: nothing was put back",
+    "couldn't read the active power plan",
+    "previous power plan unknown: choose it in the Windows power options",
     // Processor guard: the reasons, and as the guard shows them (capital first)
     "not recommended on your Ryzen X3D: the game could end up on the cores without 3D cache (big "
     "FPS loss)",

@@ -40,14 +40,14 @@ std::shared_ptr<Reglage> reg(InfoReglage i, std::vector<valeurReg> fixe) {
 }
 
 std::shared_ptr<Reglage> genere(InfoReglage i, std::vector<valeurReg> (*valeurs)(),
-                                std::vector<BaseCle> bases) {
-    return std::make_shared<reglageRegistre>(std::move(i), valeurs, std::move(bases));
+                                std::vector<lieuReg> lieux) {
+    return std::make_shared<reglageRegistre>(std::move(i), valeurs, std::move(lieux));
 }
 
 std::shared_ptr<Reglage> service(InfoReglage i, std::vector<std::string> noms) {
-    auto bases = basesServices(noms);
+    auto lieux = lieuxServices(noms);
     return std::make_shared<reglageRegistre>(
-        std::move(i), [noms] { return valeursServices(noms); }, std::move(bases));
+        std::move(i), [noms] { return valeursServices(noms); }, std::move(lieux));
 }
 
 std::shared_ptr<Reglage> puissance(InfoReglage i, std::string sous, std::string param,
@@ -217,7 +217,7 @@ listeReglages catalogue(const infosProcesseur& cpu, bool wifi) {
                                 "Interruptions plus rapides entre le GPU et le processeur (déjà "
                                 "actif sur beaucoup de cartes).",
                                 "expert", true, false),
-                           valeursMSI, basesMSI()));
+                           valeursMSI, lieuxMSI()));
     // 18
     liste.push_back(
         reg(info("noyau-ram", "Garder le noyau Windows en RAM",
@@ -254,7 +254,7 @@ listeReglages catalogue(const infosProcesseur& cpu, bool wifi) {
                                 "Les jeux en fenêtré / sans bordure utilisent le mode moderne de "
                                 "Windows 11 : moins de latence.",
                                 "jeux", false, true),
-                           valeursJeuxFenetres, basesJeuxFenetres()));
+                           valeursJeuxFenetres, lieuxJeuxFenetres()));
     // 23
     liste.push_back(
         reg(info("gamebar", "Bloquer la Xbox Game Bar",
@@ -517,13 +517,13 @@ listeReglages catalogue(const infosProcesseur& cpu, bool wifi) {
                                 "Accuse réception des paquets sans attendre. Aide les jeux en TCP "
                                 "(MMO) ; sans effet sur ceux en UDP (Valorant, CS2…).",
                                 "reseau", true, true),
-                           valeursNagle, basesNagle()));
+                           valeursNagle, lieuxNagle()));
     // 55
     liste.push_back(genere(info("latence-carte", "Optimisation de la carte réseau",
                                 "Coupe le regroupement des paquets et l'économie d'énergie de ta "
                                 "carte Ethernet / Wi-Fi : ping plus bas et plus stable.",
                                 "reseau", true, true),
-                           valeursLatenceCarte, basesLatenceCarte()));
+                           valeursLatenceCarte, lieuxLatenceCarte()));
     // 56
     liste.push_back(puissance(info("wifi-perf", "Wi-Fi en performances maximales",
                                    "Le Wi-Fi ne se met plus en économie d'énergie entre deux "
@@ -536,14 +536,14 @@ listeReglages catalogue(const infosProcesseur& cpu, bool wifi) {
                                 "Windows n'éteint plus ta carte Ethernet / Wi-Fi pour économiser "
                                 "l'énergie (micro-coupures).",
                                 "reseau", true, true),
-                           valeursCartesReseau, basesCartesReseau()));
+                           valeursCartesReseau, lieuxCartesReseau()));
     // 58
     liste.push_back(genere(
         info(
             "dns", "DNS Cloudflare (1.1.1.1)",
             "Un DNS rapide et fiable. Accélère l'ouverture des sites et la connexion aux serveurs.",
             "reseau", true, false),
-        valeursDNS, basesDNS()));
+        valeursDNS, lieuxDNS()));
     // 59
     liste.push_back(
         service(info("svc-telemetrie", "Service de télémétrie",

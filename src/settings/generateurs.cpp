@@ -170,30 +170,35 @@ std::vector<valeurReg> valeursServices(const std::vector<std::string>& noms) {
     return valeurs;
 }
 
-std::vector<BaseCle> basesCartesReseau() { return {{"HKLM", classeReseau, {"PnPCapabilities"}}}; }
-
-std::vector<BaseCle> basesLatenceCarte() {
-    BaseCle base{"HKLM", classeReseau, {}};
-    for (const auto& ligne : tableLatence) base.Noms.emplace_back(ligne.first);
-    return {base};
+std::vector<lieuReg> lieuxCartesReseau() {
+    return {{"HKLM", classeReseau + "\\*", "", {"PnPCapabilities"}}};
 }
 
-std::vector<BaseCle> basesNagle() {
-    return {{"HKLM", interfacesTcpip, {"TcpAckFrequency", "TCPNoDelay"}}};
+std::vector<lieuReg> lieuxLatenceCarte() {
+    lieuReg lieu{"HKLM", classeReseau + "\\*", "", {}};
+    for (const auto& ligne : tableLatence) lieu.Noms.emplace_back(ligne.first);
+    return {lieu};
 }
 
-std::vector<BaseCle> basesDNS() { return {{"HKLM", interfacesTcpip, {"NameServer"}}}; }
-
-std::vector<BaseCle> basesMSI() { return {{"HKLM", peripheriquesPci, {"MSISupported"}}}; }
-
-std::vector<BaseCle> basesJeuxFenetres() {
-    return {{"HKCU", preferencesDirectX, {reglagesDirectX}}};
+std::vector<lieuReg> lieuxNagle() {
+    return {{"HKLM", interfacesTcpip + "\\*", "", {"TcpAckFrequency", "TCPNoDelay"}}};
 }
 
-// One base per listed service: a planted backup cannot reach another service, nor any value
+std::vector<lieuReg> lieuxDNS() { return {{"HKLM", interfacesTcpip + "\\*", "", {"NameServer"}}}; }
+
+// The device and its instance were found by enumeration; the keys below may be new.
+std::vector<lieuReg> lieuxMSI() {
+    return {{"HKLM", peripheriquesPci + "\\*\\*", proprietesMsi, {"MSISupported"}}};
+}
+
+std::vector<lieuReg> lieuxJeuxFenetres() {
+    return {{"HKCU", "", preferencesDirectX, {reglagesDirectX}}};
+}
+
+// One place per listed service: a planted backup cannot reach another service, nor any value
 // of these but "Start" (an ImagePath would run elevated).
-std::vector<BaseCle> basesServices(const std::vector<std::string>& noms) {
-    std::vector<BaseCle> bases;
-    for (const auto& nom : noms) bases.push_back({"HKLM", services + "\\" + nom, {"Start"}});
-    return bases;
+std::vector<lieuReg> lieuxServices(const std::vector<std::string>& noms) {
+    std::vector<lieuReg> lieux;
+    for (const auto& nom : noms) lieux.push_back({"HKLM", services + "\\" + nom, "", {"Start"}});
+    return lieux;
 }

@@ -18,10 +18,10 @@ std::vector<valeurReg> valeursServices(const std::vector<std::string>& noms);
 // Full registry paths of the TCP/IP interfaces that hold an address.
 std::vector<std::string> interfacesActives();
 
-std::vector<BaseCle> basesCartesReseau();
-std::vector<BaseCle> basesLatenceCarte();
-std::vector<BaseCle> basesNagle();
-std::vector<BaseCle> basesDNS();
-std::vector<BaseCle> basesMSI();
-std::vector<BaseCle> basesJeuxFenetres();
-std::vector<BaseCle> basesServices(const std::vector<std::string>& noms);
+std::vector<lieuReg> lieuxCartesReseau();
+std::vector<lieuReg> lieuxLatenceCarte();
+std::vector<lieuReg> lieuxNagle();
+std::vector<lieuReg> lieuxDNS();
+std::vector<lieuReg> lieuxMSI();
+std::vector<lieuReg> lieuxJeuxFenetres();
+std::vector<lieuReg> lieuxServices(const std::vector<std::string>& noms);

@@ -29,6 +29,8 @@ std::string premierGUID(const std::string& texte) {
     return boost::regex_search(texte, trouve, motifGUID) ? minuscules(trouve.str()) : "";
 }
 
+bool estGUID(const std::string& texte) { return boost::regex_match(texte, motifGUID); }
+
 std::vector<std::string> valeursHexa(const std::string& texte) {
     std::vector<std::string> valeurs;
     for (boost::sregex_iterator it(texte.begin(), texte.end(), motifHexa), fin; it != fin; ++it) {

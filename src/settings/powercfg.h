@@ -10,6 +10,8 @@ inline constexpr const char* planCourant = "scheme_current";
 
 // The first GUID in the text, in lower case; empty when there is none.
 std::string premierGUID(const std::string& texte);
+// Whether the whole text is one GUID, in either letter case.
+bool estGUID(const std::string& texte);
 // Every "0x" followed by eight hexadecimal digits, in order.
 std::vector<std::string> valeursHexa(const std::string& texte);
 // The active plan's GUID in lower case; empty when it cannot be read.

@@ -4,6 +4,7 @@
 #include "core/texte.h"
 #include "core/utf.h"
 #include "plateforme/plateforme.h"
+#include "settings/sauvegarde_lue.h"
 
 namespace {
 Racine racine(const std::string& root) { return root == "HKLM" ? Racine::HKLM : Racine::HKCU; }
@@ -19,29 +20,16 @@ void to_json(json& j, const RegValue& v) {
          {"data", v.Data.empty() ? json(nullptr) : json(base64(v.Data))}};
 }
 
-// Absent fields keep their zero value; a field of the wrong type refuses the record.
+// A value recorded as absent carries neither type nor bytes.
 void from_json(const json& j, RegValue& v) {
-    if (!j.is_object()) throw std::invalid_argument("RegValue");
-    const auto champ = [&](const char* cle) {
-        auto it = j.find(cle);
-        return it == j.end() || it->is_null() ? nullptr : &*it;
-    };
-    RegValue lu;
-    if (auto* existe = champ("exists")) {
-        if (!existe->is_boolean()) throw std::invalid_argument("RegValue");
-        lu.Exists = existe->get<bool>();
-    }
-    if (auto* type = champ("type")) {
-        if (!type->is_number_unsigned() || type->get<std::uint64_t>() > 0xFFFFFFFFu) {
-            throw std::invalid_argument("RegValue");
-        }
-        lu.Type = type->get<std::uint32_t>();
-    }
-    if (auto* data = champ("data")) {
-        auto octets = data->is_string() ? depuisBase64(data->get<std::string>()) : std::nullopt;
-        if (!octets) throw std::invalid_argument("RegValue");
+    const champsSauvegarde champs(j);
+    RegValue lu{champs.booleen("exists"), champs.entier32("type"), {}};
+    if (const auto data = champs.texteFacultatif("data")) {
+        auto octets = depuisBase64(*data);
+        exiger(octets.has_value());
         lu.Data = std::move(*octets);
     }
+    exiger(lu.Exists || (lu.Type == 0 && lu.Data.empty()));
     v = std::move(lu);
 }
 

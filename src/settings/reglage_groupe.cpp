@@ -1,6 +1,7 @@
 #include "settings/reglage_groupe.h"
 
 #include "core/donnees.h"
+#include "settings/sauvegarde_lue.h"
 
 reglageGroupe::reglageGroupe(InfoReglage info, std::vector<std::shared_ptr<Reglage>> parts)
     : reglageDecrit(std::move(info)), parts_(std::move(parts)) {}
@@ -15,7 +16,7 @@ bool reglageGroupe::EstActif() {
 
 // A part already in force is skipped: it gets no backup and stays as it was on undo.
 Statut reglageGroupe::Appliquer() {
-    if (!aSauvegarde(info().ID)) sauvegarder(info().ID, true);
+    if (!aSauvegarde(info().ID)) sauvegarder(info().ID, marqueur{});
     for (const auto& part : parts_) {
         if (part->EstActif()) continue;
         if (auto e = part->Appliquer()) return e;
@@ -26,6 +27,9 @@ Statut reglageGroupe::Appliquer() {
 Statut reglageGroupe::Annuler() {
     for (const auto& part : parts_) {
         if (auto e = part->Annuler()) return e;
+    }
+    if (const auto marque = lireSauvegardeVerifiee<marqueur>(info().ID); !marque) {
+        return marque.erreur();
     }
     supprimerSauvegarde(info().ID);
     return {};

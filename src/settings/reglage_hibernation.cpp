@@ -3,6 +3,7 @@
 #include "core/donnees.h"
 #include "core/win32.h"
 #include "settings/registre.h"
+#include "settings/sauvegarde_lue.h"
 
 bool reglageHibernation::EstActif() {
     auto lu = regRead("HKLM", "SYSTEM\\CurrentControlSet\\Control\\Power", "HibernateEnabled");
@@ -13,7 +14,7 @@ bool reglageHibernation::EstActif() {
 // is nothing to put back, and a marker would make undo switch on what the user had off.
 Statut reglageHibernation::Appliquer() {
     if (!aSauvegarde(info().ID) && !EstActif()) {
-        if (auto e = sauvegarder(info().ID, true)) return e;
+        if (auto e = sauvegarder(info().ID, marqueur{})) return e;
     }
     if (lancer("powercfg", {"/hibernate", "off"}).erreur) {
         return echec("impossible de désactiver l'hibernation");
@@ -22,8 +23,9 @@ Statut reglageHibernation::Appliquer() {
 }
 
 Statut reglageHibernation::Annuler() {
-    bool marque = false;
-    if (!lireSauvegarde(info().ID, marque)) return {};
+    const auto marque = lireSauvegardeVerifiee<marqueur>(info().ID);
+    if (!marque) return marque.erreur();
+    if (!*marque) return {};
     if (lancer("powercfg", {"/hibernate", "on"}).erreur) {
         return echec("impossible de réactiver l'hibernation");
     }

@@ -20,6 +20,5 @@ class reglagePlan : public reglageDecrit {
     bool EstActif() override;
 
   private:
-    // The backup is written after the change, once.
-    Statut enregistrer(const std::string& origine, const std::string& applique) const;
+    Statut activerNouvelleCopie(sauvegardePlan s) const;
 };

@@ -4,46 +4,28 @@
 #include "core/win32.h"
 #include "settings/lecture_etats.h"
 #include "settings/powercfg.h"
-
-namespace {
-// A JSON number that fits an unsigned 32-bit value, whether parsed as signed or unsigned.
-std::optional<std::uint32_t> entier32(const json& j) {
-    if (!j.is_number_integer()) return std::nullopt;
-    if (j.is_number_unsigned()) {
-        const auto v = j.get<std::uint64_t>();
-        return v <= 0xFFFFFFFFu ? std::optional(static_cast<std::uint32_t>(v)) : std::nullopt;
-    }
-    const auto v = j.get<std::int64_t>();
-    return v >= 0 && v <= 0xFFFFFFFF ? std::optional(static_cast<std::uint32_t>(v)) : std::nullopt;
-}
-}  // namespace
+#include "settings/sauvegarde_lue.h"
 
 void to_json(json& j, const sauvegardePowercfg& s) { j = {{"plan", s.Plan}, {"valeur", s.Valeur}}; }
 
+// The older form, a bare number, is the value for the active plan. The plan goes to the tool
+// as an argument: only a GUID or the active plan's alias.
 void from_json(const json& j, sauvegardePowercfg& s) {
-    if (!j.is_object()) throw std::invalid_argument("sauvegardePowercfg");
-    sauvegardePowercfg lu;
-    if (auto it = j.find("plan"); it != j.end() && !it->is_null()) it->get_to(lu.Plan);
-    if (auto it = j.find("valeur"); it != j.end() && !it->is_null()) {
-        const auto valeur = entier32(*it);
-        if (!valeur) throw std::invalid_argument("sauvegardePowercfg");
+    sauvegardePowercfg lu{planCourant, 0};
+    if (j.is_number()) {
+        const auto valeur = entier32(j);
+        exiger(valeur.has_value());
         lu.Valeur = *valeur;
+    } else {
+        const champsSauvegarde champs(j);
+        lu = {champs.texte("plan"), champs.entier32("valeur")};
+        exiger(lu.Plan == planCourant || estGUID(lu.Plan));
     }
     s = std::move(lu);
 }
 
 namespace {
 constexpr const char* indisponible = "paramètre non disponible sur ce PC";
-
-// The older form of a backup: a bare number, for the active plan.
-std::optional<sauvegardePowercfg> lireSauvegardePowercfg(const std::string& id) {
-    sauvegardePowercfg s;
-    if (lireSauvegarde(id, s)) return s;
-    const auto brut = lireSauvegardeJson(id);
-    const auto valeur = brut ? entier32(*brut) : std::nullopt;
-    if (!valeur) return std::nullopt;
-    return sauvegardePowercfg{planCourant, *valeur};
-}
 }  // namespace
 
 reglagePowercfg::reglagePowercfg(InfoReglage info, std::string sous, std::string param,
@@ -90,14 +72,16 @@ Statut reglagePowercfg::Appliquer() {
 }
 
 Statut reglagePowercfg::Annuler() {
-    const auto sauvegarde = lireSauvegardePowercfg(info().ID);
-    if (!sauvegarde) return {};
-    if (auto e = ecrire(sauvegarde->Plan, sauvegarde->Valeur)) return e;
+    const auto lu = lireSauvegardeVerifiee<sauvegardePowercfg>(info().ID);
+    if (!lu) return lu.erreur();
+    if (!*lu) return {};
+    const auto& sauvegarde = **lu;
+    if (auto e = ecrire(sauvegarde.Plan, sauvegarde.Valeur)) return e;
     // The user may have switched plans since: the plan now active gets the old value too when
     // it carries this setting's value.
     const auto actif = planActif();
-    if (!actif.empty() && !egalSansCasse(actif, sauvegarde->Plan) && lire(actif) == valeur_) {
-        ecrire(actif, sauvegarde->Valeur);
+    if (!actif.empty() && !egalSansCasse(actif, sauvegarde.Plan) && lire(actif) == valeur_) {
+        if (auto e = ecrire(actif, sauvegarde.Valeur)) return e;
     }
     supprimerSauvegarde(info().ID);
     return {};

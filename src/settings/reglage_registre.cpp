@@ -2,30 +2,10 @@
 
 #include "core/donnees.h"
 #include "core/texte.h"
-
-void to_json(json& j, const sauvegardeReg& s) {
-    j = {{"Root", s.Root}, {"Path", s.Path}, {"Name", s.Name}, {"Valeur", s.Valeur}};
-    if (!s.CleCreee.empty()) j["CleCreee"] = s.CleCreee;
-}
-
-void from_json(const json& j, sauvegardeReg& s) {
-    if (!j.is_object()) throw std::invalid_argument("sauvegardeReg");
-    sauvegardeReg lu;
-    j.at("Root").get_to(lu.Root);
-    j.at("Path").get_to(lu.Path);
-    j.at("Name").get_to(lu.Name);
-    j.at("Valeur").get_to(lu.Valeur);
-    if (j.contains("CleCreee")) j.at("CleCreee").get_to(lu.CleCreee);
-    s = std::move(lu);
-}
+#include "settings/sauvegarde_lue.h"
 
 namespace {
 Statut echecValeur(const std::string& nom, const Erreur& e) { return echec(nom + " : " + e.texte); }
-
-bool memeEmplacement(const sauvegardeReg& s, const valeurReg& v) {
-    return (s.Root == "HKLM") == (v.Root == "HKLM") && egalSansCasse(s.Path, v.Path) &&
-           egalSansCasse(s.Name, v.Name);
-}
 
 std::string parent(const std::string& chemin) {
     const auto fin = chemin.rfind('\\');
@@ -38,13 +18,6 @@ Statut restaurer(const sauvegardeReg& s) {
     return s.CleCreee.empty() ? Statut{} : retirerClesCreees(s.Root, s.Path, s.CleCreee);
 }
 
-bool dansBase(const sauvegardeReg& s, const BaseCle& b) {
-    if ((s.Root == "HKLM") != (b.Root == "HKLM") || !sousCle(s.Path, b.Path)) return false;
-    for (const auto& nom : b.Noms) {
-        if (egalSansCasse(s.Name, nom)) return true;
-    }
-    return false;
-}
 }  // namespace
 
 std::string premiereCleAbsente(const std::string& root, const std::string& chemin) {
@@ -78,15 +51,13 @@ Statut restaurerValeurs(const std::vector<sauvegardeReg>& valeurs) {
     return {};
 }
 
-Statut restaurerSauvegardeReg(const std::string& id,
-                              const std::function<bool(const sauvegardeReg&)>& permis) {
-    std::vector<sauvegardeReg> sauvegarde;
-    if (!lireSauvegarde(id, sauvegarde)) return {};
+Statut restaurerSauvegardeReg(const std::string& id, const std::vector<lieuReg>& lieux) {
+    const auto lu = lireSauvegardeVerifiee<std::vector<sauvegardeReg>>(id);
+    if (!lu) return lu.erreur();
+    if (!*lu) return {};
+    const auto& sauvegarde = **lu;
     for (const auto& s : sauvegarde) {
-        const bool cleDuChemin = s.CleCreee.empty() || sousCle(s.Path, s.CleCreee);
-        if (!cleDuChemin || !permis(s)) {
-            return echec(s.Name + " : emplacement non géré par ce réglage");
-        }
+        if (!dansLieux(s, lieux)) return echec(s.Name + " : emplacement non géré par ce réglage");
     }
     if (auto e = restaurerValeurs(sauvegarde)) return e;
     supprimerSauvegarde(id);
@@ -94,8 +65,8 @@ Statut restaurerSauvegardeReg(const std::string& id,
 }
 
 reglageRegistre::reglageRegistre(InfoReglage info, std::function<std::vector<valeurReg>()> valeurs,
-                                 std::vector<BaseCle> bases)
-    : reglageDecrit(std::move(info)), valeurs_(std::move(valeurs)), bases_(std::move(bases)) {}
+                                 std::vector<lieuReg> lieux)
+    : reglageDecrit(std::move(info)), valeurs_(std::move(valeurs)), lieux_(std::move(lieux)) {}
 
 bool reglageRegistre::EstActif() {
     const auto liste = valeurs_();
@@ -129,17 +100,11 @@ Statut reglageRegistre::Appliquer() {
     return {};
 }
 
-// Only locations this setting writes itself are restored: the data file can be edited by
-// any program of the user, and undo writes with the machine's rights.
+// Only places this setting writes itself are restored: the data file can be edited by any
+// program of the user, and undo writes with the machine's rights.
 Statut reglageRegistre::Annuler() {
-    const auto fixes = bases_.empty() ? valeurs_() : std::vector<valeurReg>{};
-    return restaurerSauvegardeReg(info().ID, [&](const sauvegardeReg& s) {
-        for (const auto& v : fixes) {
-            if (memeEmplacement(s, v)) return true;
-        }
-        for (const auto& b : bases_) {
-            if (dansBase(s, b)) return true;
-        }
-        return false;
-    });
+    if (!lieux_.empty()) return restaurerSauvegardeReg(info().ID, lieux_);
+    std::vector<lieuReg> fixes;
+    for (const auto& v : valeurs_()) fixes.push_back(lieuFixe(v.Root, v.Path, v.Name));
+    return restaurerSauvegardeReg(info().ID, fixes);
 }

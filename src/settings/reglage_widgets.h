@@ -4,13 +4,19 @@
 #include "settings/registre.h"
 #include "settings/reglage.h"
 
+// What applying changed, gathered over every application: the first one may have written the
+// policy and a later one removed the package, or the other way round.
 struct sauvegardeWidgets {
-    std::string Mode;  // "registre" or "paquet"
+    // The policy value was written; `Valeur` is the value found before it.
+    bool Strategie = false;
     RegValue Valeur;
     // The highest key of the policy path that writing the value created; empty when it existed.
     std::string CleCreee = {};
+    bool Paquet = false;
 };
 
+// Mode "registre" with the policy (and "paquet": true when the package went too), mode
+// "paquet" with the package alone.
 void to_json(json& j, const sauvegardeWidgets& s);
 void from_json(const json& j, sauvegardeWidgets& s);
 
@@ -23,5 +29,6 @@ class reglageWidgets : public reglageDecrit {
     bool EstActif() override;
 
   private:
-    void nettoyerAncienneSauvegarde() const;
+    // Replaces the record before the change it announces.
+    Statut enregistrer(const sauvegardeWidgets& s) const;
 };

@@ -14,11 +14,12 @@ listeReglages& liste() {
 }
 
 const std::string idTimerGlobal = "timer-global";
-const std::string cleNoyau = "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\kernel";
-
-bool emplacementNoyau(const sauvegardeReg& s) {
-    return s.Root == "HKLM" && sousCle(s.Path, cleNoyau);
-}
+// The retired setting wrote one number at a key that always exists: nothing else, no key made.
+const lieuReg lieuTimer{"HKLM",
+                        "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\kernel",
+                        "",
+                        {"GlobalTimerResolutionRequests"},
+                        formeValeur::dword};
 }  // namespace
 
 void construireReglages(listeReglages reglages) { liste() = std::move(reglages); }
@@ -42,17 +43,17 @@ std::vector<InfoReglage> lireInfos(const listeReglages& reglages) {
 std::vector<InfoReglage> lireInfos() { return lireInfos(reglages()); }
 
 // The backup sits in a file any program of the user can edit, and is undone elevated at every
-// start: entries elsewhere than the timer's own key are dropped unread.
+// start without a click: entries elsewhere than the timer's own value are dropped unread. A backup
+// that does not decode is left as it is.
 void nettoyerTimerGlobal() {
     std::vector<sauvegardeReg> sauvegarde;
     if (!lireSauvegarde(idTimerGlobal, sauvegarde)) return;
     auto gardees = sauvegarde;
-    std::erase_if(gardees, [](const sauvegardeReg& s) { return !emplacementNoyau(s); });
+    std::erase_if(gardees, [](const sauvegardeReg& s) { return !dansLieu(s, lieuTimer); });
     if (!restaurerValeurs(gardees)) {
         supprimerSauvegarde(idTimerGlobal);
     } else if (gardees.size() != sauvegarde.size()) {
         // Kept for the next start, without what it must never restore.
-        supprimerSauvegarde(idTimerGlobal);
-        sauvegarder(idTimerGlobal, gardees);
+        remplacerSauvegardeJson(idTimerGlobal, gardees);
     }
 }

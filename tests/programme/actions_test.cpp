@@ -192,6 +192,35 @@ TEST_F(Actions, OptimisationPuisToutAnnuler) {
     EXPECT_EQ(ui.texteToast, "0 réglage remis à l'origine. Redémarre le PC pour finir.");
 }
 
+// A backup that does not decode is no success: the card says so, undo-all lists it as a
+// problem, and it stays for the user to see again.
+TEST_F(Actions, SauvegardeIllisibleSignalee) {
+    const std::string illisible = "sauvegarde illisible dans Vellumtide.json : rien n'a été remis";
+    const int i = trouver([](const InfoReglage& x) { return x.ID == "mode-jeu"; });
+    ASSERT_FALSE(reglages()[static_cast<std::size_t>(i)]->Appliquer());
+    supprimerSauvegarde("mode-jeu");
+    for (const auto* id : {"mode-jeu", "hibernation", "fps-limite"}) {
+        ASSERT_FALSE(sauvegarderJson(id, {{"x", 1}}));
+    }
+    infosAffichees = lireInfos();
+    basculerEtAttendre(i);
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_EQ(ui.texteToast, info(i).Nom + " : " + illisible);
+
+    toutAnnuler();
+    image();
+    cliquerZone("modale1");
+    attendreTache();
+    EXPECT_TRUE(ui.toastErreur);
+    const int hibernation = trouver([](const InfoReglage& x) { return x.ID == "hibernation"; });
+    for (const auto& nom : {info(i).Nom, info(hibernation).Nom, std::string("Limiteur de FPS")}) {
+        EXPECT_NE(ui.texteToast.find("\n• " + nom + " : " + illisible), std::string::npos)
+            << ui.texteToast;
+    }
+    EXPECT_TRUE(ui.texteToast.starts_with("0 réglages remis")) << ui.texteToast;
+    for (const auto* id : {"mode-jeu", "hibernation", "fps-limite"}) EXPECT_TRUE(aSauvegarde(id));
+}
+
 TEST_F(Actions, ToutDejaActif) {
     for (auto& i : infosAffichees) i.Actif = true;
     optimiserMaintenant();

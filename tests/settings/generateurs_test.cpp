@@ -61,13 +61,14 @@ InfoReglage info(const std::string& id) {
     return i;
 }
 
-sauvegardeReg enregistrement(std::string root, std::string path, std::string name,
-                             RegValue valeur) {
+sauvegardeReg enregistrement(std::string root, std::string path, std::string name, RegValue valeur,
+                             std::string creee = "") {
     sauvegardeReg s;
     s.Root = std::move(root);
     s.Path = std::move(path);
     s.Name = std::move(name);
     s.Valeur = std::move(valeur);
+    s.CleCreee = std::move(creee);
     return s;
 }
 
@@ -142,20 +143,20 @@ TEST_F(Generateurs, AllerRetourExactSurLeDemo) {
     const struct {
         const char* id;
         std::function<std::vector<valeurReg>()> valeurs;
-        std::vector<BaseCle> bases;
+        std::vector<lieuReg> lieux;
     } cas[] = {
-        {"carte-reseau", valeursCartesReseau, basesCartesReseau()},
-        {"latence-carte", valeursLatenceCarte, basesLatenceCarte()},
-        {"nagle", valeursNagle, basesNagle()},
-        {"dns", valeursDNS, basesDNS()},
-        {"msi", valeursMSI, basesMSI()},
-        {"jeux-fenetres", valeursJeuxFenetres, basesJeuxFenetres()},
-        {"svc-xbox", [] { return valeursServices(xbox); }, basesServices(xbox)},
+        {"carte-reseau", valeursCartesReseau, lieuxCartesReseau()},
+        {"latence-carte", valeursLatenceCarte, lieuxLatenceCarte()},
+        {"nagle", valeursNagle, lieuxNagle()},
+        {"dns", valeursDNS, lieuxDNS()},
+        {"msi", valeursMSI, lieuxMSI()},
+        {"jeux-fenetres", valeursJeuxFenetres, lieuxJeuxFenetres()},
+        {"svc-xbox", [] { return valeursServices(xbox); }, lieuxServices(xbox)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.id);
         const auto avant = pc().registre().exporter();
-        reglageRegistre r(info(c.id), c.valeurs, c.bases);
+        reglageRegistre r(info(c.id), c.valeurs, c.lieux);
         EXPECT_FALSE(r.EstActif());
         ASSERT_FALSE(r.Appliquer());
         ASSERT_FALSE(r.Appliquer());
@@ -323,46 +324,65 @@ TEST_F(Generateurs, SauvegardePlanteeHorsDesBases) {
     const std::vector<std::string> spouleur{"Spooler"};
     const struct {
         const char* cas;
-        std::vector<BaseCle> bases;
+        std::vector<lieuReg> lieux;
         sauvegardeReg plantee;
     } cas[] = {
-        {"autre valeur du service", basesServices(spouleur),
+        {"autre valeur du service", lieuxServices(spouleur),
          enregistrement("HKLM", services + "\\Spooler", "ImagePath", {true, 2, sz("C:\\x.exe")})},
-        {"service non listé", basesServices(spouleur),
+        {"service non listé", lieuxServices(spouleur),
          enregistrement("HKLM", services + "\\Schedule", "Start", {true, 4, {4, 0, 0, 0}})},
-        {"service au nom voisin", basesServices(spouleur),
+        {"service au nom voisin", lieuxServices(spouleur),
          enregistrement("HKLM", services + "\\SpoolerX", "Start", {true, 4, {4, 0, 0, 0}})},
-        {"clé des services", basesServices(xbox),
+        {"clé des services", lieuxServices(xbox),
          enregistrement("HKLM", services, "Start", {true, 4, {4, 0, 0, 0}})},
-        {"autre nom sous la carte", basesCartesReseau(),
+        {"autre nom sous la carte", lieuxCartesReseau(),
          enregistrement("HKLM", carte, "*EEE", {true, 1, sz("1")})},
-        {"autre classe", basesCartesReseau(),
+        {"autre classe", lieuxCartesReseau(),
          enregistrement(
              "HKLM",
              "SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e968-e325-11ce-bfc1-08002be10318}"
              "\\0000",
              "PnPCapabilities", {true, 4, {24, 0, 0, 0}})},
-        {"autre racine", basesCartesReseau(),
+        {"autre racine", lieuxCartesReseau(),
          enregistrement("HKCU", carte, "PnPCapabilities", {true, 4, {24, 0, 0, 0}})},
-        {"nom d'une autre table", basesLatenceCarte(),
+        {"nom d'une autre table", lieuxLatenceCarte(),
          enregistrement("HKLM", carte, "PnPCapabilities", {true, 4, {24, 0, 0, 0}})},
-        {"au-dessus des interfaces", basesNagle(),
+        {"au-dessus des interfaces", lieuxNagle(),
          enregistrement("HKLM", "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters",
                         "TCPNoDelay", {true, 4, {1, 0, 0, 0}})},
-        {"Nagle dans le DNS", basesDNS(),
+        {"Nagle dans le DNS", lieuxDNS(),
          enregistrement("HKLM", ethernet, "TcpAckFrequency", {false, 0, {}})},
-        {"MSI hors PCI", basesMSI(),
+        {"MSI hors PCI", lieuxMSI(),
          enregistrement("HKLM", "SYSTEM\\CurrentControlSet\\Enum\\USB\\X\\1", "MSISupported",
                         {true, 4, {1, 0, 0, 0}})},
-        {"DirectX de la machine", basesJeuxFenetres(),
+        {"DirectX de la machine", lieuxJeuxFenetres(),
          enregistrement("HKLM", directx, "DirectXUserGlobalSettings", {true, 1, sz("x")})},
+        {"sous-clé d'un service", lieuxServices(spouleur),
+         enregistrement("HKLM", services + "\\Spooler\\Sous", "Start", {true, 4, {4, 0, 0, 0}})},
+        {"sous-clé d'une interface", lieuxDNS(),
+         enregistrement("HKLM", ethernet + "\\Sous", "NameServer", {true, 1, sz("x")})},
+        {"MSI sans instance", lieuxMSI(),
+         enregistrement("HKLM", pci + "\\VEN_10DE&DEV_2786\\" + msi, "MSISupported",
+                        {true, 4, {1, 0, 0, 0}})},
+        // Keys found by enumeration existed: undo must not delete them, even empty.
+        {"interface créée", lieuxDNS(),
+         enregistrement("HKLM", ethernet, "NameServer", {false, 0, {}}, ethernet)},
+        {"instance créée", lieuxMSI(),
+         enregistrement("HKLM", carteGraphique + "\\" + msi, "MSISupported", {false, 0, {}},
+                        carteGraphique)},
+        {"type étendu", lieuxServices(xbox),
+         enregistrement("HKLM", services + "\\XblGameSave", "Start", {true, 2, sz("%x%")})},
+        {"type lien", lieuxNagle(),
+         enregistrement("HKLM", sansFil, "TCPNoDelay", {true, 6, sz("\\Registry\\Machine")})},
+        {"chemin à segment vide", lieuxNagle(),
+         enregistrement("HKLM", interfaces + "\\\\" + "x", "TCPNoDelay", {true, 4, {1, 0, 0, 0}})},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
         ASSERT_FALSE(sauvegarderJson("plante", json::array({c.plantee})));
         const auto avant = pc().registre().exporter();
         reglageRegistre r(
-            info("plante"), [] { return std::vector<valeurReg>{}; }, c.bases);
+            info("plante"), [] { return std::vector<valeurReg>{}; }, c.lieux);
         const auto e = r.Annuler();
         ASSERT_TRUE(e);
         EXPECT_EQ(e->texte, c.plantee.Name + " : emplacement non géré par ce réglage");
@@ -375,22 +395,24 @@ TEST_F(Generateurs, SauvegardePlanteeHorsDesBases) {
 // Locations inside the bases are restored, in any letter case: the registry ignores it.
 TEST_F(Generateurs, SauvegardeDansLesBasesRestauree) {
     const struct {
-        std::vector<BaseCle> bases;
+        std::vector<lieuReg> lieux;
         sauvegardeReg sauvegarde;
     } cas[] = {
-        {basesServices(xbox),
+        {lieuxServices(xbox),
          enregistrement("HKLM", services + "\\xblgamesave", "start", {true, 4, {2, 0, 0, 0}})},
-        {basesLatenceCarte(),
+        {lieuxLatenceCarte(),
          enregistrement("HKLM", wifi, "MIMOPowerSaveMode", {true, 1, sz("1")})},
-        {basesMSI(),
+        {lieuxMSI(),
          enregistrement("HKLM", carteGraphique + "\\" + msi, "MSISupported", {false, 0, {}})},
-        {basesNagle(), enregistrement("HKLM", sansFil, "TCPNoDelay", {true, 4, {0, 0, 0, 0}})},
+        {lieuxNagle(), enregistrement("HKLM", sansFil, "TCPNoDelay", {true, 4, {0, 0, 0, 0}})},
+        {lieuxMSI(), enregistrement("HKLM", carteGraphique + "\\" + msi, "MSISupported",
+                                    {false, 0, {}}, carteGraphique + "\\Device Parameters")},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.sauvegarde.Path + " : " + c.sauvegarde.Name);
         ASSERT_FALSE(sauvegarderJson("permis", json::array({c.sauvegarde})));
         reglageRegistre r(
-            info("permis"), [] { return std::vector<valeurReg>{}; }, c.bases);
+            info("permis"), [] { return std::vector<valeurReg>{}; }, c.lieux);
         ASSERT_FALSE(r.Annuler());
         const auto lu = regRead(c.sauvegarde.Root, c.sauvegarde.Path, c.sauvegarde.Name);
         EXPECT_EQ(lu->Exists, c.sauvegarde.Valeur.Exists);

@@ -14,9 +14,9 @@ InfoReglage info(const std::string& id) {
 }
 
 std::shared_ptr<reglageRegistre> reglage(const std::string& id, std::vector<valeurReg> valeurs,
-                                         std::vector<BaseCle> bases = {}) {
+                                         std::vector<lieuReg> lieux = {}) {
     return std::make_shared<reglageRegistre>(
-        info(id), [valeurs] { return valeurs; }, std::move(bases));
+        info(id), [valeurs] { return valeurs; }, std::move(lieux));
 }
 }  // namespace
 
@@ -112,7 +112,7 @@ TEST_F(ReglageRegistre, SauvegardePlanteeRefusee) {
 
     // The allowed first entry is not written either: the backup is refused as a whole.
     const auto avant = etat();
-    auto genere = reglage("genere", {}, {{"HKLM", "software\\essai", {"v"}}});
+    auto genere = reglage("genere", {}, {{"HKLM", "software\\essai", "", {"v"}}});
     EXPECT_TRUE(genere->Annuler());
     EXPECT_TRUE(aSauvegarde("genere"));
     EXPECT_EQ(etat(), avant);

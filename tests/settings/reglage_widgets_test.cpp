@@ -99,7 +99,7 @@ TEST_F(Widgets, StrategieEcriteEtRestaureeExactement) {
         EXPECT_TRUE(memeValeur(*regRead("HKLM", cle, nom), {true, 4, {0, 0, 0, 0}}));
         sauvegardeWidgets sauvegarde;
         ASSERT_TRUE(lireSauvegarde("widgets", sauvegarde));
-        EXPECT_EQ(sauvegarde.Mode, "registre");
+        EXPECT_TRUE(sauvegarde.Strategie && !sauvegarde.Paquet);
         EXPECT_TRUE(memeValeur(sauvegarde.Valeur, valeurAvant));
         ASSERT_FALSE(widgets.Annuler());
         EXPECT_EQ(pc().registre().exporter(), avant);
@@ -224,14 +224,16 @@ TEST_F(Widgets, RetraitRefuseParWindows) {
     }
 }
 
-// Another kind's backup (or a damaged one) under the ID is dropped, never acted on.
-TEST_F(Widgets, SauvegardeDUneAutreFormeAbandonnee) {
+// Another kind's backup (or a damaged one) under the ID is never acted on, nor dropped unsaid:
+// undo and apply both report it and leave everything as it is.
+TEST_F(Widgets, SauvegardeDUneAutreFormeSignalee) {
     const json plantee =
         json::array({{{"Root", "HKLM"},
                       {"Path", "SYSTEM\\CurrentControlSet\\Services\\Spooler"},
                       {"Name", "ImagePath"},
                       {"Valeur", {{"exists", true}, {"type", 2}, {"data", "QwA6AFwAeAAAAA=="}}}}});
     const auto un = json::parse(R"({"exists": true, "type": 4, "data": "AQAAAA=="})");
+    const auto absente = json::parse(R"({"exists": false, "type": 0, "data": null})");
     const json formes[] = {
         plantee,
         true,
@@ -243,25 +245,75 @@ TEST_F(Widgets, SauvegardeDUneAutreFormeAbandonnee) {
         {{"mode", "registre"},
          {"valeur", un},
          {"cleCreee", "SOFTWARE\\Policies\\Microsoft\\Dsh\\Sous"}},
+        {{"mode", "registre"}, {"valeur", un}, {"paquet", "oui"}},
+        {{"mode", "registre"}, {"valeur", {{"exists", true}, {"type", 7}, {"data", "QQAAAAAA"}}}},
+        {{"mode", "paquet"}, {"valeur", un}},
+        {{"mode", "paquet"}, {"valeur", absente}, {"paquet", false}},
     };
     for (const auto& forme : formes) {
         SCOPED_TRACE(forme.dump());
         ASSERT_FALSE(sauvegarderJson("widgets", forme));
         EXPECT_FALSE(widgets.EstActif());
         const auto avant = pc().registre().exporter();
-        ASSERT_FALSE(widgets.Annuler());
-        EXPECT_FALSE(aSauvegarde("widgets"));
-        EXPECT_EQ(pc().registre().exporter(), avant);
-
-        ASSERT_FALSE(sauvegarderJson("widgets", forme));
-        ASSERT_FALSE(widgets.Appliquer());
-        sauvegardeWidgets sauvegarde;
-        ASSERT_TRUE(lireSauvegarde("widgets", sauvegarde));
-        EXPECT_EQ(sauvegarde.Mode, "registre");
-        EXPECT_FALSE(sauvegarde.Valeur.Exists) << "the value as found, not the planted one";
-        ASSERT_FALSE(widgets.Annuler());
+        for (auto operation : {&reglageWidgets::Annuler, &reglageWidgets::Appliquer}) {
+            const auto e = (widgets.*operation)();
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->texte, "sauvegarde illisible dans Vellumtide.json : rien n'a été remis");
+            EXPECT_EQ(lireSauvegardeJson("widgets"), forme);
+            EXPECT_EQ(pc().registre().exporter(), avant);
+        }
+        supprimerSauvegarde("widgets");
     }
     EXPECT_TRUE(appels("winget").empty());
-    EXPECT_FALSE(
-        regRead("HKLM", "SYSTEM\\CurrentControlSet\\Services\\Spooler", "ImagePath")->Exists);
+    EXPECT_TRUE(appels("powershell.exe").empty());
+}
+
+// Applying again may take the other route than the first time: undo puts back both changes,
+// whichever came first, and the PC ends as it began.
+TEST_F(Widgets, LesDeuxVoiesSontDefaites) {
+    const struct {
+        const char* cas;
+        bool strategieRefuseeDAbord;
+    } cas[] = {
+        {"stratégie, puis paquet", false},
+        {"paquet, puis stratégie", true},
+    };
+    ASSERT_FALSE(regWrite("HKLM", cle, nom, 4, {1, 0, 0, 0}));
+    const auto avant = pc().registre().exporter();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        if (c.strategieRefuseeDAbord) strategieVerrouillee();
+        ASSERT_FALSE(widgets.Appliquer());
+        if (c.strategieRefuseeDAbord) {
+            pc().registre().definirPanne({});
+        } else {
+            strategieVerrouillee();
+        }
+        ASSERT_FALSE(widgets.Appliquer());
+        pc().registre().definirPanne({});
+        EXPECT_FALSE(paquetPresent());
+        EXPECT_TRUE(widgets.EstActif());
+
+        ASSERT_FALSE(widgets.Annuler());
+        EXPECT_TRUE(paquetPresent());
+        EXPECT_EQ(pc().registre().exporter(), avant);
+        EXPECT_FALSE(aSauvegarde("widgets"));
+    }
+}
+
+// Nothing changes on the PC before its backup is stored: a refused write changes nothing.
+TEST_F(Widgets, SauvegardeAvantLeChangement) {
+    for (const bool verrouillee : {false, true}) {
+        SCOPED_TRACE(verrouillee ? "paquet" : "stratégie");
+        if (verrouillee) strategieVerrouillee();
+        pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
+        const auto avant = pc().registre().exporter();
+        const auto e = widgets.Appliquer();
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(e->texte.starts_with("sauvegarde impossible : ")) << e->texte;
+        EXPECT_EQ(pc().registre().exporter(), avant);
+        EXPECT_TRUE(paquetPresent());
+        pc().registre().definirPanne({});
+        supprimerSauvegarde("widgets");
+    }
 }

@@ -133,3 +133,66 @@ TEST_F(Alimentation, Hibernation) {
     EXPECT_EQ(r.Annuler()->texte, "impossible de réactiver l'hibernation");
     EXPECT_TRUE(aSauvegarde("hibernation"));
 }
+
+// The plan active before applying must be known: without it undo could not go back, so it
+// says so and keeps the backup, and applying refuses to start.
+TEST_F(Alimentation, PlanDOrigineInconnu) {
+    reglagePlan r(info("plan-alim"));
+    const sauvegardePlan inconnu{"", guidPerformancesElevees};
+    ASSERT_FALSE(sauvegarder("plan-alim", inconnu));
+    const auto e = r.Annuler();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->texte,
+              "ancien plan d'alimentation inconnu : choisis-le dans les options d'alimentation "
+              "de Windows");
+    EXPECT_EQ(*lireSauvegardeJson("plan-alim"), json(inconnu));
+    supprimerSauvegarde("plan-alim");
+
+    modifier([](json& p) { p["actif"] = "introuvable"; });
+    const auto avant = powercfg();
+    const auto refus = r.Appliquer();
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->texte, "impossible de lire le plan d'alimentation actif");
+    EXPECT_EQ(powercfg(), avant);
+    EXPECT_FALSE(aSauvegarde("plan-alim"));
+}
+
+// The plan is recorded before it changes: when the data file cannot be written, nothing is
+// activated nor copied.
+TEST_F(Alimentation, PlanSauvegardeAvantLeChangement) {
+    for (const bool cache : {false, true}) {
+        SCOPED_TRACE(cache ? "plan caché" : "plan visible");
+        modifier([&](json& p) { plan(p, guidPerformancesElevees)["cache"] = cache; });
+        pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
+        const auto avant = powercfg();
+        reglagePlan r(info("plan-alim"));
+        ASSERT_TRUE(r.Appliquer());
+        EXPECT_EQ(powercfg(), avant);
+        supprimerSauvegarde("plan-alim");
+    }
+}
+
+// Undo writes the recorded plan, then the active one when it carries this setting's value:
+// a refusal of either is reported and the backup kept for the next undo.
+TEST_F(Alimentation, ParametreAnnulationRefuseeGardeLaSauvegarde) {
+    ASSERT_FALSE(procMinimum.Appliquer());
+    lancer("powercfg", {"/setactive", guidPerformancesElevees});
+    ASSERT_FALSE(procMinimum.Appliquer());
+    for (const auto& refuse : {equilibre, std::string(guidPerformancesElevees)}) {
+        SCOPED_TRACE(refuse);
+        pc().processus().definir("powercfg", [&, refuse](const AppelOutil& appel) {
+            const auto& a = appel.arguments;
+            if (a.size() > 1 && a[0] == "/setacvalueindex" && a[1] == refuse) {
+                return ReponseOutil{"Invalid Parameters\r\n", 1};
+            }
+            ReponseOutil reponse;
+            pc().modifierEtatOutils(
+                [&](json& e) { reponse = executerOutil(e, "powercfg", a, {&pc().registre()}); });
+            return reponse;
+        });
+        const auto e = procMinimum.Annuler();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->texte, "paramètre non disponible sur ce PC");
+        EXPECT_TRUE(aSauvegarde("boost-cpu-min"));
+    }
+}
