@@ -57,3 +57,7 @@ target_link_libraries(banc_bascule PRIVATE pc_simule vellumtide_windows avertiss
 # The window's frame composition; the program's resources give it the real logo.
 add_executable(banc_peinture bancs/peinture.cpp bancs/pc_windows.cpp res/vellumtide.rc)
 target_link_libraries(banc_peinture PRIVATE vellumtide_windows avertissements)
+
+# The idle benchmark's baseline: a window and its message loop, nothing else.
+add_executable(fenetre_minimale WIN32 bancs/fenetre_minimale.cpp)
+target_link_libraries(fenetre_minimale PRIVATE avertissements)
