@@ -1,50 +1,109 @@
 #!/usr/bin/env bash
-# Processor time the program costs while nobody touches it: shown on its home page, then
-# minimised, each for VELLUMTIDE_DUREE_REPOS seconds (60 by default). Counts user + system
-# time of the Vellumtide.exe process and, apart, of the prefix's wineserver, which serves
-# every system call Wine forwards. Prints figures; asserts nothing.
+# What the program costs while nobody touches it, beside the least a window program costs:
+# fenetre_minimale.exe (a window and GetMessage) runs on the same display, in the same prefix,
+# over the same seconds. Both shown and still (Vellumtide on its home page), then both
+# minimised, each for VELLUMTIDE_DUREE_REPOS seconds (30 by default). For each program:
+# processor time as a percentage of one core, and resident memory (VmRSS) at the end of the
+# interval. The prefix's wineserver serves both and is shown apart. Prints figures and whether
+# the targets hold; asserts nothing.
 set -euo pipefail
 # shellcheck source=tests/e2e/harnais.sh
 source "$(dirname "$0")/../tests/e2e/harnais.sh"
 
-duree=${VELLUMTIDE_DUREE_REPOS:-60}
-tics=$(getconf CLK_TCK)
+duree=${VELLUMTIDE_DUREE_REPOS:-30}
 
-# utime + stime, in clock ticks (fields 14 and 15; the name has no spaces here).
-tics_processeur() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Nanoseconds on a processor per thread, "tid ns" lines: utime + stime count 10 ms ticks,
+# too coarse for a program that idles at a few milliseconds in 30 s.
+ns_fils() {
+  local f
+  for f in /proc/"$1"/task/*/schedstat; do
+    [ -r "$f" ] && echo "$(basename "$(dirname "$f")") $(cut -d' ' -f1 "$f")"
+  done 2>/dev/null || true
+}
+# What the threads used between two readings: a thread born meanwhile counts whole, one that
+# ended meanwhile is lost (its last moments only).
+ns_entre() {
+  awk 'NR == FNR { avant[$1] = $2; next } { s += $2 - ($1 in avant ? avant[$1] : 0) }
+       END { printf "%.0f", s }' "$1" <(ns_fils "$2")
+}
+memoire_ko() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+pourcent() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.3f", 100 * n / 1e9 / s }'; }
+mo() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+charge() { cut -d' ' -f1-3 /proc/loadavg; }
 
-secondes() { awk -v t="$1" -v f="$tics" 'BEGIN { printf "%.2f", t / f }'; }
-
-mesurer() {
-  local etat=$1 programme0 serveur0
-  programme0=$(tics_processeur "$HARNAIS_PID")
-  serveur0=$(tics_processeur "$serveur")
-  sleep "$duree"
-  printf '[ chiffres ] repos, %s, %d s : Vellumtide.exe %s s de processeur, wineserver %s s\n' \
-    "$etat" "$duree" \
-    "$(secondes $(($(tics_processeur "$HARNAIS_PID") - programme0)))" \
-    "$(secondes $(($(tics_processeur "$serveur") - serveur0)))"
+# Minimising goes through the window manager, as a click on the taskbar would: it needs one.
+# A display the harness made has none; twm, told to keep windows where they ask to be.
+gestionnaire_fenetres() {
+  [ -n "$HARNAIS_XVFB_PID" ] || return 0
+  command -v twm >/dev/null || harnais_echec "twm manque : scripts/installer.sh l'installe" || return 1
+  # The display has only its built-in "fixed" font: without it twm does not start.
+  {
+    printf 'UsePPosition "on"\nRandomPlacement\nNoTitle\n'
+    printf '%s "fixed"\n' TitleFont ResizeFont MenuFont IconFont IconManagerFont
+  } >"$HARNAIS_TRAVAIL/twmrc"
+  twm -display "$DISPLAY" -f "$HARNAIS_TRAVAIL/twmrc" </dev/null >/dev/null 2>&1 &
+  sleep 1
 }
 
-# Without a window manager an iconify request is not acted on: the window then minimises
-# through its own title-bar button, as the user would do it. The X window keeps showing its
-# last picture, but the program holds it minimised and paints nothing.
-minimiser() {
-  xdotool windowminimize "$HARNAIS_FENETRE" 2>/dev/null || true
-  sleep 1
-  if xwininfo -id "$HARNAIS_FENETRE" | grep -q 'IsViewable'; then
-    cliquer 1251 19
-    sleep 1
-  fi
+lancer_minimale() {
+  cp "$HARNAIS_CONSTRUCTION/fenetre_minimale.exe" "$WINEPREFIX/drive_c/"
+  (cd "$WINEPREFIX/drive_c" \
+    && exec wine 'C:\fenetre_minimale.exe' "$HARNAIS_LARGEUR" "$HARNAIS_HAUTEUR" \
+      </dev/null >/dev/null 2>&1) &
+  minimale_fenetre=$(timeout 60 xdotool search --sync --onlyvisible --name '^Fenetre minimale$' \
+    2>/dev/null | head -n 1)
+  [ -n "$minimale_fenetre" ] || harnais_echec "la fenêtre minimale n'est pas apparue" || return 1
+  minimale_pid=$(xdotool getwindowpid "$minimale_fenetre")
+}
+
+# The window manager unmaps an iconified window and marks it so.
+reduite() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+
+reduire() {
+  local fenetre
+  for fenetre in "$HARNAIS_FENETRE" "$minimale_fenetre"; do
+    xdotool windowminimize "$fenetre"
+    attendre_pendant 5 reduite "$fenetre" || harnais_echec "fenêtre $fenetre pas réduite" || return 1
+  done
+}
+
+verdict() { if awk "BEGIN { exit !($1) }"; then echo "tenue"; else echo "MANQUÉE"; fi; }
+
+# One interval for both programs; sets cpu_v, cpu_m (percent of a core), mem_v, mem_m (kB).
+mesurer() {
+  local etat=$1 t0 t1 secondes
+  ns_fils "$HARNAIS_PID" >"$HARNAIS_TRAVAIL/v0"
+  ns_fils "$minimale_pid" >"$HARNAIS_TRAVAIL/m0"
+  ns_fils "$serveur" >"$HARNAIS_TRAVAIL/s0"
+  t0=$(date +%s.%N)
+  local charge_avant
+  charge_avant=$(charge)
+  sleep "$duree"
+  t1=$(date +%s.%N)
+  secondes=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
+  cpu_v=$(pourcent "$(ns_entre "$HARNAIS_TRAVAIL/v0" "$HARNAIS_PID")" "$secondes")
+  cpu_m=$(pourcent "$(ns_entre "$HARNAIS_TRAVAIL/m0" "$minimale_pid")" "$secondes")
+  mem_v=$(memoire_ko "$HARNAIS_PID")
+  mem_m=$(memoire_ko "$minimale_pid")
+  printf '[ chiffres ] repos, %s, %d s (charge %s → %s) : Vellumtide.exe %s %% d'"'"'un cœur, %s Mo ; fenêtre minimale %s %%, %s Mo ; wineserver %s %%\n' \
+    "$etat" "$duree" "$charge_avant" "$(charge)" "$cpu_v" "$(mo "$mem_v")" "$cpu_m" \
+    "$(mo "$mem_m")" "$(pourcent "$(ns_entre "$HARNAIS_TRAVAIL/s0" "$serveur")" "$secondes")"
 }
 
 harnais_preparer
+gestionnaire_fenetres
 harnais_lancer
+lancer_minimale
 serveur=$(harnais_pid_wineserver)
-# The pointer away from the window, and the start-up work (loader, first readings) over.
-xdotool mousemove 0 0
-sleep 5
-mesurer "fenêtre affichée sur l'accueil"
-minimiser
-mesurer "fenêtre réduite"
+# The pointer away from both windows, and the start-up work (loader, first readings) over.
+xdotool mousemove 1599 999
+sleep 10
+
+mesurer "fenêtres affichées, immobiles"
+echo "[ chiffres ] cible affichée : processeur ≤ 2 × la fenêtre minimale : $(verdict "$cpu_v <= 2 * $cpu_m")"
+
+reduire
+sleep 2
+mesurer "fenêtres réduites"
+echo "[ chiffres ] cible réduite : processeur ≤ la fenêtre minimale : $(verdict "$cpu_v <= $cpu_m") ; mémoire ≤ la sienne + 10 Mo : $(verdict "$mem_v <= $mem_m + 10240")"
 harnais_forcer

@@ -1,7 +1,9 @@
 // The cost of one full frame as the window composes it: the background copied into the
 // 32-bit back buffer, then the frame drawn over it through GDI+, at the window's size for
 // scale 1.0 and 1.5, on the data of the PC it runs on. The copy to the screen is left out:
-// there is no window here. Prints figures; asserts nothing.
+// there is no window here. Beside it, the least any frame costs, a bare clear of the whole
+// buffer and its copy to another one as big, so each frame also reads as a multiple of that.
+// Prints figures; asserts nothing.
 #include "core/donnees.h"
 #include "core/win32.h"
 #include "interface/langue.h"
@@ -70,11 +72,12 @@ struct Mesure {
     double mediane;
 };
 
-Mesure mesurer(TamponsPeinture& tampons) {
+template <typename Tracer>
+Mesure mesurer(Tracer tracer) {
     std::vector<double> ms;
     for (int i = 0; i < imagesDeChauffe + imagesMesurees; ++i) {
         const auto debut = std::chrono::steady_clock::now();
-        tampons.composer();
+        tracer();
         GdiFlush();
         const std::chrono::duration<double, std::milli> duree =
             std::chrono::steady_clock::now() - debut;
@@ -82,6 +85,18 @@ Mesure mesurer(TamponsPeinture& tampons) {
     }
     std::sort(ms.begin(), ms.end());
     return {ms.front(), ms[ms.size() / 2]};
+}
+
+// Cleared to the window's background, then copied whole, as the window gets every frame.
+Mesure mesurerNu(const TamponDIB& arriere, const TamponDIB& copie) {
+    using PinceauGdi = Poignee<HBRUSH, DeleteObject>;
+    const PinceauGdi fond(CreateSolidBrush(RGB(0x0B, 0x09, 0x11)));
+    const RECT tout{0, 0, arriere.largeur(), arriere.hauteur()};
+    return mesurer([&] {
+        FillRect(arriere.contexte(), &tout, fond.get());
+        BitBlt(copie.contexte(), 0, 0, arriere.largeur(), arriere.hauteur(), arriere.contexte(), 0,
+               0, SRCCOPY);
+    });
 }
 }  // namespace
 
@@ -106,14 +121,21 @@ int main() {
             std::printf("[ chiffres ] peinture %dx%d : tampons impossibles\n", largeur, hauteur);
             continue;
         }
+        const auto copie = creerDIB(ecran.get(), largeur, hauteur);
+        if (!copie) continue;
+        const Mesure nu = mesurerNu(tampons.arriere(), *copie);
+        std::printf(
+            "[ chiffres ] peinture %dx%d (échelle %.1f), effacement et copie nus : %.2f ms min, "
+            "%.2f ms médiane par image (%d images)\n",
+            largeur, hauteur, static_cast<double>(e), nu.min, nu.mediane, imagesMesurees);
         for (const Scene& scene : scenes) {
             preparer(scene);
-            const Mesure m = mesurer(tampons);
+            const Mesure m = mesurer([&tampons] { tampons.composer(); });
             std::printf(
                 "[ chiffres ] peinture %dx%d (échelle %.1f), %s : %.2f ms min, %.2f ms médiane "
-                "par image (%d images)\n",
+                "par image (%d images), %.1f × l'effacement et copie nus\n",
                 largeur, hauteur, static_cast<double>(e), scene.nom, m.min, m.mediane,
-                imagesMesurees);
+                imagesMesurees, m.mediane / nu.mediane);
         }
     }
     installerPlateforme({});

@@ -22,8 +22,10 @@ class FenetreSimulee : public ServiceFenetre {
     RectPixels ecranUtile() override { return ecran_; }
     bool creer(RectPixels place) override;
     void montrer(bool minimisee) override;
+    void minuterie(bool enMarche) override { minuterie_ = enMarche; }
     void boucle() override {}
     void invalider() override { ++invalidations_; }
+    void libererTampons() override { ++liberations_; }
     void reveiller() override { ++reveils_; }
     void capturerSouris() override { capture_ = true; }
     void relacherSouris() override { capture_ = false; }
@@ -60,6 +62,8 @@ class FenetreSimulee : public ServiceFenetre {
     bool montree() const { return montree_; }
     bool capture() const { return capture_; }
     int invalidations() const { return invalidations_; }
+    int liberations() const { return liberations_; }
+    bool minuterie() const { return minuterie_; }
     int reveils() const { return reveils_; }
     int suivis() const { return suivis_; }
     int focus() const { return focus_; }
@@ -78,6 +82,8 @@ class FenetreSimulee : public ServiceFenetre {
     std::optional<std::pair<int, int>> curseur_;
     bool capture_ = false;
     int invalidations_ = 0;
+    int liberations_ = 0;
+    bool minuterie_ = false;
     std::atomic<int> reveils_ = 0;
     int suivis_ = 0;
     int focus_ = 0;

@@ -130,8 +130,10 @@ class FenetreRelais : public ServiceFenetre {
     RectPixels ecranUtile() override { return cible_.ecranUtile(); }
     bool creer(RectPixels place) override { return cible_.creer(place); }
     void montrer(bool minimisee) override { cible_.montrer(minimisee); }
+    void minuterie(bool enMarche) override { cible_.minuterie(enMarche); }
     void boucle() override { cible_.boucle(); }
     void invalider() override { cible_.invalider(); }
+    void libererTampons() override { cible_.libererTampons(); }
     void reveiller() override { cible_.reveiller(); }
     void capturerSouris() override { cible_.capturerSouris(); }
     void relacherSouris() override { cible_.relacherSouris(); }

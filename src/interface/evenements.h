@@ -11,7 +11,8 @@ void peindreFond(Surface& s);
 void peindreCadre(Surface& s);
 // After the frame reached the window: unplaced edit fields hide, hover is re-read if due.
 void apresPeinture();
-// Frames must keep coming (something moves or a task runs): the loop paces them itself.
+// Frames must keep coming (something moves or a task runs, and the window is on screen):
+// the loop paces them itself.
 bool imagesEnContinu();
 
 void sourisBouge(int x, int y, bool boutonGauche);
@@ -32,6 +33,9 @@ void champModifie(Champ champ);
 void seconde();
 // Given once by the program before the window exists.
 void surSeconde(std::function<void()> action);
+// The window went to the taskbar, or came back from it.
+void fenetreReduite();
+void fenetreRendue();
 
 // Creates the window and its fields and shows it; then runs until it is destroyed.
 void creerFenetre();

@@ -46,7 +46,31 @@ void creerFenetre() {
     }
     creerChamps();
     suivreLaLangue();
+    ui.minimisee = globales.demarrage;
     f.montrer(globales.demarrage);
 }
 
 void boucleMessages() { plateforme().fenetre->boucle(); }
+
+// Minimised while a game runs for hours: the frame buffers would only hold memory, and the
+// tick would wake the program for nobody.
+void fenetreReduite() {
+    ui.minimisee = true;
+    plateforme().fenetre->libererTampons();
+    reglerMinuterie();
+}
+
+void fenetreRendue() {
+    if (!ui.minimisee) return;
+    ui.minimisee = false;
+    redessiner();
+}
+
+void reglerMinuterie() {
+    const bool besoin = !ui.minimisee && !ui.vivants.empty();
+    if (besoin == ui.minuterieEnMarche) return;
+    ui.minuterieEnMarche = besoin;
+    plateforme().fenetre->minuterie(besoin);
+    // Nothing was sampled while the timer slept: the frame just drawn gets fresh figures.
+    if (besoin) seconde();
+}

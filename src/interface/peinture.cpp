@@ -64,6 +64,7 @@ void peindreCadre(Surface& s) {
     ui.autreAnim = false;
     ui.zones.clear();
     ui.champsPlaces.clear();
+    ui.vivants.clear();
     ui.debutZonesDefil = -1;
     ui.finZonesDefil = -1;
     dessin d(s);
@@ -72,10 +73,11 @@ void peindreCadre(Surface& s) {
 
 void apresPeinture() {
     masquerChampsNonPlaces();
+    reglerMinuterie();
     if (!ui.defilParCache && ui.survolARevoir) {
         ui.survolARevoir = false;
         revoirSurvol();
     }
 }
 
-bool imagesEnContinu() { return ui.animEnCours || ui.occupe; }
+bool imagesEnContinu() { return !ui.minimisee && (ui.animEnCours || ui.occupe); }

@@ -158,7 +158,10 @@ void champModifie(Champ champ) {
 
 void surSeconde(std::function<void()> action) { rafraichissement() = std::move(action); }
 
+// A minimised window shows no figure: nothing to sample for it, nothing to repaint. A tick
+// already queued when it was minimised may still come.
 void seconde() {
+    if (ui.minimisee) return;
     if (rafraichissement()) rafraichissement()();
-    if (ui.pageCourante == 0 || ui.pageCourante == 2 || toastVisible()) redessiner();
+    if (vivantsChanges()) redessiner();
 }

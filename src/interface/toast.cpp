@@ -24,6 +24,8 @@ void dessinerToast(dessin& d) {
         if (!visible) ui.texteToast.clear();
         return;
     }
+    // Its time running out changes nothing else: the tick sees it and brings the fade.
+    if (visible) vivant([] { return toastVisible() ? 1.0 : 0.0; });
     const float h = d.mesure(ui.texteToast, 0, true, largeurTexte, 14).h;
     const float e = 32 + h;
     // Anchored at the bottom: a long text grows the box upward.

@@ -81,6 +81,17 @@ void revoirSurvol() {
     }
 }
 
+double vivant(std::function<double()> lire) {
+    const double valeur = lire();
+    ui.vivants.emplace_back(std::move(lire), valeur);
+    return valeur;
+}
+
+bool vivantsChanges() {
+    return std::any_of(ui.vivants.begin(), ui.vivants.end(),
+                       [](const auto& v) { return v.first() != v.second; });
+}
+
 float animV(const std::string& cle, float cible, float vitesse, float epsilon) {
     auto [it, nouveau] = ui.valeursAnim.try_emplace(cle, cible);
     float& valeur = it->second;

@@ -79,6 +79,12 @@ struct EtatUI {
     int finZonesDefil = -1;
 
     double derniereImage = -1;  // time of the previous paint, seconds
+    // In the taskbar: nothing is painted and nothing is sampled for the pages.
+    bool minimisee = false;
+    // The one-second timer runs: only while a frame on screen shows a live reading.
+    bool minuterieEnMarche = false;
+    // The live readings the last full frame drew, each with the value it showed.
+    std::vector<std::pair<std::function<double()>, double>> vivants;
 
     // The menu's opening: its target, and the value and time when the target last changed.
     float menuCible = 0;
@@ -122,6 +128,13 @@ float zoneClic(const std::string& id, std::function<void()> action, float x, flo
 // The hit test on device coordinates: the last registered zone containing the point.
 const zone* zoneA(float x, float y);
 void revoirSurvol();
+
+// A reading that changes with no event to tell (a sampled figure, the clock): read now for
+// the frame being drawn, and read again by the tick, which repaints only when one moved.
+double vivant(std::function<double()> lire);
+bool vivantsChanges();
+// Starts the one-second timer when the window shows live readings, stops it otherwise.
+void reglerMinuterie();
 
 float animV(const std::string& cle, float cible, float vitesse, float epsilon);
 float anim(const std::string& cle, float cible);

@@ -24,12 +24,16 @@ class ServiceFenetre {
     virtual RectPixels ecranUtile() = 0;
     // Creates the hidden window at that place with rounded corners and the dark frame.
     virtual bool creer(RectPixels place) = 0;
-    // Shows it (minimised without activation when asked) and starts the one-second timer.
+    // Shows it, minimised without activation when asked.
     virtual void montrer(bool minimisee) = 0;
+    // The one-second timer runs, or stops.
+    virtual void minuterie(bool enMarche) = 0;
     // Runs the message loop until the window is destroyed.
     virtual void boucle() = 0;
     // The whole client area needs painting.
     virtual void invalider() = 0;
+    // The off-screen buffers go while nothing is shown; the next paint makes them again.
+    virtual void libererTampons() = 0;
     // Wakes the interface thread to drain its queue; callable from any thread.
     virtual void reveiller() = 0;
     virtual void capturerSouris() = 0;

@@ -166,6 +166,7 @@ TEST_F(TestUI, DemarrageAutomatiqueMinimise) {
     creerFenetre();
     globales.demarrage = false;
     EXPECT_TRUE(pc().fenetre().minimisee());
+    EXPECT_TRUE(ui.minimisee) << "nothing is sampled for it until it is shown";
     const auto& champs = pc().fenetre().champs();
     ASSERT_EQ(champs.size(), 4u);
     EXPECT_EQ(champs[1].indication, "Recherche ton optimisation…");

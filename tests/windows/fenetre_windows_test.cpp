@@ -135,6 +135,16 @@ TEST_F(TamponsPeintureTest, RefaitsSeulementQuandLaTailleChange) {
     EXPECT_FALSE(tampons.preparer(ecran_.get(), 0, 0)) << "a minimised window has no client area";
 }
 
+TEST_F(TamponsPeintureTest, LiberesPuisRefaitsParLaPeintureSuivante) {
+    TamponsPeinture tampons;
+    ASSERT_TRUE(tampons.preparer(ecran_.get(), 200, 100));
+    tampons.liberer();
+    EXPECT_FALSE(tampons.presents());
+    ASSERT_TRUE(tampons.preparer(ecran_.get(), 200, 100));
+    tampons.composer();
+    EXPECT_EQ(rgb(tampons.arriere(), 190, 80), fondFenetre) << "the background is drawn again";
+}
+
 bool affichagePresent() {
     HWND essai = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
@@ -367,6 +377,18 @@ TEST_F(FenetreWindowsTest, PeintureCacheLesChampsNonPlaces) {
     fenetre_->montrerChamp(champsUI.mot, true);
     fenetre_->montrer(false);
     EXPECT_EQ(GetWindowLongW(champ(champsUI.mot), GWL_STYLE) & WS_VISIBLE, 0);
+}
+
+// Another window maximised or restored says nothing of this one.
+TEST_F(FenetreWindowsTest, ReductionEtRetourVersLInterface) {
+    SendMessageW(h_, WM_SIZE, SIZE_MINIMIZED, 0);
+    EXPECT_TRUE(ui.minimisee);
+    for (const WPARAM autre : {SIZE_MAXHIDE, SIZE_MAXSHOW}) {
+        SendMessageW(h_, WM_SIZE, autre, 0);
+        EXPECT_TRUE(ui.minimisee) << autre;
+    }
+    SendMessageW(h_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(place.w, place.h));
+    EXPECT_FALSE(ui.minimisee);
 }
 
 TEST_F(FenetreWindowsTest, LogoDecodeUneFois) {

@@ -19,8 +19,6 @@ constexpr DWORD attributCoins = 33;
 constexpr DWORD coinsArrondis = 2;
 constexpr DWORD attributCadreSombre = 20;
 constexpr float hauteurPoliceChamps = 15;
-// While minimised nothing is painted, but the frame regime keeps the queue served.
-constexpr DWORD pauseMinimiseeMs = 50;
 // Stands in for one display refresh when the compositor cannot be waited for.
 constexpr DWORD pauseSansCompositeurMs = 7;
 
@@ -120,11 +118,21 @@ void FenetreWindows::montrer(bool minimisee) {
     if (!f) return;
     ShowWindow(f, minimisee ? SW_SHOWMINNOACTIVE : SW_SHOW);
     UpdateWindow(f);
-    SetTimer(f, minuterieSeconde, periodeSecondeMs, nullptr);
 }
 
-// Paced by the compositor while something moves or a task runs; otherwise it sleeps in
-// GetMessage and the window repaints only when invalidated.
+void FenetreWindows::minuterie(bool enMarche) {
+    HWND f = fenetre_.get();
+    if (!f) return;
+    if (enMarche) {
+        SetTimer(f, minuterieSeconde, periodeSecondeMs, nullptr);
+    } else {
+        KillTimer(f, minuterieSeconde);
+    }
+}
+
+// Paced by the compositor while something moves or a task runs on screen; otherwise, and
+// always while minimised, it sleeps in GetMessage: workers, timers and the user wake it, and
+// the window repaints only when invalidated.
 void FenetreWindows::boucle() {
     HWND f = fenetre_.get();
     if (!f) return;
@@ -137,10 +145,8 @@ void FenetreWindows::boucle() {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (!distribuer(message)) return;
         }
-        if (IsIconic(f)) {
-            Sleep(pauseMinimiseeMs);
-            continue;
-        }
+        // One of those messages may have minimised the window.
+        if (!imagesEnContinu()) continue;
         InvalidateRect(f, nullptr, FALSE);
         UpdateWindow(f);
         if (!dwm() || FAILED(dwm()->DwmFlush())) Sleep(pauseSansCompositeurMs);
@@ -150,6 +156,8 @@ void FenetreWindows::boucle() {
 void FenetreWindows::invalider() {
     if (HWND f = fenetre_.get()) InvalidateRect(f, nullptr, FALSE);
 }
+
+void FenetreWindows::libererTampons() { tampons_.liberer(); }
 
 void FenetreWindows::reveiller() {
     if (HWND f = destinataire_) PostMessageW(f, messageReveil, 0, 0);

@@ -27,8 +27,10 @@ class FenetreWindows final : public ServiceFenetre {
     RectPixels ecranUtile() override;
     bool creer(RectPixels place) override;
     void montrer(bool minimisee) override;
+    void minuterie(bool enMarche) override;
     void boucle() override;
     void invalider() override;
+    void libererTampons() override;
     void reveiller() override;
     void capturerSouris() override;
     void relacherSouris() override;
@@ -61,6 +63,7 @@ class FenetreWindows final : public ServiceFenetre {
     void peindre();
     LRESULT couleursChamp(HDC contexte);
     void commande(WPARAM w, LPARAM l);
+    void taille(WPARAM w);
 
     Fenetre fenetre_;
     // What other threads post to: cleared when the window is destroyed.

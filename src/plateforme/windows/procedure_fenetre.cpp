@@ -65,6 +65,14 @@ LRESULT FenetreWindows::couleursChamp(HDC contexte) {
     return reinterpret_cast<LRESULT>(fondChamps_.get());
 }
 
+void FenetreWindows::taille(WPARAM w) {
+    if (w == SIZE_MINIMIZED) {
+        fenetreReduite();
+    } else if (w == SIZE_RESTORED) {
+        fenetreRendue();
+    }
+}
+
 void FenetreWindows::commande(WPARAM w, LPARAM l) {
     if (HIWORD(w) != notificationChangement) return;
     if (auto champ = champs_.numero(reinterpret_cast<HWND>(l))) champModifie(*champ);
@@ -92,6 +100,9 @@ LRESULT FenetreWindows::traiter(HWND fenetre, UINT message, WPARAM w, LPARAM l) 
             return testZone(fenetre, l);
         case WM_COMMAND:
             commande(w, l);
+            break;
+        case WM_SIZE:
+            taille(w);
             break;
         case WM_TIMER:
             if (w == minuterieSeconde) seconde();

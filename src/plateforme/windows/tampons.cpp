@@ -55,10 +55,14 @@ std::unique_ptr<TamponDIB> creerDIB(HDC reference, int largeur, int hauteur) {
                                        hauteur);
 }
 
-bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
-    if (arriere_ && arriere_->largeur() == largeur && arriere_->hauteur() == hauteur) return true;
+void TamponsPeinture::liberer() {
     arriere_.reset();
     fond_.reset();
+}
+
+bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
+    if (arriere_ && arriere_->largeur() == largeur && arriere_->hauteur() == hauteur) return true;
+    liberer();
     auto arriere = creerDIB(reference, largeur, hauteur);
     auto fond = creerDIB(reference, largeur, hauteur);
     if (!arriere || !fond) return false;

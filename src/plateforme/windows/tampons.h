@@ -59,6 +59,9 @@ class TamponsPeinture {
     void composer();
     // Valid after a successful `preparer`.
     const TamponDIB& arriere() const { return *arriere_; }
+    // Both go; the next `preparer` makes them again.
+    void liberer();
+    bool presents() const { return arriere_ != nullptr; }
 
   private:
     std::unique_ptr<TamponDIB> arriere_;
