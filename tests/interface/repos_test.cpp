@@ -1,8 +1,10 @@
 // The idle window: a still frame is not repainted by the tick, a minimised one samples and
 // paints nothing and gives its buffers back, and coming back brings fresh figures.
 #include "diagnostics/systeme.h"
+#include "interface/evenements.h"
 #include "interface/pages.h"
 #include "interface/toast.h"
+#include "programme/tic.h"
 #include "ui_soutien.h"
 
 class Repos : public TestUI {
@@ -11,8 +13,10 @@ class Repos : public TestUI {
         TestUI::SetUp();
         mesures = Mesures{};
         pc().systeme().definirMemoire(EtatMemoire{42, 16000, 9000});
+        surSeconde(chaqueSeconde);
     }
     void TearDown() override {
+        surSeconde(nullptr);
         mesures = Mesures{};
         TestUI::TearDown();
     }
