@@ -106,8 +106,8 @@ TEST_F(Donnees_, SauvegardeNonEcriteOubliee) {
 
 TEST_F(Donnees_, FichierEndommageMisDeCote) {
     const std::string tronque = "{\"sauvegardes\": {\"mode-jeu\": [";
-    const std::string profond = "{\"sauvegardes\": {\"mode-jeu\": " + std::string(60000, '[') +
-                                std::string(60000, ']') + "}}";
+    std::string profond = "{\"sauvegardes\": {\"mode-jeu\": ";
+    profond.append(60000, '[').append(60000, ']').append("}}");
     for (const auto& abime : {tronque, profond}) {
         SCOPED_TRACE(abime.substr(0, 40));
         std::filesystem::remove(chemin + ".endommage-1765000000");
