@@ -160,6 +160,16 @@ class Banc {
         return etat;
     }
 
+    // A power parameter's backup names the plan that was active when it was applied, which may
+    // be any plan by the time undo runs: the parameter's place is the same in every plan.
+    static std::string toutPlan(std::string chemin) {
+        const std::string plans = "/plans/";
+        const auto debut = chemin.find(plans);
+        if (debut == std::string::npos) return chemin;
+        const auto numero = debut + plans.size();
+        return chemin.replace(numero, chemin.find('/', numero) - numero, "*");
+    }
+
     std::vector<std::string> outilsChanges() {
         std::vector<std::string> chemins;
         for (const auto& op : json::diff(etatDemoSansJournal_, etatSansJournal())) {
@@ -206,7 +216,7 @@ class Banc {
                     cle = cle.substr(0, cle.rfind('\\') == std::string::npos ? 0 : cle.rfind('\\'));
                 } while (!cle.empty() && !reference_.cleExiste(t.racine, cle));
             }
-            for (auto& chemin : outilsChanges()) e.outils.push_back(std::move(chemin));
+            for (const auto& chemin : outilsChanges()) e.outils.push_back(toutPlan(chemin));
         }
         oublierSauvegardes();
         remettreDemo();
@@ -237,7 +247,7 @@ class Banc {
         const auto& permis = permis_.at(id).outils;
         for (const auto& chemin : outilsChanges()) {
             const bool dedans = std::any_of(permis.begin(), permis.end(), [&](const auto& base) {
-                return sousPointeur(chemin, base);
+                return sousPointeur(toutPlan(chemin), base);
             });
             exiger(dedans, id + " change l'état des outils hors de ses emplacements : " + chemin);
         }
