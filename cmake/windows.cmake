@@ -23,7 +23,7 @@ foreach(source ${OUTILS_SIMULES})
   add_executable(simule_${outil} ${source})
   set_target_properties(simule_${outil} PROPERTIES OUTPUT_NAME ${outil}
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/simule)
-  target_link_libraries(simule_${outil} PRIVATE pc_simule avertissements)
+  target_link_libraries(simule_${outil} PRIVATE pc_simule vellumtide_windows avertissements)
 endforeach()
 
 # A library planted beside the program: it leaves a mark beside itself when loaded. The

@@ -79,7 +79,7 @@ int main() {
         return 0;
     }
     if (mode == "--vers" && arguments.size() >= 2) {
-        return fichiersWindows()->ecrire(arguments[1], liste(arguments, 2)) ? 1 : 0;
+        return fichiersWindows()->ecrireAtomique(arguments[1], liste(arguments, 2)) ? 1 : 0;
     }
     ecrire(STD_OUTPUT_HANDLE, liste(arguments, 0));
     return 0;
