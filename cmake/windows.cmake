@@ -61,6 +61,12 @@ set_tests_properties(windows_liens PROPERTIES FIXTURES_SETUP liens_plantes)
 set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED liens_plantes
   ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR};VELLUMTIDE_LIENS=C:/vellumtide-liens")
 
+# Test code and the simulated PC need no -O3: this level builds them a third faster and
+# keeps the program's own code as it ships.
+foreach(cible pc_simule tests_unitaires tests_windows)
+  target_compile_options(${cible} PRIVATE -Og)
+endforeach()
+
 # Under Wine the benchmarks measure the real system: a card's click to its toast is the
 # interface over a simulated window with the settings on the system.
 target_link_libraries(bancs_communs PUBLIC vellumtide_windows)

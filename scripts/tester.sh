@@ -83,6 +83,6 @@ phase importations "$racine/scripts/verifier-importations.sh" "$racine/build/win
 modele_prefixe &
 modele=$!
 phase "tests hote" ctest --preset hote
-phase fuzz "$racine/scripts/fuzz.sh" 5
+phase fuzz "$racine/scripts/fuzz.sh" 5 hote
 phase "tests Windows" tests_windows
 phase "bout en bout" bout_en_bout
