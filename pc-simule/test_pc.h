@@ -1,6 +1,7 @@
 #pragma once
 // Base of the host tests that run the program against the simulated PC: each test gets its
 // own temporary folder and a fresh PC whose services are installed for the program.
+#include "core/donnees.h"
 #include "pc_installe.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,11 @@ class TestPC : public ::testing::Test {
     PCSimule& pc() { return installe_->pc(); }
     // The test's own folder, with '/' separators.
     std::string dossier() const { return installe_->dossier(); }
+    // The data file lives in the test's folder and is read as at the program's start.
+    void chargerDonneesIci() {
+        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
+        chargerDonnees();
+    }
 
   private:
     std::unique_ptr<PCInstalle> installe_;

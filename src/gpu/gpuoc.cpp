@@ -3,6 +3,7 @@
 #include "gpu/carte_nv.h"
 #include "gpu/enregistrement_nv.h"
 #include "gpu/nvapi.h"
+#include "settings/sauvegarde_lue.h"
 
 #include <algorithm>
 #include <array>
@@ -132,8 +133,10 @@ Statut appliquerOC(std::int32_t coeur, std::int32_t memoire) {
 }
 
 Statut annulerOC() {
-    sauvegardeOC avant;
-    if (!lireSauvegarde(cleOC, avant)) return {};
+    const auto lu = lireSauvegardeVerifiee<sauvegardeOC>(cleOC);
+    if (!lu) return lu.erreur();
+    if (!*lu) return {};
+    const auto& avant = **lu;
     auto carte = lirePremierGPU();
     if (!carte) return carte.erreur();
     if (auto e = ecrireOC(carte->gpu, avant.Coeur, avant.Memoire, carte->info)) return e;

@@ -250,8 +250,7 @@ class SansNvidia : public TestPC {
   protected:
     void SetUp() override {
         TestPC::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
 };
 

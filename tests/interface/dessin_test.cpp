@@ -144,8 +144,7 @@ class DessinTraduit : public TestPC {
   protected:
     void SetUp() override {
         TestPC::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
         initLangue();
     }
     SurfaceEnregistree surface;

@@ -108,6 +108,11 @@ TEST_F(Demarrage, FermerPendantQuUnTravailleurTourne) {
     chargerDonnees();
     EXPECT_EXIT(
         {
+            // Its destructor runs only if closing destroys the statics the worker still uses.
+            struct Sentinelle {
+                ~Sentinelle() { std::_Exit(4); }
+            };
+            static Sentinelle sentinelle;
             std::atomic<int> tours = 0;
             std::thread([&tours] {
                 for (std::function<void()> f;; ++tours) {

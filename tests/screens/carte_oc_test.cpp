@@ -16,8 +16,7 @@ class PageOC : public TestUI {
   protected:
     void SetUp() override {
         TestUI::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
         creerFenetre();
         echelle = 1;
         carteOCUI = {};

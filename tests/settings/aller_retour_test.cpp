@@ -91,8 +91,7 @@ class AllerRetour : public TestPCDemo, public ::testing::WithParamInterface<int>
   protected:
     void SetUp() override {
         TestPCDemo::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
         liste_ = catalogue(detecterProcesseur(), detecterWifi());
         reglage_ = liste_.at(static_cast<std::size_t>(GetParam()));
         id_ = reglage_->Info().ID;

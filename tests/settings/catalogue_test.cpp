@@ -91,8 +91,7 @@ class Catalogue : public TestPCDemo {
   protected:
     void SetUp() override {
         TestPCDemo::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
     listeReglages pourCePC() { return catalogue(detecterProcesseur(), detecterWifi()); }
 };

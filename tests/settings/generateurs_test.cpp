@@ -80,8 +80,7 @@ class Generateurs : public TestPCDemo {
   protected:
     void SetUp() override {
         TestPCDemo::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
 };
 
@@ -89,8 +88,7 @@ class GenerateursPCVierge : public TestPC {
   protected:
     void SetUp() override {
         TestPC::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
     void charger(const std::string& corps) { ASSERT_FALSE(pc().registre().charger(reg(corps))); }
 };

@@ -106,8 +106,7 @@ class LectureEtats : public TestPCDemo {
   protected:
     void SetUp() override {
         TestPCDemo::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
         liste_ = catalogue(detecterProcesseur(), detecterWifi());
     }
 

@@ -24,8 +24,7 @@ class ReglageRegistre : public TestPC {
   protected:
     void SetUp() override {
         TestPC::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
     std::string etat() { return pc().registre().exporter(); }
 };
@@ -121,6 +120,13 @@ TEST_F(ReglageRegistre, SauvegardePlanteeRefusee) {
         "cle", json::array({sauvegardeReg{"HKLM", cle, "V", {}, "SYSTEM\\CurrentControlSet"}})));
     EXPECT_EQ(reglage("cle", {dw("HKLM", cle, "V", 1)})->Annuler()->texte,
               "V : emplacement non géré par ce réglage");
+    // Nor at or above the key a generated list found there.
+    ASSERT_FALSE(
+        sauvegarderJson("trouvee", json::array({sauvegardeReg{"HKLM", cle, "V", {}, cle}})));
+    const auto trouvee =
+        reglage("trouvee", {}, {{"HKLM", "software\\essai", "", {"v"}}})->Annuler();
+    ASSERT_TRUE(trouvee);
+    EXPECT_EQ(trouvee->texte, "V : emplacement non géré par ce réglage");
     EXPECT_TRUE(sousCle("SOFTWARE\\Essai\\Sous", "software\\essai"));
     EXPECT_FALSE(sousCle("SOFTWARE\\Essai2", "SOFTWARE\\Essai"));
 }

@@ -41,8 +41,7 @@ class Widgets : public TestPCDemo {
   protected:
     void SetUp() override {
         TestPCDemo::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
 
     // Windows refuses the policy key, as on editions where it is locked.

@@ -20,8 +20,7 @@ class Alimentation : public TestPCDemo {
   protected:
     void SetUp() override {
         TestPCDemo::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
     json powercfg() { return pc().etatOutils()["outils"]["powercfg"]; }
     void modifier(const std::function<void(json&)>& f) {

@@ -1,6 +1,7 @@
 // A backup the data file holds but that does not decode, in any kind: undo says so, changes
 // nothing and keeps the backup. The file is writable by any program of the user.
 #include "core/donnees.h"
+#include "gpu/gpuoc.h"
 #include "gpu/limiteur.h"
 #include "settings/powercfg.h"
 #include "settings/reglage_groupe.h"
@@ -30,8 +31,7 @@ class SauvegardesIllisibles : public TestPCDemo {
   protected:
     void SetUp() override {
         TestPCDemo::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
     std::string etat() { return pc().registre().exporter() + pc().etatOutils()["outils"].dump(2); }
 };
@@ -94,6 +94,9 @@ TEST_F(SauvegardesIllisibles, AnnulationSignaleeEtSauvegardeGardee) {
         {"fps-limite", limiteur, {{"existait", true}, {"valeur", -1}}},
         {"fps-limite", limiteur, {{"existait", 1}, {"valeur", 5}}},
         {"fps-limite", limiteur, {{"valeur", 5}}},
+        {"gpu-oc", annulerOC, {{"Coeur", 1e300}, {"Memoire", 0}}},
+        {"gpu-oc", annulerOC, {{"Coeur", "120"}, {"Memoire", 0}}},
+        {"gpu-oc", annulerOC, json::array({120, 500})},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.id) + " : " + c.plantee.dump());

@@ -28,8 +28,7 @@ class TimerGlobal : public TestPC {
   protected:
     void SetUp() override {
         TestPC::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
 };
 
