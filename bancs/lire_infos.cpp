@@ -2,6 +2,7 @@
 // costs in registry reads, child processes and time. Prints figures; asserts nothing.
 #include "compteurs.h"
 #include "core/donnees.h"
+#include "gpu/nvreglages.h"
 #include "pc_du_banc.h"
 #include "settings/reglages.h"
 
@@ -44,7 +45,7 @@ int main() {
     Compteurs compteurs;
     installerPlateforme(compter(plateformeDuBanc(), compteurs));
     chargerDonnees();
-    construireReglages(catalogue());
+    construireReglages(catalogueEtNVIDIA());
     std::printf("[ chiffres ] %zu réglages\n", reglages().size());
     afficher("(premier passage)", mesurer(compteurs));
     std::vector<Mesure> suivants;

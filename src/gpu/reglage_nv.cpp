@@ -1,6 +1,7 @@
 #include "gpu/reglage_nv.h"
 
 #include "gpu/session_nv.h"
+#include "settings/lecture_etats.h"
 #include "settings/sauvegarde_lue.h"
 
 void to_json(json& j, const sauvegardeLimite& s) {
@@ -12,9 +13,23 @@ void from_json(const json& j, sauvegardeLimite& s) {
     s = {champs.booleen("existait"), champs.entier32("valeur")};
 }
 
+namespace {
+// Opening a driver session loads every driver setting: one reading shares one.
+struct sessionDeLecture {
+    Resultat<sessionDRS> session;
+};
+}  // namespace
+
 bool reglageNV::EstActif() {
-    auto s = sessionNV();
-    return s && lireReglageNV(*s, id_) == valeur_;
+    const auto actif = [this](const Resultat<sessionDRS>& s) {
+        return s && lireReglageNV(*s, id_) == valeur_;
+    };
+    if (auto* lecture = lectureEtats::enCours()) {
+        return actif(
+            lecture->partage<sessionDeLecture>([] { return sessionDeLecture{sessionNV()}; })
+                .session);
+    }
+    return actif(sessionNV());
 }
 
 Statut reglageNV::Appliquer() {

@@ -6,7 +6,10 @@
 // without them knowing; outside a reading each setting asks the system alone.
 #include "settings/instantane_alim.h"
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <typeindex>
 
 class lectureEtats {
   public:
@@ -20,7 +23,17 @@ class lectureEtats {
 
     const instantaneAlim& alimentation();
 
+    // What the settings of an engine above would each ask, one value per type, made by
+    // `faire` when first asked and kept until the reading ends.
+    template <class T, class Faire>
+    T& partage(Faire&& faire) {
+        auto& place = partages_[std::type_index(typeid(T))];
+        if (!place) place = std::make_shared<T>(faire());
+        return *std::static_pointer_cast<T>(place);
+    }
+
   private:
     std::optional<instantaneAlim> alimentation_;
+    std::map<std::type_index, std::shared_ptr<void>> partages_;
     lectureEtats* englobante_;
 };

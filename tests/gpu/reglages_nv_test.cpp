@@ -7,7 +7,9 @@
 #include "gpu/nvreglages.h"
 #include "gpu/reglage_nv.h"
 #include "gpu/session_nv.h"
+#include "settings/reglages.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -284,4 +286,20 @@ TEST_F(SansNvidia, NiReglagesNiAppels) {
         EXPECT_GT(pc().nvidia().recherchesPointEntree(), 0) << c.nom;
         for (auto appel : pc().nvidia().appels()) EXPECT_EQ(appel, fnNV::initialiser) << c.nom;
     }
+}
+
+// A reading of every state opens one driver session for the four settings, closes it, and
+// answers as each setting asked alone.
+TEST_F(ReglagesNV, UneSessionParLecture) {
+    ASSERT_FALSE(reglageNomme("nv-textures")->Appliquer());
+    const auto liste = reglagesNVIDIA();
+    std::vector<bool> seuls;
+    for (const auto& r : liste) seuls.push_back(r->EstActif());
+    oublierAppels();
+    const auto infos = lireInfos(liste);
+    EXPECT_EQ(nombreAppels(fnNV::creerSession), 1u);
+    EXPECT_EQ(nombreAppels(fnNV::detruireSession), 1u);
+    ASSERT_EQ(infos.size(), seuls.size());
+    for (std::size_t i = 0; i < infos.size(); ++i) EXPECT_EQ(infos[i].Actif, seuls[i]) << i;
+    EXPECT_EQ(std::count(seuls.begin(), seuls.end(), true), 1);
 }
