@@ -17,8 +17,8 @@ PCSimule::PCSimule(const std::string& racine) : racine_(racine), systeme_(racine
 }
 
 Plateforme PCSimule::plateforme() {
-    return plateformeRelais(
-        {registre_, processus_, systeme_, fichiers_, shell_, graphique_, fenetre_, nvidia_});
+    return plateformeRelais({registre_, processus_, systeme_, fichiers_, shell_, graphique_,
+                             fenetre_, nvidia_, reseau_});
 }
 
 Statut PCSimule::chargerFixture(const std::string& nom) {

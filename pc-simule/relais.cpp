@@ -172,6 +172,18 @@ class NvidiaRelais : public ServiceNvidia {
   private:
     ServiceNvidia& cible_;
 };
+
+class ReseauRelais : public ServiceReseau {
+  public:
+    explicit ReseauRelais(ServiceReseau& cible) : cible_(cible) {}
+    std::optional<AdresseIPv4> resoudreIPv4(const std::string& hote) override {
+        return cible_.resoudreIPv4(hote);
+    }
+    std::unique_ptr<SessionPing> ouvrirPing() override { return cible_.ouvrirPing(); }
+
+  private:
+    ServiceReseau& cible_;
+};
 }  // namespace
 
 Plateforme plateformeRelais(const ServicesSimules& services) {
@@ -184,5 +196,6 @@ Plateforme plateformeRelais(const ServicesSimules& services) {
     p.graphique = std::make_unique<GraphiqueRelais>(services.graphique);
     p.fenetre = std::make_unique<FenetreRelais>(services.fenetre);
     p.nvidia = std::make_unique<NvidiaRelais>(services.nvidia);
+    p.reseau = std::make_unique<ReseauRelais>(services.reseau);
     return p;
 }
