@@ -6,7 +6,8 @@
 
 #include <cstdlib>
 
-PCSimule::PCSimule(const std::string& racine) : racine_(racine), systeme_(racine) {
+PCSimule::PCSimule(const std::string& racine)
+    : racine_(racine), systeme_(racine), fichiers_(racine) {
     const EffetsOutil effets{&registre_};
     for (const auto& nom : outilsSimules()) {
         processus_.definir(nom, [this, nom, effets](const AppelOutil& appel) {

@@ -43,6 +43,7 @@ class ProcessusRelais : public ServiceProcessus {
         const std::string& programme, const std::string& ligneDeCommande) override {
         return cible_.demarrerBrut(programme, ligneDeCommande);
     }
+    std::vector<std::string> nomsProcessus() override { return cible_.nomsProcessus(); }
 
   private:
     ServiceProcessus& cible_;
@@ -92,6 +93,14 @@ class FichiersRelais : public ServiceFichiers {
     Statut renommer(const std::string& de, const std::string& vers) override {
         return cible_.renommer(de, vers);
     }
+    Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override {
+        return cible_.lister(dossier);
+    }
+    std::optional<EntreeDossier> decrire(const std::string& chemin) override {
+        return cible_.decrire(chemin);
+    }
+    Statut supprimer(const std::string& chemin) override { return cible_.supprimer(chemin); }
+    std::vector<std::string> disquesFixes() override { return cible_.disquesFixes(); }
 
   private:
     ServiceFichiers& cible_;
@@ -106,6 +115,9 @@ class ShellRelais : public ServiceShell {
     }
     bool relancerEnAdmin() override { return cible_.relancerEnAdmin(); }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
+    std::string choisirFichier(const std::string& titre, const std::string& filtre) override {
+        return cible_.choisirFichier(titre, filtre);
+    }
 
   private:
     ServiceShell& cible_;
