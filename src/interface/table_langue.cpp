@@ -410,6 +410,20 @@ constexpr std::string_view cles[] = {
     "verticale coupée.",
     "Ombres, reflets, herbe, eau, particules, post-traitement et MSAA au minimum, flou et synchro "
     "verticale coupés.",
+    // Maintenance tools: startup programs
+    "Utilisateur",
+    "Tous les utilisateurs",
+    "Tous les utilisateurs (32 bits)",
+    "Dossier Démarrage",
+    "Dossier Démarrage (tous)",
+    "source inconnue",
+    "programme introuvable",
+    "Lecture des programmes au démarrage",
+    "Modification du démarrage",
+    " ne se lancera plus au démarrage.",
+    " se lancera de nouveau au démarrage.",
+    "Actualiser",
+    "Aucun programme ne se lance au démarrage.",
 };
 
 constexpr std::string_view valeurs[] = {
@@ -805,6 +819,20 @@ constexpr std::string_view valeurs[] = {
     "Shadows, blur, bloom, depth of field, ambient occlusion and effects off, vertical sync off.",
     "Shadows, reflections, grass, water, particles, post-processing and MSAA at minimum, blur and "
     "vertical sync off.",
+    // Maintenance tools: startup programs
+    "User",
+    "All users",
+    "All users (32-bit)",
+    "Startup folder",
+    "Startup folder (all users)",
+    "unknown source",
+    "program not found",
+    "Reading the startup programs",
+    "Changing the startup",
+    " will no longer start with Windows.",
+    " will start with Windows again.",
+    "Refresh",
+    "No program starts with Windows.",
 };
 static_assert(std::size(cles) == std::size(valeurs));
 }  // namespace
