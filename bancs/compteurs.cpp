@@ -55,6 +55,7 @@ class ProcessusCompte : public ServiceProcessus {
         ++c_.processus;
         return cible_->demarrerBrut(programme, ligneDeCommande);
     }
+    std::vector<std::string> nomsProcessus() override { return cible_->nomsProcessus(); }
 
   private:
     std::unique_ptr<ServiceProcessus> cible_;

@@ -4,3 +4,6 @@
 #include "plateforme/plateforme.h"
 
 Plateforme plateformeDuBanc();
+// detecterJeux's worst case added to the PC: Steam manifests whose folders are each larger
+// than the walk's entry cap. False where the benchmark cannot make it (under Wine).
+bool preparerPireCas();

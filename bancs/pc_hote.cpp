@@ -1,7 +1,10 @@
+#include "jeux_demo.h"
 #include "pc_du_banc.h"
 #include "pc_simule.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -18,6 +21,13 @@ PCSimule& pcDemo() {
         auto p = std::make_unique<PCSimule>(dossierDuBanc());
         if (auto e = p->chargerFixture("demo-pc")) throw std::runtime_error(e->texte);
         p->systeme().definirVariable("LOCALAPPDATA", dossierDuBanc());
+        if (auto e = installerJeuxDemo(*p)) throw std::runtime_error(e->texte);
+        // A tree made by scripts/arbre-recherche.sh becomes drive D:.
+        if (const char* d = std::getenv("VELLUMTIDE_LECTEUR_D"); d && *d) {
+            const auto lien = std::filesystem::path(cheminFixtureJeu(*p, "D"));
+            std::filesystem::remove_all(lien);
+            std::filesystem::create_directory_symlink(d, lien);
+        }
         return p;
     }();
     return *pc;
@@ -25,3 +35,25 @@ PCSimule& pcDemo() {
 }  // namespace
 
 Plateforme plateformeDuBanc() { return pcDemo().plateforme(); }
+
+bool preparerPireCas() {
+    auto& pc = pcDemo();
+    constexpr int manifestes = 10;
+    constexpr int entrees = 31'000;
+    const auto steamapps = cheminFixtureJeu(pc, "C/Program Files (x86)/Steam/steamapps");
+    for (int m = 0; m < manifestes; ++m) {
+        const std::string nom = "Pire" + std::to_string(m);
+        std::ofstream(steamapps + "/appmanifest_" + std::to_string(900000 + m) + ".acf")
+            << "\"AppState\"\n{\n\t\"appid\"\t\t\"" << 900000 + m << "\"\n\t\"name\"\t\t\"" << nom
+            << "\"\n\t\"installdir\"\t\t\"" << nom << "\"\n}\n";
+        const auto dossier = steamapps + "/common/" + nom;
+        if (std::filesystem::exists(dossier)) continue;
+        // Five levels of folders, the files in the deepest: every entry is walked.
+        for (int i = 0; i < entrees; ++i) {
+            const auto sous = dossier + "/a/b/c/d/" + std::to_string(i / 1000);
+            if (i % 1000 == 0) std::filesystem::create_directories(sous);
+            std::ofstream(sous + "/f" + std::to_string(i) + ".dat");
+        }
+    }
+    return true;
+}

@@ -2,3 +2,5 @@
 #include "plateforme/windows/plateforme_windows.h"
 
 Plateforme plateformeDuBanc() { return plateformeWindows(); }
+
+bool preparerPireCas() { return false; }

@@ -6,7 +6,7 @@ target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertis
 # Only libraries on the system's known list are imported (scripts/verifier-importations.sh
 # checks the program): any other is bound at run time from the system folder (liaison.h).
 target_link_libraries(vellumtide_windows PUBLIC
-  advapi32 kernel32 user32 gdi32 shell32 shlwapi ole32 uuid)
+  advapi32 kernel32 user32 gdi32 shell32 shlwapi ole32 uuid ws2_32)
 target_precompile_headers(vellumtide_windows PRIVATE ${ENTETES_COMMUNES} <windows.h>)
 
 # The crash log's test needs the backend's own crash log.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <fstream>
 #include <random>
 
@@ -75,11 +76,80 @@ fs::path temporaireA(const fs::path& chemin) {
 Erreur erreurEcriture(const std::string& chemin) {
     return Erreur{"impossible d'écrire le fichier " + chemin};
 }
+
+bool cheminDeLecteur(const std::string& chemin) {
+    return chemin.size() >= 2 && std::isalpha(static_cast<unsigned char>(chemin[0])) &&
+           chemin[1] == ':' && (chemin.size() == 2 || chemin[2] == '\\' || chemin[2] == '/');
+}
+
+std::optional<EntreeDossier> entreeDe(const fs::path& chemin) {
+    std::error_code erreur;
+    const auto etat = fs::symlink_status(chemin, erreur);
+    if (erreur || !fs::exists(etat)) return std::nullopt;
+    EntreeDossier entree;
+    const auto nom = chemin.filename().u8string();
+    entree.nom.assign(nom.begin(), nom.end());
+    entree.lien = fs::is_symlink(etat);
+    entree.dossier = fs::is_directory(etat);
+    entree.lectureSeule = (etat.permissions() & fs::perms::owner_write) == fs::perms::none;
+    if (fs::is_regular_file(etat)) entree.taille = fs::file_size(chemin, erreur);
+    return entree;
+}
 }  // namespace
+
+std::string FichiersPosix::local(const std::string& chemin) const {
+    std::string resultat = chemin;
+    if (!racine_.empty() && cheminDeLecteur(chemin) && !chemin.starts_with(racine_)) {
+        resultat = racine_ + "/lecteurs/" +
+                   static_cast<char>(std::toupper(static_cast<unsigned char>(chemin[0]))) +
+                   chemin.substr(2);
+    }
+#ifndef _WIN32
+    std::replace(resultat.begin(), resultat.end(), '\\', '/');
+#endif
+    return resultat;
+}
+
+Resultat<std::vector<EntreeDossier>> FichiersPosix::lister(const std::string& dossier) {
+    std::error_code erreur;
+    fs::directory_iterator it(cheminNatif(local(dossier)), erreur);
+    if (erreur) return Erreur{"impossible de lister le dossier " + dossier};
+    std::vector<EntreeDossier> entrees;
+    for (; it != fs::directory_iterator(); it.increment(erreur)) {
+        if (auto entree = entreeDe(it->path())) entrees.push_back(std::move(*entree));
+    }
+    if (erreur) return Erreur{"impossible de lister le dossier " + dossier};
+    return entrees;
+}
+
+std::optional<EntreeDossier> FichiersPosix::decrire(const std::string& chemin) {
+    return entreeDe(cheminNatif(local(chemin)));
+}
+
+std::vector<std::string> FichiersPosix::disquesFixes() {
+    std::vector<std::string> disques;
+    for (char lettre = 'A'; lettre <= 'Z'; ++lettre) {
+        const std::string racine = std::string(1, lettre) + ":\\";
+        std::error_code erreur;
+        if (!racine_.empty() && fs::is_directory(cheminNatif(local(racine)), erreur)) {
+            disques.push_back(racine);
+        }
+    }
+    return disques;
+}
+
+Statut FichiersPosix::supprimer(const std::string& chemin) {
+    std::error_code erreur;
+    const auto natif = cheminNatif(local(chemin));
+    if (fs::is_directory(fs::symlink_status(natif, erreur)) || !fs::remove(natif, erreur)) {
+        return echec("impossible de supprimer le fichier " + chemin);
+    }
+    return {};
+}
 
 bool FichiersPosix::existe(const std::string& chemin) {
     std::error_code erreur;
-    return fs::exists(cheminNatif(chemin), erreur);
+    return fs::exists(cheminNatif(local(chemin)), erreur);
 }
 
 Resultat<std::string> FichiersPosix::lire(const std::string& chemin) {
@@ -92,7 +162,7 @@ Resultat<std::string> FichiersPosix::lire(const std::string& chemin) {
             return illisible;
         }
     }
-    auto contenu = lireFichier(chemin);
+    auto contenu = lireFichier(local(chemin));
     if (!contenu) return illisible;
     return std::move(*contenu);
 }
@@ -103,7 +173,7 @@ void FichiersPosix::refuserLectures(const std::string& chemin, int nombre) {
 }
 
 Statut FichiersPosix::ecrireAtomique(const std::string& chemin, const std::string& contenu) {
-    const auto cible = cheminNatif(chemin);
+    const auto cible = cheminNatif(local(chemin));
     const auto temporaire = temporaireA(cible);
     std::error_code erreur;
     if (ecrireFichier(temporaire, contenu) && versLeDisque(temporaire)) {
@@ -118,7 +188,7 @@ Statut FichiersPosix::ecrireAtomique(const std::string& chemin, const std::strin
 }
 
 Statut FichiersPosix::ecrireNouveau(const std::string& chemin, const std::string& contenu) {
-    const int fd = creerExclusif(cheminNatif(chemin));
+    const int fd = creerExclusif(cheminNatif(local(chemin)));
     if (fd < 0) return echec("impossible de créer le fichier " + chemin);
     const bool ecrit = toutEcrire(fd, contenu);
     if (::close(fd) != 0 || !ecrit) return erreurEcriture(chemin);
@@ -127,7 +197,7 @@ Statut FichiersPosix::ecrireNouveau(const std::string& chemin, const std::string
 
 Statut FichiersPosix::renommer(const std::string& de, const std::string& vers) {
     std::error_code erreur;
-    fs::rename(cheminNatif(de), cheminNatif(vers), erreur);
+    fs::rename(cheminNatif(local(de)), cheminNatif(local(vers)), erreur);
     if (erreur) return echec("impossible de renommer " + de + " en " + vers);
     return {};
 }

@@ -4,20 +4,35 @@
 
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 
 class FichiersPosix : public ServiceFichiers {
   public:
+    // With `racine`, a Windows path "X:\a\b" names `racine`/lecteurs/X/a/b, so the program's
+    // drive paths stay inside the test's folder; paths under `racine` are left as they are.
+    explicit FichiersPosix(std::string racine = {}) : racine_(std::move(racine)) {}
+
     bool existe(const std::string& chemin) override;
     Resultat<std::string> lire(const std::string& chemin) override;
     Statut ecrireAtomique(const std::string& chemin, const std::string& contenu) override;
     Statut ecrireNouveau(const std::string& chemin, const std::string& contenu) override;
     Statut renommer(const std::string& de, const std::string& vers) override;
+    Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override;
+    std::optional<EntreeDossier> decrire(const std::string& chemin) override;
+    Statut supprimer(const std::string& chemin) override;
+    // The drives under the test folder's "lecteurs" that exist.
+    std::vector<std::string> disquesFixes() override;
+
+    // Where the program's path lands on this machine's file system.
+    std::string local(const std::string& chemin) const;
 
     // The next `nombre` reads of `chemin` fail, as while another program holds the file
     // open; its replacement still succeeds.
     void refuserLectures(const std::string& chemin, int nombre);
 
   private:
+    std::string racine_;
     std::mutex verrou_;
     std::map<std::string, int> lecturesRefusees_;
 };

@@ -16,11 +16,30 @@ ReponseOutil shutdownSimule(json& etat, const std::vector<std::string>& argument
     return {};
 }
 
-constexpr std::array<std::pair<std::string_view, OutilSimule>, 4> outils{{
+// Only the DNS flush, which Wine's ipconfig lacks; "refus" in the state makes it fail.
+ReponseOutil ipconfigSimule(json& etat, const std::vector<std::string>& arguments,
+                            const EffetsOutil&) {
+    auto& ipconfig = etat["outils"]["ipconfig"];
+    if (!ipconfig.is_object()) ipconfig = json::object();
+    if (arguments.size() != 1 || minuscules(arguments[0]) != "/flushdns") {
+        return {"Erreur : option non reconnue.\r\n", 1};
+    }
+    if (ipconfig.value("refus", false)) {
+        return {
+            "Impossible de vider le cache de résolution DNS : échec de la fonction lors de "
+            "l'exécution.\r\n",
+            1};
+    }
+    ipconfig["vidages"] = ipconfig.value("vidages", 0) + 1;
+    return {"\r\nConfiguration IP de Windows\r\n\r\nCache de résolution DNS vidé.\r\n"};
+}
+
+constexpr std::array<std::pair<std::string_view, OutilSimule>, 5> outils{{
     {"powershell", &powershellSimule},
     {"powercfg", &powercfgSimule},
     {"winget", &wingetSimule},
     {"shutdown", &shutdownSimule},
+    {"ipconfig", &ipconfigSimule},
 }};
 }  // namespace
 

@@ -6,7 +6,8 @@
 
 #include <cstdlib>
 
-PCSimule::PCSimule(const std::string& racine) : racine_(racine), systeme_(racine) {
+PCSimule::PCSimule(const std::string& racine)
+    : racine_(racine), systeme_(racine), fichiers_(racine) {
     const EffetsOutil effets{&registre_};
     for (const auto& nom : outilsSimules()) {
         processus_.definir(nom, [this, nom, effets](const AppelOutil& appel) {
@@ -17,8 +18,8 @@ PCSimule::PCSimule(const std::string& racine) : racine_(racine), systeme_(racine
 }
 
 Plateforme PCSimule::plateforme() {
-    return plateformeRelais(
-        {registre_, processus_, systeme_, fichiers_, shell_, graphique_, fenetre_, nvidia_});
+    return plateformeRelais({registre_, processus_, systeme_, fichiers_, shell_, graphique_,
+                             fenetre_, nvidia_, reseau_});
 }
 
 Statut PCSimule::chargerFixture(const std::string& nom) {

@@ -10,6 +10,7 @@
 #include "plateforme/plateforme.h"
 #include "processus_simule.h"
 #include "registre_simule.h"
+#include "reseau_simule.h"
 #include "shell_simule.h"
 #include "systeme_simule.h"
 
@@ -32,6 +33,7 @@ class PCSimule {
     GraphiqueSimule& graphique() { return graphique_; }
     FenetreSimulee& fenetre() { return fenetre_; }
     NvidiaSimule& nvidia() { return nvidia_; }
+    ReseauSimule& reseau() { return reseau_; }
 
     // Services forwarding to this PC, which must outlive them.
     Plateforme plateforme();
@@ -54,6 +56,7 @@ class PCSimule {
     ShellSimule shell_;
     GraphiqueSimule graphique_;
     FenetreSimulee fenetre_;
+    ReseauSimule reseau_;
     mutable std::mutex verrouEtat_;
     json etat_ = json::object();
     // After the state it works on: it goes first.

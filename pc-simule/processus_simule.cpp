@@ -67,3 +67,13 @@ std::vector<AppelOutil> ProcessusSimule::appels() const {
     std::lock_guard garde(verrou_);
     return appels_;
 }
+
+std::vector<std::string> ProcessusSimule::nomsProcessus() {
+    std::lock_guard garde(verrou_);
+    return processus_;
+}
+
+void ProcessusSimule::definirProcessus(std::vector<std::string> noms) {
+    std::lock_guard garde(verrou_);
+    processus_ = std::move(noms);
+}

@@ -26,6 +26,9 @@ class ProcessusSimule : public ServiceProcessus {
     // The tool is then missing from the PC: starting it fails.
     void retirer(const std::string& outil);
     std::vector<AppelOutil> appels() const;
+    std::vector<std::string> nomsProcessus() override;
+    // The processes that run, by executable file name: stand-ins for games.
+    void definirProcessus(std::vector<std::string> noms);
 
   private:
     // Records the call; none when no handler knows the program.
@@ -34,4 +37,5 @@ class ProcessusSimule : public ServiceProcessus {
     mutable std::mutex verrou_;
     std::map<std::string, GestionnaireOutil> gestionnaires_;
     std::vector<AppelOutil> appels_;
+    std::vector<std::string> processus_{"System", "explorer.exe", "svchost.exe"};
 };

@@ -43,6 +43,7 @@ class ProcessusRelais : public ServiceProcessus {
         const std::string& programme, const std::string& ligneDeCommande) override {
         return cible_.demarrerBrut(programme, ligneDeCommande);
     }
+    std::vector<std::string> nomsProcessus() override { return cible_.nomsProcessus(); }
 
   private:
     ServiceProcessus& cible_;
@@ -92,6 +93,14 @@ class FichiersRelais : public ServiceFichiers {
     Statut renommer(const std::string& de, const std::string& vers) override {
         return cible_.renommer(de, vers);
     }
+    Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override {
+        return cible_.lister(dossier);
+    }
+    std::optional<EntreeDossier> decrire(const std::string& chemin) override {
+        return cible_.decrire(chemin);
+    }
+    Statut supprimer(const std::string& chemin) override { return cible_.supprimer(chemin); }
+    std::vector<std::string> disquesFixes() override { return cible_.disquesFixes(); }
 
   private:
     ServiceFichiers& cible_;
@@ -106,6 +115,9 @@ class ShellRelais : public ServiceShell {
     }
     bool relancerEnAdmin() override { return cible_.relancerEnAdmin(); }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
+    std::string choisirFichier(const std::string& titre, const std::string& filtre) override {
+        return cible_.choisirFichier(titre, filtre);
+    }
 
   private:
     ServiceShell& cible_;
@@ -172,6 +184,18 @@ class NvidiaRelais : public ServiceNvidia {
   private:
     ServiceNvidia& cible_;
 };
+
+class ReseauRelais : public ServiceReseau {
+  public:
+    explicit ReseauRelais(ServiceReseau& cible) : cible_(cible) {}
+    std::optional<AdresseIPv4> resoudreIPv4(const std::string& hote) override {
+        return cible_.resoudreIPv4(hote);
+    }
+    std::unique_ptr<SessionPing> ouvrirPing() override { return cible_.ouvrirPing(); }
+
+  private:
+    ServiceReseau& cible_;
+};
 }  // namespace
 
 Plateforme plateformeRelais(const ServicesSimules& services) {
@@ -184,5 +208,6 @@ Plateforme plateformeRelais(const ServicesSimules& services) {
     p.graphique = std::make_unique<GraphiqueRelais>(services.graphique);
     p.fenetre = std::make_unique<FenetreRelais>(services.fenetre);
     p.nvidia = std::make_unique<NvidiaRelais>(services.nvidia);
+    p.reseau = std::make_unique<ReseauRelais>(services.reseau);
     return p;
 }

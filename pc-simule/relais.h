@@ -12,6 +12,7 @@ struct ServicesSimules {
     ServiceGraphique& graphique;
     ServiceFenetre& fenetre;
     ServiceNvidia& nvidia;
+    ServiceReseau& reseau;
 };
 
 // The services must outlive the bundle.

@@ -45,3 +45,19 @@ int ShellSimule::autreInstanceMontree() const {
     std::lock_guard garde(verrou_);
     return autreInstanceMontree_;
 }
+
+std::string ShellSimule::choisirFichier(const std::string& titre, const std::string& filtre) {
+    std::lock_guard garde(verrou_);
+    dialoguesFichier_.emplace_back(titre, filtre);
+    return fichierChoisi_;
+}
+
+void ShellSimule::definirFichierChoisi(std::string chemin) {
+    std::lock_guard garde(verrou_);
+    fichierChoisi_ = std::move(chemin);
+}
+
+std::vector<std::pair<std::string, std::string>> ShellSimule::dialoguesFichier() const {
+    std::lock_guard garde(verrou_);
+    return dialoguesFichier_;
+}

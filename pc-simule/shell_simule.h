@@ -18,6 +18,7 @@ class ShellSimule : public ServiceShell {
     void ouvrir(const std::string& cible, const std::string& parametres) override;
     bool relancerEnAdmin() override;
     void montrerAutreInstance() override;
+    std::string choisirFichier(const std::string& titre, const std::string& filtre) override;
 
     // What the user answers to the elevation prompt: true accepts.
     void definirReponseElevation(bool acceptee);
@@ -25,6 +26,10 @@ class ShellSimule : public ServiceShell {
     std::vector<Ouverture> ouvertures() const;
     int demandesElevation() const;
     int autreInstanceMontree() const;
+    // What the user picks in the next file dialogs; empty cancels.
+    void definirFichierChoisi(std::string chemin);
+    // Title and filter of each dialog shown.
+    std::vector<std::pair<std::string, std::string>> dialoguesFichier() const;
 
   private:
     mutable std::mutex verrou_;
@@ -33,4 +38,6 @@ class ShellSimule : public ServiceShell {
     std::vector<Ouverture> ouvertures_;
     int demandesElevation_ = 0;
     int autreInstanceMontree_ = 0;
+    std::string fichierChoisi_;
+    std::vector<std::pair<std::string, std::string>> dialoguesFichier_;
 };

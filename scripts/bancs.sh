@@ -12,13 +12,21 @@ cd "$racine"
 
 "$racine/build/hote/banc_lire_infos"
 "$racine/build/hote/banc_bascule"
+"$racine/build/hote/banc_detection"
 
 travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
+# The disk search's tree, a few hundred thousand entries; `find` on it is the yardstick.
+"$racine/scripts/arbre-recherche.sh" "$travail/lecteur-d" 300000
+debut=$(date +%s.%N)
+entrees=$(find "$travail/lecteur-d" | wc -l)
+fin=$(date +%s.%N)
+echo "[ chiffres ] find sur l'arbre de recherche : $entrees entrées en $(awk "BEGIN { print $fin - $debut }") s"
+VELLUMTIDE_LECTEUR_D="$travail/lecteur-d" "$racine/build/hote/banc_recherche"
 (
   export WINEPREFIX="$travail/prefixe"
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
-  source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
-  for banc in banc_lire_infos banc_peinture banc_bascule; do
+  source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows" "$travail/lecteur-d"
+  for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche; do
     "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres
   done
 )

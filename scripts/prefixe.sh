@@ -87,6 +87,9 @@ prefixe_preparer() {
     echo "prefixe: le registre du PC de démonstration n'a pas été importé" >&2
     return 1
   fi
+  source "$(dirname "${BASH_SOURCE[0]}")/jeux-demo.sh"
+  jeux_demo_installer "$prefixe" "$simu/fixtures"
+  unset -f jeux_demo_installer
   echo "prefixe: $prefixe prêt (PC de démonstration, substituts : ${substituts[*]} ${bibliotheques[*]})" >&2
 }
 
@@ -96,6 +99,7 @@ prefixe_importer() (
   # The server's first process rebuilds the hardware keys: the import comes after it.
   wine cmd /c exit </dev/null >/dev/null 2>&1
   wine regedit /S 'C:\vellumtide-simu\fixtures\demo-pc.reg' </dev/null >/dev/null 2>&1
+  wine regedit /S 'C:\vellumtide-simu\fixtures\jeux-demo.reg' </dev/null >/dev/null 2>&1
   wine reg query 'HKLM\HARDWARE\DESCRIPTION\System\CentralProcessor\0' /v ProcessorNameString \
     | grep -q '7800X3D'
 )

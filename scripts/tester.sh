@@ -57,7 +57,9 @@ tests_windows() {
   (
     export WINEPREFIX="$travail/tests/prefixe"
     trap 'wineserver -k 2>/dev/null || true' EXIT
-    source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows"
+    "$racine/scripts/arbre-recherche.sh" "$travail/tests/lecteur-d"
+    source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows" \
+      "$travail/tests/lecteur-d"
     ctest --preset windows --verbose
   )
 }
@@ -70,6 +72,7 @@ bout_en_bout() (
   "$racine/tests/e2e/fenetre_test.sh"
   "$racine/tests/e2e/optimisations_test.sh"
   "$racine/tests/e2e/overclock_test.sh"
+  "$racine/tests/e2e/demarrage_test.sh"
   "$racine/tests/e2e/bibliotheques_test.sh"
 )
 

@@ -315,6 +315,12 @@ std::vector<JeuPerso> jeuxTrouves() {
     return donnees.JeuxTrouves;
 }
 
+Statut memoriserJeuxTrouves(std::vector<JeuPerso> jeux) {
+    auto garde = verrouillerDonnees();
+    donnees.JeuxTrouves = std::move(jeux);
+    return ecrireDonnees();
+}
+
 ResultatsBench resultatsBench() {
     auto garde = verrouillerDonnees();
     return {donnees.BenchRef, donnees.BenchDernier};

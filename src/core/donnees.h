@@ -115,6 +115,8 @@ bool lireSauvegarde(const std::string& id, T& record) {
 std::vector<JeuPerso> jeuxPerso();
 void ajouterJeuPerso(const std::string& nom, const std::string& chemin);
 std::vector<JeuPerso> jeuxTrouves();
+// Replaces the whole list, an empty one too, and writes the file.
+Statut memoriserJeuxTrouves(std::vector<JeuPerso> jeux);
 struct ResultatsBench {
     std::optional<ResultatBench> reference;
     std::optional<ResultatBench> dernier;

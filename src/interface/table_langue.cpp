@@ -354,6 +354,76 @@ constexpr std::string_view cles[] = {
     "Textures un peu moins fines au loin, en échange de quelques FPS.",
     "Optimisation multithread",
     "Répartit le travail du pilote sur plusieurs cœurs (jeux OpenGL).",
+    // Maintenance tools: network
+    "TEST DE CONNEXION",
+    "Test de ping",
+    "10 pings vers ton serveur de jeu et des serveurs de référence.",
+    "Vider le cache DNS",
+    "Lancer le test",
+    "CIBLE",
+    "ADRESSE",
+    "MOYENNE",
+    "MIN / MAX",
+    "GIGUE",
+    "PERTE",
+    "%.0f ms",
+    "%.0f / %.0f ms",
+    "%.1f ms",
+    "%d %%",
+    "Ton serveur",
+    "aucune réponse",
+    "adresse introuvable",
+    "ping impossible",
+    "Adresse invalide.",
+    "Test de ping en cours",
+    "Vidage du cache DNS",
+    "Cache DNS vidé.",
+    "Impossible de vider le cache DNS.",
+    // Games engine
+    " : priorité haute",
+    " : GPU performance",
+    " : plein écran",
+    "ferme le jeu avant de changer ses réglages graphiques",
+    "ferme le jeu avant de remettre ses réglages graphiques",
+    "lance le jeu une fois pour qu'il crée son fichier de réglages, puis réessaie",
+    "impossible de lire les réglages du jeu",
+    "impossible d'écrire les réglages du jeu (fichier en lecture seule ?)",
+    "impossible de remettre les réglages du jeu",
+    "aucun réglage connu dans le fichier du jeu (format inattendu) : rien n'a été changé",
+    "un fichier de réglages du jeu est atteint par un lien : rien n'a été changé",
+    " : réglages graphiques au minimum",
+    "Qualité Faible partout (vue, ombres, effets, textures, post-traitement), flou de mouvement et "
+    "synchro verticale coupés.",
+    "Ombres, occlusion ambiante, éclairage volumétrique, anti-crénelage et effets au minimum, "
+    "synchro verticale coupée.",
+    "Ombres, textures, effets, occlusion ambiante, anti-crénelage et shaders au minimum, synchro "
+    "verticale coupée.",
+    "Textures, ombres, reflets, occlusion ambiante, effets de lentille, profondeur de champ et "
+    "anti-crénelage au minimum.",
+    "Qualité Très faible partout (vue, ombres, effets, textures, post-traitement), synchro "
+    "verticale coupée.",
+    "Qualité Faible partout (vue, ombres, illumination, reflets, effets, textures), synchro "
+    "verticale coupée.",
+    "Ombres, anti-crénelage, flou, HDR, reflets de l'eau et détails coupés, textures plus légères, "
+    "rendu multicœur activé (gros gain dans Garry's Mod).",
+    "Ombres, flou, bloom, profondeur de champ, occlusion ambiante et effets désactivés, synchro "
+    "verticale coupée.",
+    "Ombres, reflets, herbe, eau, particules, post-traitement et MSAA au minimum, flou et synchro "
+    "verticale coupés.",
+    // Maintenance tools: startup programs
+    "Utilisateur",
+    "Tous les utilisateurs",
+    "Tous les utilisateurs (32 bits)",
+    "Dossier Démarrage",
+    "Dossier Démarrage (tous)",
+    "source inconnue",
+    "programme introuvable",
+    "Lecture des programmes au démarrage",
+    "Modification du démarrage",
+    " ne se lancera plus au démarrage.",
+    " se lancera de nouveau au démarrage.",
+    "Actualiser",
+    "Aucun programme ne se lance au démarrage.",
 };
 
 constexpr std::string_view valeurs[] = {
@@ -694,6 +764,75 @@ constexpr std::string_view valeurs[] = {
     "Slightly less detailed textures in the distance, in exchange for a few FPS.",
     "Threaded optimization",
     "Spreads the driver's work over several cores (OpenGL games).",
+    // Maintenance tools: network
+    "CONNECTION TEST",
+    "Ping test",
+    "10 pings to your game server and to reference servers.",
+    "Flush DNS cache",
+    "Start the test",
+    "TARGET",
+    "ADDRESS",
+    "AVERAGE",
+    "MIN / MAX",
+    "JITTER",
+    "LOSS",
+    "%.0f ms",
+    "%.0f / %.0f ms",
+    "%.1f ms",
+    "%d %%",
+    "Your server",
+    "no reply",
+    "address not found",
+    "ping unavailable",
+    "Invalid address.",
+    "Ping test running",
+    "Flushing the DNS cache",
+    "DNS cache flushed.",
+    "Couldn't flush the DNS cache.",
+    // Games engine
+    " : high priority",
+    " : high-performance GPU",
+    " : true full screen",
+    "close the game before changing its graphics settings",
+    "close the game before restoring its graphics settings",
+    "start the game once so that it creates its settings file, then try again",
+    "cannot read the game's settings",
+    "cannot write the game's settings (read-only file?)",
+    "cannot restore the game's settings",
+    "no known setting in the game's file (unexpected format): nothing was changed",
+    "a settings file of the game is reached through a link: nothing was changed",
+    " : minimum graphics settings",
+    "Low quality everywhere (view, shadows, effects, textures, post-processing), motion blur and "
+    "vertical sync off.",
+    "Shadows, ambient occlusion, volumetric lighting, anti-aliasing and effects at minimum, "
+    "vertical sync off.",
+    "Shadows, textures, effects, ambient occlusion, anti-aliasing and shaders at minimum, vertical "
+    "sync off.",
+    "Textures, shadows, reflections, ambient occlusion, lens effects, depth of field and "
+    "anti-aliasing at minimum.",
+    "Very low quality everywhere (view, shadows, effects, textures, post-processing), vertical "
+    "sync off.",
+    "Low quality everywhere (view, shadows, lighting, reflections, effects, textures), vertical "
+    "sync off.",
+    "Shadows, anti-aliasing, blur, HDR, water reflections and details off, lighter textures, "
+    "multicore rendering on (a big gain in Garry's Mod).",
+    "Shadows, blur, bloom, depth of field, ambient occlusion and effects off, vertical sync off.",
+    "Shadows, reflections, grass, water, particles, post-processing and MSAA at minimum, blur and "
+    "vertical sync off.",
+    // Maintenance tools: startup programs
+    "User",
+    "All users",
+    "All users (32-bit)",
+    "Startup folder",
+    "Startup folder (all users)",
+    "unknown source",
+    "program not found",
+    "Reading the startup programs",
+    "Changing the startup",
+    " will no longer start with Windows.",
+    " will start with Windows again.",
+    "Refresh",
+    "No program starts with Windows.",
 };
 static_assert(std::size(cles) == std::size(valeurs));
 }  // namespace

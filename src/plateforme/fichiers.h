@@ -2,7 +2,20 @@
 // Files, named by UTF-8 paths (converted to UTF-16 only inside the Windows backend).
 #include "plateforme/resultat.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+// One name in a folder, as the folder holds it: a link (a reparse point on Windows) is
+// described as itself, never as what it points at.
+struct EntreeDossier {
+    std::string nom;
+    bool dossier = false;
+    bool lien = false;
+    bool lectureSeule = false;
+    std::uint64_t taille = 0;  // files only
+};
 
 class ServiceFichiers {
   public:
@@ -17,4 +30,12 @@ class ServiceFichiers {
     // a link above all, makes it fail: a link is never followed.
     virtual Statut ecrireNouveau(const std::string& chemin, const std::string& contenu) = 0;
     virtual Statut renommer(const std::string& de, const std::string& vers) = 0;
+    // The folder's entries without "." and "..", in no set order.
+    virtual Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) = 0;
+    // `chemin` itself, not what a link there points at; none when nothing is there.
+    virtual std::optional<EntreeDossier> decrire(const std::string& chemin) = 0;
+    // Deletes a file (a link itself, never its target).
+    virtual Statut supprimer(const std::string& chemin) = 0;
+    // The roots of the fixed drives ("C:\\"), A to Z.
+    virtual std::vector<std::string> disquesFixes() = 0;
 };

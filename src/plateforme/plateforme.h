@@ -6,6 +6,7 @@
 #include "plateforme/nvidia.h"
 #include "plateforme/processus.h"
 #include "plateforme/registre.h"
+#include "plateforme/reseau.h"
 #include "plateforme/shell.h"
 #include "plateforme/systeme.h"
 
@@ -20,6 +21,7 @@ struct Plateforme {
     std::unique_ptr<ServiceGraphique> graphique;
     std::unique_ptr<ServiceFenetre> fenetre;
     std::unique_ptr<ServiceNvidia> nvidia;
+    std::unique_ptr<ServiceReseau> reseau;
 };
 
 // Replaces the installed bundle; the previous one is destroyed.

@@ -30,6 +30,8 @@ class ServiceProcessus {
     // output is not captured.
     virtual Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
         const std::string& programme, const std::string& ligneDeCommande) = 0;
+    // The executable file name of every running process ("cod.exe"), as the system spells it.
+    virtual std::vector<std::string> nomsProcessus() = 0;
 };
 
 // The text of a failed exit, shared by every backend.

@@ -13,4 +13,8 @@ class ServiceShell {
     virtual bool relancerEnAdmin() = 0;
     // Brings the window of another running copy to the front.
     virtual void montrerAutreInstance() = 0;
+    // The open-file dialog, modal on the main window, for one file that must exist. `filtre`
+    // is a double-NUL list of label and pattern pairs (utf16Multi's layout, in UTF-8). The
+    // process's working folder is left as it was. Empty when cancelled or failed.
+    virtual std::string choisirFichier(const std::string& titre, const std::string& filtre) = 0;
 };

@@ -1,4 +1,5 @@
 #include "core/donnees.h"
+#include "games/reglages_jeu.h"
 #include "gpu/gpuoc.h"
 #include "gpu/limiteur.h"
 #include "interface/format.h"
@@ -11,6 +12,7 @@
 #include "programme/lecture_oc.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
+#include "settings/sauvegarde_lue.h"
 #include "tools/restauration.h"
 
 #include <algorithm>
@@ -62,6 +64,17 @@ void annulerHorsCatalogue(const std::function<bool(const InfoReglage&)>& filtre,
     }
     if (aSauvegarde("fps-limite") && filtre(synthetique("fps-limite", "limiteur"))) {
         b.compter(annulerLimiteFPS(), tr("Limiteur de FPS"));
+    }
+    // The per-game settings are no part of the list, yet their changes must come back too,
+    // or the summary would claim everything was put back while they stay.
+    for (const auto& id : sauvegardesJeux()) {
+        if (!filtre(synthetique(id, "jeu"))) continue;
+        auto reglage = reglageDeSauvegarde(id);
+        if (!reglage) {
+            b.compter(sauvegardeIllisible(), id);
+            continue;
+        }
+        b.compter(reglage->Annuler(), reglage->Info().Nom);
     }
 }
 

@@ -1,13 +1,16 @@
 #include "programme/chargement.h"
 
 #include "interface/tache.h"
+#include "programme/demarrage.h"
 #include "settings/reglages.h"
 
 void chargerTout() {
     enArrierePlan([]() -> etapeResultat {
         auto infos = lireInfos();
-        return [infos = std::move(infos)]() mutable {
+        auto demarrage = listerDemarrage();
+        return [infos = std::move(infos), demarrage = std::move(demarrage)]() mutable {
             infosAffichees = std::move(infos);
+            programmesDemarrage = std::move(demarrage);
             infosChargees = true;
         };
     });

@@ -1,6 +1,7 @@
 // The program's pages in menu order; the interface draws whichever is current.
 #include "interface/pages.h"
 #include "interface/ui.h"
+#include "screens/demarrage.h"
 #include "screens/optimisations.h"
 #include "screens/outils.h"
 #include "screens/overclock.h"
@@ -18,6 +19,6 @@ const std::array<infoPage, nombrePages> pages = {{
     {"Overclock", 0xEC4A, pageOverclock},
     {"Applications", 0xE7B8, enteteSeule},
     {"Nettoyage", 0xE74D, enteteSeule},
-    {"Démarrage", 0xE7E8, enteteSeule},
+    {"Démarrage", 0xE7E8, pageDemarrage},
     {"Outils", 0xE90F, pageOutils},
 }};

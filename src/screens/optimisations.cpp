@@ -9,6 +9,7 @@
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
 #include "programme/actions.h"
+#include "screens/carte_reseau.h"
 #include "settings/reglages.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ etatOptimisations optimisations;
 
 namespace {
 constexpr int pageOptim = 3;
+constexpr int ongletReseau = 2;
 
 struct onglet {
     const char* libelle;
@@ -164,7 +166,11 @@ void pageOptimisations(dessin& d) {
     dessinerOnglets(d, !texteRecherche().empty());
     boutonFiltre(d);
     recherche(d);
-    const float fin = contenu(d, debutDefilement(d));
+    float fin = contenu(d, debutDefilement(d));
+    if (optimisations.onglet == ongletReseau && texteRecherche().empty() &&
+        optimisations.filtre.empty()) {
+        fin = carteOutilsReseau(d, 116, fin + 6, 1172);
+    }
     finDefilement(d, fin);
     if (optimisations.menuFiltre) menuFiltres(d);
 }

@@ -38,6 +38,14 @@ const std::map<std::string, std::string> pasDesTextes = {
     {"SFIO Priority", "registry value name of the games' multimedia scheduling"},
     {"Scheduling Category", "registry value name of the multimedia scheduling"},
     {"enregistrement illisible", "exception of the strict decoding, caught: never shown"},
+    {"Program Files", "Windows folder name, never a game's own"},
+    {"Program Files (x86)", "Windows folder name, never a game's own"},
+};
+
+// Sources that hold only proper names, shown as they are in every language.
+const std::map<std::string, std::string> sourcesDeNoms = {
+    {"games/tables_jeux.cpp", "game titles, game folders, launcher and publisher names"},
+    {"games/editions.cpp", "console commands and keys written into the games' own files"},
 };
 
 struct litteral {
@@ -328,7 +336,10 @@ std::vector<std::filesystem::path> sourcesDuProgramme(const std::filesystem::pat
         const auto relatif = entree.path().lexically_relative(racine).generic_string();
         const auto extension = entree.path().extension();
         if (!entree.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
-        if (relatif.starts_with("plateforme/") || relatif == "interface/table_langue.cpp") continue;
+        if (relatif.starts_with("plateforme/") || relatif == "interface/table_langue.cpp" ||
+            sourcesDeNoms.contains(relatif)) {
+            continue;
+        }
         fichiers.push_back(entree.path());
     }
     std::sort(fichiers.begin(), fichiers.end());

@@ -3,6 +3,7 @@
 #include "programme/actions.h"
 
 #include "core/donnees.h"
+#include "games/reglages_jeu.h"
 #include "gpu/gpuoc.h"
 #include "interface/modale.h"
 #include "interface/ui_soutien.h"
@@ -219,6 +220,29 @@ TEST_F(Actions, SauvegardeIllisibleSignalee) {
     }
     EXPECT_TRUE(ui.texteToast.starts_with("0 réglages remis")) << ui.texteToast;
     for (const auto* id : {"mode-jeu", "hibernation", "fps-limite"}) EXPECT_TRUE(aSauvegarde(id));
+}
+
+// Per-game settings are not in the list: undo-all still puts them back and counts them, and
+// a per-game backup it cannot place is reported, never silently left.
+TEST_F(Actions, ToutAnnulerRemetLesReglagesDeJeux) {
+    chargerDonnees();
+    const auto avant = pc().registre().exporter();
+    for (int type = 0; type < 3; ++type) {
+        ASSERT_FALSE(reglageJeu("Rust", "D:\\Rust\\RustClient.exe", false, 0, type)->Appliquer());
+    }
+    ASSERT_FALSE(sauvegarderJson("jeu-prio:..\\x.exe", json::array()));
+
+    toutAnnuler();
+    image();
+    cliquerZone("modale1");
+    attendreTache();
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_TRUE(ui.texteToast.starts_with("3 réglages remis à l'origine")) << ui.texteToast;
+    EXPECT_NE(ui.texteToast.find("\n• jeu-prio:..\\x.exe : sauvegarde illisible"),
+              std::string::npos)
+        << ui.texteToast;
+    EXPECT_EQ(pc().registre().exporter(), avant);
+    EXPECT_EQ(sauvegardesJeux(), std::vector<std::string>{"jeu-prio:..\\x.exe"});
 }
 
 TEST_F(Actions, ToutDejaActif) {

@@ -128,6 +128,17 @@ Statut remplacer(const std::wstring& de, const std::wstring& vers) {
     return {};
 }
 
+EntreeDossier entreeDe(std::wstring nom, DWORD attributs, DWORD tailleHaute, DWORD tailleBasse) {
+    EntreeDossier entree;
+    entree.nom = depuisUtf16(nom);
+    entree.dossier = (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    // Junctions, symbolic links and mount points alike: all are reparse points.
+    entree.lien = (attributs & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    entree.lectureSeule = (attributs & FILE_ATTRIBUTE_READONLY) != 0;
+    if (!entree.dossier) entree.taille = (std::uint64_t{tailleHaute} << 32) | tailleBasse;
+    return entree;
+}
+
 class FichiersWindows final : public ServiceFichiers {
   public:
     bool existe(const std::string& chemin) override {
@@ -174,6 +185,60 @@ class FichiersWindows final : public ServiceFichiers {
         if (!MoveFileExW(deW->c_str(), versW->c_str(), MOVEFILE_REPLACE_EXISTING)) {
             return derniereErreur();
         }
+        return {};
+    }
+
+    Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override {
+        auto motif = versUtf16(dossier);
+        if (!motif) return motif.erreur();
+        if (!motif->empty() && motif->back() != L'\\') *motif += L'\\';
+        *motif += L'*';
+        WIN32_FIND_DATAW trouve{};
+        HANDLE recherche =
+            FindFirstFileExW(motif->c_str(), FindExInfoBasic, &trouve, FindExSearchNameMatch,
+                             nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        if (recherche == INVALID_HANDLE_VALUE) return derniereErreur();
+        Poignee<HANDLE, FindClose> fin(recherche);
+        std::vector<EntreeDossier> entrees;
+        do {
+            const std::wstring nom = trouve.cFileName;
+            if (nom == L"." || nom == L"..") continue;
+            entrees.push_back(
+                entreeDe(nom, trouve.dwFileAttributes, trouve.nFileSizeHigh, trouve.nFileSizeLow));
+        } while (FindNextFileW(recherche, &trouve));
+        if (GetLastError() != ERROR_NO_MORE_FILES) return derniereErreur();
+        return entrees;
+    }
+
+    std::optional<EntreeDossier> decrire(const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        WIN32_FILE_ATTRIBUTE_DATA attributs{};
+        if (!cheminW ||
+            !GetFileAttributesExW(cheminW->c_str(), GetFileExInfoStandard, &attributs)) {
+            return std::nullopt;
+        }
+        const auto separateur = cheminW->find_last_of(L"\\/");
+        return entreeDe(
+            separateur == std::wstring::npos ? *cheminW : cheminW->substr(separateur + 1),
+            attributs.dwFileAttributes, attributs.nFileSizeHigh, attributs.nFileSizeLow);
+    }
+
+    std::vector<std::string> disquesFixes() override {
+        std::vector<std::string> disques;
+        const DWORD masque = GetLogicalDrives();
+        for (int bit = 0; bit < 26; ++bit) {
+            if (!(masque & (1u << bit))) continue;
+            const std::wstring racine{static_cast<wchar_t>(L'A' + bit), L':', L'\\'};
+            if (GetDriveTypeW(racine.c_str()) == DRIVE_FIXED)
+                disques.push_back(depuisUtf16(racine));
+        }
+        return disques;
+    }
+
+    Statut supprimer(const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        if (!cheminW) return cheminW.erreur();
+        if (!DeleteFileW(cheminW->c_str())) return derniereErreur();
         return {};
     }
 };

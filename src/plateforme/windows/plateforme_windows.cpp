@@ -10,5 +10,6 @@ Plateforme plateformeWindows() {
     p.graphique = graphiqueWindows();
     p.nvidia = nvidiaWindows();
     p.fenetre = fenetreWindows();
+    p.reseau = reseauWindows();
     return p;
 }

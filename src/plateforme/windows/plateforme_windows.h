@@ -14,3 +14,4 @@ std::unique_ptr<ServiceShell> shellWindows();
 std::unique_ptr<ServiceGraphique> graphiqueWindows();
 std::unique_ptr<ServiceNvidia> nvidiaWindows();
 std::unique_ptr<ServiceFenetre> fenetreWindows();
+std::unique_ptr<ServiceReseau> reseauWindows();

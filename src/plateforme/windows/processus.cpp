@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 namespace {
 constexpr DWORD sansConsole = 0x08000000;
 
@@ -137,6 +139,19 @@ class ProcessusDemarreWindows final : public ProcessusDemarre {
 
 class ProcessusWindows final : public ServiceProcessus {
   public:
+    std::vector<std::string> nomsProcessus() override {
+        std::vector<std::string> noms;
+        auto instantane = fichierOuvert(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        if (!instantane) return noms;
+        PROCESSENTRY32W entree{};
+        entree.dwSize = sizeof(entree);
+        for (BOOL suite = Process32FirstW(instantane.get(), &entree); suite;
+             suite = Process32NextW(instantane.get(), &entree)) {
+            noms.push_back(depuisUtf16(entree.szExeFile));
+        }
+        return noms;
+    }
+
     SortieOutil lancer(const std::string& programme,
                        const std::vector<std::string>& arguments) override {
         auto chemin = resoudreOutil(programme);

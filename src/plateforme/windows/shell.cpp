@@ -1,10 +1,12 @@
 #include "plateforme/windows/chemin_executable.h"
 #include "plateforme/windows/fenetre_principale.h"
+#include "plateforme/windows/liaison.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/utf16.h"
 
 #include <windows.h>
 
+#include <commdlg.h>
 #include <shellapi.h>
 
 namespace {
@@ -12,6 +14,21 @@ constexpr UINT styleErreur = 16;
 constexpr int afficherNormal = 1;
 
 bool reussi(HINSTANCE resultat) { return reinterpret_cast<INT_PTR>(resultat) > 32; }
+
+struct FonctionsDialogue {
+    decltype(&::GetOpenFileNameW) GetOpenFileNameW = nullptr;
+};
+
+// comdlg32 is no known library: bound from the system folder only.
+const Resultat<FonctionsDialogue>& dialogues() {
+    static const auto table = [] {
+        Liaison comdlg32(L"comdlg32.dll");
+        FonctionsDialogue fonctions;
+        comdlg32.lier(fonctions.GetOpenFileNameW, "GetOpenFileNameW");
+        return comdlg32.fin(fonctions);
+    }();
+    return table;
+}
 
 class ShellWindows final : public ServiceShell {
   public:
@@ -40,6 +57,25 @@ class ShellWindows final : public ServiceShell {
         if (!autre) return;
         if (IsIconic(autre)) ShowWindow(autre, SW_RESTORE);
         SetForegroundWindow(autre);
+    }
+
+    std::string choisirFichier(const std::string& titre, const std::string& filtre) override {
+        const auto& fonctions = dialogues();
+        auto titreW = versUtf16(titre);
+        auto filtreW = versUtf16(filtre);
+        if (!fonctions || !titreW || !filtreW) return {};
+        std::wstring tampon(1024, L'\0');
+        OPENFILENAMEW ofn{};
+        ofn.lStructSize = sizeof(ofn);
+        ofn.hwndOwner = fenetrePrincipale();
+        ofn.lpstrFilter = filtreW->c_str();
+        ofn.lpstrFile = tampon.data();
+        ofn.nMaxFile = static_cast<DWORD>(tampon.size());
+        ofn.lpstrTitle = titreW->c_str();
+        // Without OFN_NOCHANGEDIR the dialog moves the process's working folder for good.
+        ofn.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+        if (!fonctions->GetOpenFileNameW(&ofn)) return {};
+        return depuisUtf16(tampon.c_str());
     }
 };
 }  // namespace

@@ -43,8 +43,8 @@ std::string dossierCourant() {
 // --code N (exit N), --dossier (current folder), --variable NOM (its value), --poignee N
 // (whether handle value N is open here), --beaucoup
 // (1 MiB, more than a pipe holds), --vers FICHIER ARGS... (the listing below of ARGS,
-// into FICHIER). Anything else: the count of arguments, then each argument's UTF-8
-// bytes in hexadecimal, one a line.
+// into FICHIER), --dormir MS (a stand-in game: runs that long). Anything else: the count of
+// arguments, then each argument's UTF-8 bytes in hexadecimal, one a line.
 int main() {
     const auto arguments = systemeWindows()->arguments();
     const std::string mode = arguments.empty() ? "" : arguments[0];
@@ -76,6 +76,10 @@ int main() {
     }
     if (mode == "--beaucoup") {
         ecrire(STD_OUTPUT_HANDLE, std::string(1 << 20, 'x'));
+        return 0;
+    }
+    if (mode == "--dormir" && arguments.size() == 2) {
+        Sleep(static_cast<DWORD>(std::stoul(arguments[1])));
         return 0;
     }
     if (mode == "--vers" && arguments.size() >= 2) {
