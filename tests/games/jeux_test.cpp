@@ -217,8 +217,11 @@ TEST_F(Detection, ExePrincipalSArreteA30000Entrees) {
 TEST_F(Detection, ExePrincipalNEntreJamaisDansUnLien) {
     fichier("E/Ailleurs/jeu.exe", 9'000'000);
     fichier("E/Jeu/petit.exe", 70'000);
+    std::error_code erreur;
     fs::create_directory_symlink(cheminFixtureJeu(pc(), "E/Ailleurs"),
-                                 cheminFixtureJeu(pc(), "E/Jeu/lien"));
+                                 cheminFixtureJeu(pc(), "E/Jeu/lien"), erreur);
+    // Under Wine links are the Windows backend tests' (the D: tree).
+    if (erreur) GTEST_SKIP() << "pas de lien symbolique ici";
     EXPECT_EQ(exePrincipal("E:\\Jeu"), "E:\\Jeu\\petit.exe");
     EXPECT_EQ(exePrincipal("E:\\Jeu\\lien"), "");
 }

@@ -281,7 +281,9 @@ TEST_F(ConfigJeu, JamaisParUnLien) {
     const auto ailleurs = local("E/Ailleurs");
     fs::create_directories(ailleurs.parent_path());
     fs::rename(profil, ailleurs);
-    fs::create_directory_symlink(ailleurs, profil);
+    std::error_code erreur;
+    fs::create_directory_symlink(ailleurs, profil, erreur);
+    if (erreur) GTEST_SKIP() << "pas de lien symbolique ici";
     // The linked profile is never expanded; a link higher up is refused outright.
     const auto avant = lire(r.fichiers[0]);
     ASSERT_FALSE(reglage(r).Appliquer());
