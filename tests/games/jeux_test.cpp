@@ -200,6 +200,9 @@ TEST_F(Detection, ExePrincipalASesLimites) {
 }
 
 TEST_F(Detection, ExePrincipalSArreteA30000Entrees) {
+#ifdef _WIN32
+    GTEST_SKIP() << "30 000 fichiers prennent près de trois minutes sous Wine";
+#endif
     // 29,999 small files, then the game: the game is entry 30,001 counting the folder.
     const fs::path dossier = cheminFixtureJeu(pc(), "E/Gros");
     fs::create_directories(dossier);
