@@ -99,7 +99,13 @@ std::optional<EntreeDossier> entreeDe(const fs::path& chemin) {
 
 std::string FichiersPosix::local(const std::string& chemin) const {
     std::string resultat = chemin;
-    if (!racine_.empty() && cheminDeLecteur(chemin) && !chemin.starts_with(racine_)) {
+    // The program writes "\\" where the test folder's own paths have "/".
+    const auto unifie = [](std::string c) {
+        std::replace(c.begin(), c.end(), '\\', '/');
+        return c;
+    };
+    if (!racine_.empty() && cheminDeLecteur(chemin) &&
+        !unifie(chemin).starts_with(unifie(racine_))) {
         resultat = racine_ + "/lecteurs/" +
                    static_cast<char>(std::toupper(static_cast<unsigned char>(chemin[0]))) +
                    chemin.substr(2);

@@ -29,6 +29,9 @@ VELLUMTIDE_LECTEUR_D="$travail/lecteur-d" "$racine/build/hote/banc_recherche"
   for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche; do
     "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres
   done
+  "$racine/bancs/pire-cas-detection.py" "$WINEPREFIX/drive_c/Program Files (x86)/Steam/steamapps"
+  echo "[ chiffres ] pire cas de detecterJeux sous Wine :"
+  "$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_detection.exe" 2>&1 | grep chiffres
 )
 
 "$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres

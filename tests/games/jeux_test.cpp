@@ -200,6 +200,9 @@ TEST_F(Detection, ExePrincipalASesLimites) {
 }
 
 TEST_F(Detection, ExePrincipalSArreteA30000Entrees) {
+#ifdef _WIN32
+    GTEST_SKIP() << "30 000 fichiers prennent près de trois minutes sous Wine";
+#endif
     // 29,999 small files, then the game: the game is entry 30,001 counting the folder.
     const fs::path dossier = cheminFixtureJeu(pc(), "E/Gros");
     fs::create_directories(dossier);
@@ -217,8 +220,11 @@ TEST_F(Detection, ExePrincipalSArreteA30000Entrees) {
 TEST_F(Detection, ExePrincipalNEntreJamaisDansUnLien) {
     fichier("E/Ailleurs/jeu.exe", 9'000'000);
     fichier("E/Jeu/petit.exe", 70'000);
+    std::error_code erreur;
     fs::create_directory_symlink(cheminFixtureJeu(pc(), "E/Ailleurs"),
-                                 cheminFixtureJeu(pc(), "E/Jeu/lien"));
+                                 cheminFixtureJeu(pc(), "E/Jeu/lien"), erreur);
+    // Under Wine links are the Windows backend tests' (the D: tree).
+    if (erreur) GTEST_SKIP() << "pas de lien symbolique ici";
     EXPECT_EQ(exePrincipal("E:\\Jeu"), "E:\\Jeu\\petit.exe");
     EXPECT_EQ(exePrincipal("E:\\Jeu\\lien"), "");
 }

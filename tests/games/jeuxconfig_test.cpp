@@ -164,11 +164,12 @@ class ConfigJeu : public TestPCDemo {
         return reglageConfigJeu(Jeu{r.nom, r.exe, false, 0}, cfg.value_or(configJeu{}));
     }
 
-    // The data file on disk still reads whole: a backup never breaks it.
-    void donneesLisibles() {
+    // The data file on disk reads whole, and the next run works from what it holds.
+    void relireDonnees() {
         const auto texte = lireFichier(cheminDonnees());
         ASSERT_TRUE(texte);
         EXPECT_TRUE(decoderDonnees(*texte).propre);
+        chargerDonnees();
     }
 };
 
@@ -189,7 +190,7 @@ TEST_F(ConfigJeu, AllerRetourOctetPourOctetSurChaqueVariante) {
             if (!erreur) {
                 EXPECT_TRUE(reglageJeu.EstActif()) << cas;
                 for (const auto& f : r.fichiers) EXPECT_NE(lire(f), depart[f]) << cas << " " << f;
-                donneesLisibles();
+                relireDonnees();
                 EXPECT_FALSE(reglage(r).Appliquer()) << cas;
                 EXPECT_FALSE(reglage(r).Annuler()) << cas;
             }
@@ -280,7 +281,9 @@ TEST_F(ConfigJeu, JamaisParUnLien) {
     const auto ailleurs = local("E/Ailleurs");
     fs::create_directories(ailleurs.parent_path());
     fs::rename(profil, ailleurs);
-    fs::create_directory_symlink(ailleurs, profil);
+    std::error_code erreur;
+    fs::create_directory_symlink(ailleurs, profil, erreur);
+    if (erreur) GTEST_SKIP() << "pas de lien symbolique ici";
     // The linked profile is never expanded; a link higher up is refused outright.
     const auto avant = lire(r.fichiers[0]);
     ASSERT_FALSE(reglage(r).Appliquer());

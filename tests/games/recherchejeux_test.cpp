@@ -26,8 +26,12 @@ class RechercheJeux : public TestPC {
         fs::resize_file(cible, taille);
     }
 
-    void lien(const std::string& cible, const std::string& nom) {
-        fs::create_directory_symlink(cheminFixtureJeu(pc(), cible), cheminFixtureJeu(pc(), nom));
+    // False where links cannot be made (under Wine the D: tree tests them).
+    bool lien(const std::string& cible, const std::string& nom) {
+        std::error_code erreur;
+        fs::create_directory_symlink(cheminFixtureJeu(pc(), cible), cheminFixtureJeu(pc(), nom),
+                                     erreur);
+        return !erreur;
     }
 };
 
@@ -74,8 +78,9 @@ TEST_F(RechercheJeux, LimitesDuParcours) {
     fichier("E/.cache/Jeu/d.exe", 2 * mo);
     fichier("E/Ailleurs/Jeu/steam_api.dll");
     fichier("E/Ailleurs/Jeu/e.exe", 2 * mo);
-    lien("E/Ailleurs", "E/Lien");
-    lien("E", "E/Ailleurs/Boucle");
+    if (!lien("E/Ailleurs", "E/Lien") || !lien("E", "E/Ailleurs/Boucle")) {
+        GTEST_SKIP() << "pas de lien symbolique ici";
+    }
     std::vector<std::string> chemins;
     for (const auto& j : chercherTousLesJeux()) chemins.push_back(j.Chemin);
     const std::vector<std::string> voulus = {"E:\\1\\2\\3\\4\\5\\Jeu5\\b.exe",

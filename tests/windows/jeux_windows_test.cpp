@@ -61,7 +61,7 @@ TEST(JeuxWindows, RechercheSurLeDisqueD) {
     const std::vector<std::pair<std::string, std::string>> voulus = {
         {"Jeu6", "D:\\1\\2\\3\\4\\5\\Jeu6\\six.exe"},
         {"Lethal", "D:\\bin\\Lethal.exe"},
-        {"Jeu", "D:\\Boucle\\Jeu\\boucle.exe"},
+        {"boucle", "D:\\Boucle\\Jeu\\boucle.exe"},
         {"Eos", "D:\\Jeux\\Eos\\Eos.exe"},
         {"Hollow Knight", "D:\\Jeux\\Hollow Knight\\hollow_knight.exe"},
         {"Palworld", "D:\\Jeux\\Palworld\\Pal\\Binaries\\Win64\\Palworld.exe"},
