@@ -29,8 +29,7 @@ class CarteNV : public TestPCDemo {
   protected:
     void SetUp() override {
         TestPCDemo::SetUp();
-        pc().systeme().definirVariable("LOCALAPPDATA", dossier());
-        chargerDonnees();
+        chargerDonneesIci();
     }
 
     NvidiaSimule& nv() { return pc().nvidia(); }
