@@ -1,6 +1,7 @@
 // detecterJeux on the benchmark's PC (the demo PC's games), then in its worst case: Steam
 // manifests whose folders each hold more entries than exePrincipal walks (host only: it makes
-// the tree). Prints figures; asserts nothing.
+// the tree; under Wine scripts/bancs.sh plants it and names the run in the first argument).
+// Prints figures; asserts nothing.
 #include "core/donnees.h"
 #include "games/jeux.h"
 #include "pc_du_banc.h"
@@ -33,10 +34,10 @@ void afficher(const char* quoi) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     installerPlateforme(plateformeDuBanc());
     chargerDonnees();
-    afficher("(PC de démonstration)");
+    afficher(argc > 1 ? argv[1] : "(PC de démonstration)");
     if (preparerPireCas()) afficher("(pire cas)");
     installerPlateforme({});
     return 0;

@@ -55,10 +55,14 @@ target_link_libraries(tests_windows PRIVATE vellumtide_windows gdiplus gmock gte
   avertissements)
 set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
 target_precompile_headers(tests_windows PRIVATE ${ENTETES_TESTS} <windows.h>)
-add_test(NAME windows COMMAND tests_windows)
+# The killed-writer test starts hundreds of processes and shares nothing with the other
+# backend tests: it runs beside them, and both start before the shorter unit-test halves.
+add_test(NAME windows COMMAND tests_windows --gtest_filter=-EcrivainTue.*)
+add_test(NAME windows_ecrivain COMMAND tests_windows --gtest_filter=EcrivainTue.*)
 add_test(NAME windows_liens COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/planter-liens.sh)
 set_tests_properties(windows_liens PROPERTIES FIXTURES_SETUP liens_plantes)
-set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED liens_plantes
+set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED liens_plantes)
+set_tests_properties(windows windows_ecrivain PROPERTIES COST 1000
   ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR};VELLUMTIDE_LIENS=C:/vellumtide-liens")
 
 # Test code and the simulated PC need no -O3: this level builds them a third faster and

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the host tests that run the program against the simulated PC: each test gets its
-// own temporary folder and a fresh PC whose services are installed for the program.
+// own temporary folder, a fresh PC whose services are installed for the program, and the
+// program's data as a first start finds it, so nothing one test leaves reaches the next.
 #include "core/donnees.h"
 #include "pc_installe.h"
 
@@ -11,7 +12,10 @@
 
 class TestPC : public ::testing::Test {
   protected:
-    void SetUp() override { installe_ = std::make_unique<PCInstalle>(); }
+    void SetUp() override {
+        installe_ = std::make_unique<PCInstalle>();
+        chargerDonnees();
+    }
     void TearDown() override { installe_.reset(); }
 
     PCSimule& pc() { return installe_->pc(); }

@@ -30,8 +30,8 @@ VELLUMTIDE_LECTEUR_D="$travail/lecteur-d" "$racine/build/hote/banc_recherche"
     "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres
   done
   "$racine/bancs/pire-cas-detection.py" "$WINEPREFIX/drive_c/Program Files (x86)/Steam/steamapps"
-  echo "[ chiffres ] pire cas de detecterJeux sous Wine :"
-  "$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_detection.exe" 2>&1 | grep chiffres
+  "$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_detection.exe" "(pire cas)" 2>&1 \
+    | grep chiffres
 )
 
 "$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres

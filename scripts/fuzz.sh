@@ -21,11 +21,13 @@ trap 'rm -rf "$travail"' EXIT
 trouvailles="$racine/build/$preset/trouvailles"
 mkdir -p "$trouvailles"
 
-echoues=()
-for corpus in fuzz/corpus/*/; do
-  cible=$(basename "$corpus")
+# One target per core: a fuzzer runs on one thread.
+paralleles=$(nproc)
+
+# fuzzer <target>: runs it, prints its line, and leaves its name in $travail/echecs on failure.
+fuzzer() {
+  local cible=$1 debut=$SECONDS corpus="fuzz/corpus/$1/" executions
   mkdir -p "$travail/$cible"
-  debut=$SECONDS
   # -runs bounds a target that runs faster than expected; the time limit ends the others.
   if "build/$preset/fuzz_$cible" "$travail/$cible" "$corpus" -max_total_time="$duree" \
       -runs=$((duree * 1000000)) -timeout=20 -print_final_stats=1 \
@@ -35,7 +37,13 @@ for corpus in fuzz/corpus/*/; do
   else
     tail -n 40 "$travail/$cible.log"
     echo "fuzz: $cible ÉCHOUE (entrée gardée dans $trouvailles)"
-    echoues+=("$cible")
+    echo "$cible" >>"$travail/echecs"
   fi
+}
+
+for corpus in fuzz/corpus/*/; do
+  while [ "$(jobs -rp | wc -l)" -ge "$paralleles" ]; do wait -n || true; done
+  fuzzer "$(basename "$corpus")" &
 done
-[ ${#echoues[@]} -eq 0 ] || { echo "fuzz: échecs : ${echoues[*]}"; exit 1; }
+wait
+[ ! -s "$travail/echecs" ] || { echo "fuzz: échecs : $(tr '\n' ' ' <"$travail/echecs")"; exit 1; }

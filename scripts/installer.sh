@@ -6,7 +6,7 @@ paquets=(
   build-essential cmake ninja-build clang-format git clang-14 libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   nlohmann-json3-dev libboost-regex1.81-dev googletest
-  wine wine64 xvfb xauth xdotool imagemagick x11-utils twm
+  wine wine64 xvfb xauth xdotool imagemagick x11-utils twm python3
 )
 
 manquants=()

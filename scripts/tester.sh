@@ -64,16 +64,38 @@ tests_windows() {
   )
 }
 
-# The real program in its window: the scripts share one display.
+# The real program in its window, in two lanes side by side: a script mostly waits on Wine and
+# the display, so two of them share the cores well. Each lane has its own display and prints
+# its output whole once both are done.
+voie() (
+  export DISPLAY=$1
+  shift
+  local script debut
+  for script in "$@"; do
+    debut=$SECONDS
+    "$racine/tests/e2e/$script" || exit 1
+    echo "bout en bout : $script en $((SECONDS - debut)) s"
+  done
+)
 bout_en_bout() (
   source "$racine/tests/e2e/harnais.sh"
-  trap harnais_arreter EXIT
-  harnais_xvfb
-  "$racine/tests/e2e/fenetre_test.sh"
-  "$racine/tests/e2e/optimisations_test.sh"
-  "$racine/tests/e2e/overclock_test.sh"
-  "$racine/tests/e2e/demarrage_test.sh"
-  "$racine/tests/e2e/bibliotheques_test.sh"
+  local affichages=() serveurs=() echec=0 premiere seconde
+  # One display after the other: two lanes choosing at the same moment could take the same.
+  for _ in 1 2; do
+    harnais_xvfb
+    affichages+=("$DISPLAY")
+    serveurs+=("$HARNAIS_XVFB_PID")
+  done
+  trap 'kill "${serveurs[@]}" 2>/dev/null || true' EXIT
+  voie "${affichages[0]}" fenetre_test.sh overclock_test.sh bibliotheques_test.sh \
+    >"$travail/voie1.log" 2>&1 &
+  premiere=$!
+  voie "${affichages[1]}" optimisations_test.sh demarrage_test.sh >"$travail/voie2.log" 2>&1 &
+  seconde=$!
+  wait "$premiere" || echec=1
+  wait "$seconde" || echec=1
+  cat "$travail/voie1.log" "$travail/voie2.log"
+  return "$echec"
 )
 
 phase installation "$racine/scripts/installer.sh"
