@@ -64,38 +64,20 @@ tests_windows() {
   )
 }
 
-# The real program in its window, in two lanes side by side: a script mostly waits on Wine and
-# the display, so two of them share the cores well. Each lane has its own display and prints
-# its output whole once both are done.
-voie() (
-  export DISPLAY=$1
-  shift
-  local script debut
-  for script in "$@"; do
-    debut=$SECONDS
-    "$racine/tests/e2e/$script" || exit 1
-    echo "bout en bout : $script en $((SECONDS - debut)) s"
-  done
-)
+# The real program in its window: the scripts share one display. They run one after the
+# other: side by side, under load, a toast that shows for a few seconds was missed now and
+# then by the script waiting for it.
 bout_en_bout() (
   source "$racine/tests/e2e/harnais.sh"
-  local affichages=() serveurs=() echec=0 premiere seconde
-  # One display after the other: two lanes choosing at the same moment could take the same.
-  for _ in 1 2; do
-    harnais_xvfb
-    affichages+=("$DISPLAY")
-    serveurs+=("$HARNAIS_XVFB_PID")
+  trap harnais_arreter EXIT
+  harnais_xvfb
+  local script debut
+  for script in fenetre_test.sh optimisations_test.sh overclock_test.sh demarrage_test.sh \
+    bibliotheques_test.sh; do
+    debut=$SECONDS
+    "$racine/tests/e2e/$script"
+    echo "bout en bout : $script en $((SECONDS - debut)) s"
   done
-  trap 'kill "${serveurs[@]}" 2>/dev/null || true' EXIT
-  voie "${affichages[0]}" fenetre_test.sh overclock_test.sh bibliotheques_test.sh \
-    >"$travail/voie1.log" 2>&1 &
-  premiere=$!
-  voie "${affichages[1]}" optimisations_test.sh demarrage_test.sh >"$travail/voie2.log" 2>&1 &
-  seconde=$!
-  wait "$premiere" || echec=1
-  wait "$seconde" || echec=1
-  cat "$travail/voie1.log" "$travail/voie2.log"
-  return "$echec"
 )
 
 phase installation "$racine/scripts/installer.sh"
