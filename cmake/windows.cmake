@@ -58,7 +58,9 @@ target_precompile_headers(tests_windows PRIVATE ${ENTETES_TESTS} <windows.h>)
 add_test(NAME windows COMMAND tests_windows)
 add_test(NAME windows_liens COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/planter-liens.sh)
 set_tests_properties(windows_liens PROPERTIES FIXTURES_SETUP liens_plantes)
-set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED liens_plantes
+add_test(NAME windows_nettoyage COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/planter-nettoyage.sh)
+set_tests_properties(windows_nettoyage PROPERTIES FIXTURES_SETUP nettoyage_plante)
+set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED "liens_plantes;nettoyage_plante"
   ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR};VELLUMTIDE_LIENS=C:/vellumtide-liens")
 
 # Test code and the simulated PC need no -O3: this level builds them a third faster and
