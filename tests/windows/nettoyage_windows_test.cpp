@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -165,16 +166,7 @@ void lister(const std::string& dossier, const std::string& relatif, std::set<std
         if (e.dossier && !e.lien) lister(dossier + "\\" + e.nom, nom, vus);
     }
 }
-
-bool operator==(const resultatAnalyse& a, const resultatAnalyse& b) {
-    return a.nb == b.nb && a.taille == b.taille;
-}
 }  // namespace
-
-// gtest prints a result through this when a comparison fails.
-void PrintTo(const resultatAnalyse& r, std::ostream* os) {
-    *os << r.nb << " fichiers, " << r.taille;
-}
 
 TEST(NettoyageWindows, ChaqueCategorieMesureeNettoyeeEtSentinelleIntacte) {
     installerPlateforme(plateformeWindows());
@@ -206,10 +198,15 @@ TEST(NettoyageWindows, ChaqueCategorieMesureeNettoyeeEtSentinelleIntacte) {
         attendus.insert(lien);
     }
 
+    // Wine shows a link to a file as the file itself, with no reparse point: it is measured
+    // then, but never deleted, nor is its target.
+    const std::string lienFichier = racine + R"(\Local\Temp\lien-fichier.txt)";
+    const bool lienVu = plateforme().fichiers->decrire(lienFichier)->lien;
     for (const auto& categorie : categoriesNettoyage()) {
         if (categorie.ID == "corbeille") continue;
         SCOPED_TRACE(categorie.ID);
         resultatAnalyse mesure, libere;
+        if (categorie.ID == "temp" && !lienVu) mesure += {1, 16};
         for (const auto& c : cas) {
             if (categorie.ID != c.categorie || c.sort == Reste) continue;
             mesure += {1, c.octets};
@@ -227,9 +224,10 @@ TEST(NettoyageWindows, ChaqueCategorieMesureeNettoyeeEtSentinelleIntacte) {
     EXPECT_EQ(restants, attendus);
     EXPECT_TRUE(plateforme().fichiers->decrire(racine + R"(\Sentinelle\sous\vide)"));
     EXPECT_FALSE(plateforme().fichiers->decrire(racine + R"(\Local\Temp\vide-ancien)"));
-    for (const auto* s : sentinelle) {
-        EXPECT_EQ(plateforme().fichiers->lire(racine + "\\Sentinelle\\" + s).valeur(),
-                  std::string("sentinelle:") + s);
+    for (const std::string s : sentinelle) {
+        std::string contenu = "sentinelle:" + s;  // as the script names it, with '/'
+        std::replace(contenu.begin(), contenu.end(), '\\', '/');
+        EXPECT_EQ(plateforme().fichiers->lire(racine + "\\Sentinelle\\" + s).valeur(), contenu);
     }
     for (const auto& c : cas) {
         if (c.etat == LectureSeule) {

@@ -150,6 +150,30 @@ EntreeDossier entreeDe(std::wstring nom, DWORD attributs, DWORD tailleHaute, DWO
     return entree;
 }
 
+// Whether the handle leads to `chemin` itself, compared without regard to case. A link on the
+// way, in the last name or above it, makes the path the system resolved another one: the check
+// that remains under Wine, which marks a link to a file as no reparse point at all and opens
+// a link's target even when asked for the link.
+bool meneA(HANDLE poignee, const std::wstring& chemin) {
+    std::wstring final_(chemin.size() + 16, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(poignee, final_.data(), final_.size(),
+                                        FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n >= final_.size()) {
+        final_.resize(n + 1);
+        n = GetFinalPathNameByHandleW(poignee, final_.data(), final_.size(),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    if (n == 0 || n >= final_.size()) return false;
+    final_.resize(n);
+    if (final_.starts_with(L"\\\\?\\UNC\\")) {
+        final_ = L"\\\\" + final_.substr(8);
+    } else if (final_.starts_with(L"\\\\?\\")) {
+        final_.erase(0, 4);
+    }
+    return CompareStringOrdinal(final_.c_str(), static_cast<int>(final_.size()), chemin.c_str(),
+                                static_cast<int>(chemin.size()), TRUE) == CSTR_EQUAL;
+}
+
 // The name is opened as itself, never through a link, and what the handle shows is checked
 // before the handle deletes it: whatever stands at the name once the walk has moved on is
 // either the entry it found or left alone.
@@ -164,7 +188,8 @@ Statut supprimerParPoignee(const std::string& chemin, bool dossier) {
     BY_HANDLE_FILE_INFORMATION infos{};
     if (!GetFileInformationByHandle(poignee.get(), &infos)) return derniereErreur();
     const bool estDossier = (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if ((infos.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || estDossier != dossier) {
+    if ((infos.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || estDossier != dossier ||
+        !meneA(poignee.get(), *cheminW)) {
         return echec("l'élément a changé depuis son examen : " + chemin);
     }
     FILE_DISPOSITION_INFO suppression{TRUE};
