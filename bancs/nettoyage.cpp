@@ -2,6 +2,7 @@
 // files per second, to set against `find` on the same tree (scripts/bancs.sh prints both),
 // then cleaned. Prints figures; asserts nothing. The tree is gone afterwards.
 #include "pc_du_banc.h"
+#include "plateforme/plateforme.h"
 #include "tools/parcours_nettoyage.h"
 
 #include <chrono>
@@ -21,7 +22,7 @@ int main() {
         return 1;
     }
     installerPlateforme(plateformeDuBanc());
-    const regleAge toutFichier{0, true};
+    const regleAge toutFichier{plateforme().systeme->heureUnix(), true};
     auto debut = std::chrono::steady_clock::now();
     const auto mesure = parcourirDossier(racine, toutFichier, false);
     const double dureeMesure = secondesDepuis(debut);
