@@ -24,9 +24,9 @@ ln -s "$s" "$l/Google/Chrome/User Data/Profile 9"
 ln -s "$s" "$l/NVIDIA/DXCache/jonction"
 ln -s "$s/sous" "$racine/Roaming/discord/GPUCache"
 
-case "${XDG_DATA_HOME:-}" in
-  "" | "$HOME/.local/share") exit 0 ;;
-esac
+# Only the throwaway data folder scripts/prefixe.sh gives the prefix: never a real Trash.
+prefixe="${WINEPREFIX:-/tmp/vellumtide-wine-tests}"
+[ "${XDG_DATA_HOME:-}" = "$(dirname "$prefixe")/maison-wine/share" ] || exit 0
 corbeille="$XDG_DATA_HOME/Trash"
 rm -rf "$corbeille"
 mkdir -p "$corbeille/files" "$corbeille/info"
