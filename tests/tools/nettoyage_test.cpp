@@ -56,11 +56,11 @@ class Nettoyage : public TestPC, public ::testing::WithParamInterface<Cas> {
         s.definirVariable("TEMP", local + R"(\Temp)");
         s.definirVariable("TMP", local + R"(\Temp)");
         for (const auto* racine : {R"(C:\Windows\Temp)", R"(C:\Users\joueur\AppData\Local\Temp)"}) {
-            dossier(racine, 30 * jour);
+            fs::create_directories(natif(racine));
         }
         fichier(sentinelle + R"(\a.txt)", 11, 30 * jour);
         fichier(sentinelle + R"(\sous\b.txt)", 13, 30 * jour);
-        dossier(sentinelle + R"(\sous\vide)", 30 * jour);
+        fs::create_directories(natif(sentinelle + R"(\sous\vide)"));
     }
 
     fs::path natif(const std::string& chemin) { return cheminNatif(pc().fichiers().local(chemin)); }
@@ -76,9 +76,12 @@ class Nettoyage : public TestPC, public ::testing::WithParamInterface<Cas> {
         fs::last_write_time(natif(chemin), date(age));
     }
 
+    // Where a folder's date cannot be set (MinGW's library under Wine), the case is skipped.
     void dossier(const std::string& chemin, std::int64_t age) {
         fs::create_directories(natif(chemin));
-        fs::last_write_time(natif(chemin), date(age));
+        std::error_code erreur;
+        fs::last_write_time(natif(chemin), date(age), erreur);
+        sansDates_ = sansDates_ || erreur;
     }
 
     // Where links cannot be made (Wine), the case is skipped.
@@ -89,6 +92,7 @@ class Nettoyage : public TestPC, public ::testing::WithParamInterface<Cas> {
         sansLiens_ = sansLiens_ || erreur;
     }
     bool sansLiens() const { return sansLiens_; }
+    bool sansDates() const { return sansDates_; }
 
     const CategorieNettoyage& categorie(const std::string& id) {
         for (const auto& c : categories_) {
@@ -106,12 +110,14 @@ class Nettoyage : public TestPC, public ::testing::WithParamInterface<Cas> {
   private:
     std::vector<CategorieNettoyage> categories_ = categoriesNettoyage();
     bool sansLiens_ = false;
+    bool sansDates_ = false;
 };
 
 TEST_P(Nettoyage, MesureNettoieEtLaisseLeReste) {
     const Cas& cas = GetParam();
     cas.preparer(*this);
     if (sansLiens()) GTEST_SKIP() << "pas de lien symbolique ici";
+    if (sansDates()) GTEST_SKIP() << "pas de date de dossier ici";
     const auto& c = categorie(cas.categorie);
     EXPECT_EQ(traiter(c, false), cas.mesure);
     EXPECT_EQ(traiter(c, false), cas.mesure) << "mesurer ne change rien";
@@ -326,7 +332,7 @@ const Cas cas[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cas, Nettoyage, ::testing::ValuesIn(cas),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& p) { return std::string(p.param.nom); });
 
 class Corbeille : public TestPC {};
 
