@@ -34,6 +34,13 @@ class FichiersCompte : public ServiceFichiers {
         return cible_->decrire(c);
     }
     Statut supprimer(const std::string& c) override { return cible_->supprimer(c); }
+    Statut supprimerFichierTrouve(const std::string& c) override {
+        return cible_->supprimerFichierTrouve(c);
+    }
+    Statut supprimerDossierVide(const std::string& c) override {
+        return cible_->supprimerDossierVide(c);
+    }
+    std::string cheminLong(const std::string& c) override { return cible_->cheminLong(c); }
     std::vector<std::string> disquesFixes() override { return cible_->disquesFixes(); }
 
   private:

@@ -61,12 +61,14 @@ add_test(NAME windows COMMAND tests_windows --gtest_filter=-EcrivainTue.*)
 add_test(NAME windows_ecrivain COMMAND tests_windows --gtest_filter=EcrivainTue.*)
 add_test(NAME windows_liens COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/planter-liens.sh)
 set_tests_properties(windows_liens PROPERTIES FIXTURES_SETUP liens_plantes)
-set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED liens_plantes)
+add_test(NAME windows_nettoyage COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/planter-nettoyage.sh)
+set_tests_properties(windows_nettoyage PROPERTIES FIXTURES_SETUP nettoyage_plante)
+set_tests_properties(windows PROPERTIES FIXTURES_REQUIRED "liens_plantes;nettoyage_plante")
 set_tests_properties(windows windows_ecrivain PROPERTIES COST 1000
   ENVIRONMENT "VELLUMTIDE_AIDES=${CMAKE_BINARY_DIR};VELLUMTIDE_LIENS=C:/vellumtide-liens")
 
-# Test code and the simulated PC need no -O3: this level builds them a third faster and
-# keeps the program's own code as it ships.
+# Test code and the simulated PC need no more than -Og: it builds them a third faster, and
+# the program's own code keeps the level it ships with.
 foreach(cible pc_simule tests_unitaires tests_windows)
   target_compile_options(${cible} PRIVATE -Og)
 endforeach()

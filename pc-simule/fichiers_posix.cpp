@@ -1,11 +1,13 @@
 #include "fichiers_posix.h"
 
 #include "chemin_natif.h"
+#include "core/texte.h"
 #include "lire_fichier.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -90,10 +92,58 @@ std::optional<EntreeDossier> entreeDe(const fs::path& chemin) {
     const auto nom = chemin.filename().u8string();
     entree.nom.assign(nom.begin(), nom.end());
     entree.lien = fs::is_symlink(etat);
-    entree.dossier = fs::is_directory(etat);
+    // Windows marks a junction or a link to a folder as a folder too.
+    entree.dossier =
+        fs::is_directory(etat) || (entree.lien && fs::is_directory(fs::status(chemin, erreur)));
     entree.lectureSeule = (etat.permissions() & fs::perms::owner_write) == fs::perms::none;
     if (fs::is_regular_file(etat)) entree.taille = fs::file_size(chemin, erreur);
+    if (!entree.lien) {
+        const auto ecrit = fs::last_write_time(chemin, erreur);
+        if (!erreur) {
+            entree.modifie =
+                std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(ecrit))
+                    .time_since_epoch()
+                    .count();
+        }
+    }
     return entree;
+}
+
+bool separateur(char c) { return c == '\\' || c == '/'; }
+
+std::string sansSeparateurFinal(std::string chemin) {
+    const std::size_t garde = cheminDeLecteur(chemin) ? 3 : 1;
+    while (chemin.size() > garde && separateur(chemin.back())) chemin.pop_back();
+    return chemin;
+}
+
+#ifndef _WIN32
+// Windows finds a name in any letter case: a drive path takes the case it has on disk.
+std::string casseDuDisque(const std::string& natif) {
+    std::error_code erreur;
+    const fs::path chemin = cheminNatif(natif);
+    if (fs::exists(fs::symlink_status(chemin, erreur)) || !chemin.has_relative_path() ||
+        chemin.parent_path() == chemin) {
+        return natif;
+    }
+    const auto parentU8 = chemin.parent_path().u8string();
+    const std::string parent = casseDuDisque(std::string(parentU8.begin(), parentU8.end()));
+    const auto nomU8 = chemin.filename().u8string();
+    const std::string nom(nomU8.begin(), nomU8.end());
+    fs::directory_iterator it(cheminNatif(parent), erreur);
+    for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
+        const auto trouve = it->path().filename().u8string();
+        const std::string surDisque(trouve.begin(), trouve.end());
+        if (egalSansCasse(surDisque, nom)) return parent + "/" + surDisque;
+    }
+    return parent + "/" + nom;
+}
+#endif
+
+bool commenceSansCasse(const std::string& chemin, const std::string& debut) {
+    return chemin.size() >= debut.size() &&
+           egalSansCasse(std::string_view(chemin).substr(0, debut.size()), debut) &&
+           (chemin.size() == debut.size() || separateur(chemin[debut.size()]));
 }
 }  // namespace
 
@@ -106,9 +156,14 @@ std::string FichiersPosix::local(const std::string& chemin) const {
     };
     if (!racine_.empty() && cheminDeLecteur(chemin) &&
         !unifie(chemin).starts_with(unifie(racine_))) {
+        const std::string long_ = nomsLongs(chemin);
         resultat = racine_ + "/lecteurs/" +
-                   static_cast<char>(std::toupper(static_cast<unsigned char>(chemin[0]))) +
-                   chemin.substr(2);
+                   static_cast<char>(std::toupper(static_cast<unsigned char>(long_[0]))) +
+                   long_.substr(2);
+#ifndef _WIN32
+        std::replace(resultat.begin(), resultat.end(), '\\', '/');
+        return casseDuDisque(resultat);
+#endif
     }
 #ifndef _WIN32
     std::replace(resultat.begin(), resultat.end(), '\\', '/');
@@ -151,6 +206,57 @@ Statut FichiersPosix::supprimer(const std::string& chemin) {
         return echec("impossible de supprimer le fichier " + chemin);
     }
     return {};
+}
+
+Statut FichiersPosix::supprimerFichierTrouve(const std::string& chemin) {
+    const std::string ici = local(chemin);
+    const auto natif = cheminNatif(ici);
+    const auto entree = entreeDe(natif);
+    bool tenu = false;
+    {
+        std::lock_guard garde(verrou_);
+        tenu = verrouilles_.contains(ici);
+    }
+    std::error_code erreur;
+    if (!entree || entree->lien || entree->dossier || entree->lectureSeule || tenu ||
+        !fs::remove(natif, erreur)) {
+        return echec("impossible de supprimer le fichier " + chemin);
+    }
+    return {};
+}
+
+Statut FichiersPosix::supprimerDossierVide(const std::string& chemin) {
+    const auto natif = cheminNatif(local(chemin));
+    const auto entree = entreeDe(natif);
+    std::error_code erreur;
+    if (!entree || entree->lien || !entree->dossier || !fs::is_empty(natif, erreur) ||
+        !fs::remove(natif, erreur)) {
+        return echec("impossible de supprimer le dossier " + chemin);
+    }
+    return {};
+}
+
+std::string FichiersPosix::cheminLong(const std::string& chemin) {
+    return nomsLongs(sansSeparateurFinal(chemin));
+}
+
+std::string FichiersPosix::nomsLongs(const std::string& chemin) const {
+    std::lock_guard garde(verrouNoms_);
+    for (const auto& [court, long_] : nomsCourts_) {
+        if (commenceSansCasse(chemin, court)) return long_ + chemin.substr(court.size());
+    }
+    return chemin;
+}
+
+void FichiersPosix::verrouiller(const std::string& chemin) {
+    const std::string natif = local(chemin);
+    std::lock_guard garde(verrou_);
+    verrouilles_.insert(natif);
+}
+
+void FichiersPosix::definirNomCourt(const std::string& court, const std::string& long_) {
+    std::lock_guard garde(verrouNoms_);
+    nomsCourts_[court] = long_;
 }
 
 bool FichiersPosix::existe(const std::string& chemin) {

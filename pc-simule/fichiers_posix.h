@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -21,18 +22,33 @@ class FichiersPosix : public ServiceFichiers {
     Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override;
     std::optional<EntreeDossier> decrire(const std::string& chemin) override;
     Statut supprimer(const std::string& chemin) override;
+    // Refused on a link, a folder, a read-only file or a file held (`verrouiller`).
+    Statut supprimerFichierTrouve(const std::string& chemin) override;
+    Statut supprimerDossierVide(const std::string& chemin) override;
+    // Short names given by `definirNomCourt` made long.
+    std::string cheminLong(const std::string& chemin) override;
     // The drives under the test folder's "lecteurs" that exist.
     std::vector<std::string> disquesFixes() override;
 
-    // Where the program's path lands on this machine's file system.
+    // Where the program's path lands on this machine's file system. A drive path is found
+    // as Windows finds it: by its short names too, and in any letter case.
     std::string local(const std::string& chemin) const;
 
     // The next `nombre` reads of `chemin` fail, as while another program holds the file
     // open; its replacement still succeeds.
     void refuserLectures(const std::string& chemin, int nombre);
+    // Another program holds `chemin` open without leave to delete it.
+    void verrouiller(const std::string& chemin);
+    // `court` (a whole path, e.g. "C:\\PROGRA~1") names the same as `long_`.
+    void definirNomCourt(const std::string& court, const std::string& long_);
 
   private:
     std::string racine_;
     std::mutex verrou_;
     std::map<std::string, int> lecturesRefusees_;
+    std::set<std::string> verrouilles_;
+    mutable std::mutex verrouNoms_;
+    std::map<std::string, std::string> nomsCourts_;
+
+    std::string nomsLongs(const std::string& chemin) const;
 };

@@ -55,6 +55,7 @@ class SystemeRelais : public ServiceSysteme {
     bool estAdministrateur() override { return cible_.estAdministrateur(); }
     std::string variable(const std::string& nom) override { return cible_.variable(nom); }
     std::optional<std::string> dossier(DossierConnu quel) override { return cible_.dossier(quel); }
+    std::optional<std::string> dossierTemporaire() override { return cible_.dossierTemporaire(); }
     std::string cheminExecutable() override { return cible_.cheminExecutable(); }
     std::vector<std::string> arguments() override { return cible_.arguments(); }
     std::optional<EtatMemoire> memoire() override { return cible_.memoire(); }
@@ -100,6 +101,13 @@ class FichiersRelais : public ServiceFichiers {
         return cible_.decrire(chemin);
     }
     Statut supprimer(const std::string& chemin) override { return cible_.supprimer(chemin); }
+    Statut supprimerFichierTrouve(const std::string& chemin) override {
+        return cible_.supprimerFichierTrouve(chemin);
+    }
+    Statut supprimerDossierVide(const std::string& chemin) override {
+        return cible_.supprimerDossierVide(chemin);
+    }
+    std::string cheminLong(const std::string& chemin) override { return cible_.cheminLong(chemin); }
     std::vector<std::string> disquesFixes() override { return cible_.disquesFixes(); }
 
   private:
@@ -118,6 +126,8 @@ class ShellRelais : public ServiceShell {
     std::string choisirFichier(const std::string& titre, const std::string& filtre) override {
         return cible_.choisirFichier(titre, filtre);
     }
+    std::optional<ContenuCorbeille> corbeille() override { return cible_.corbeille(); }
+    Statut viderCorbeille() override { return cible_.viderCorbeille(); }
 
   private:
     ServiceShell& cible_;

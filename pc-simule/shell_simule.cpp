@@ -61,3 +61,31 @@ std::vector<std::pair<std::string, std::string>> ShellSimule::dialoguesFichier()
     std::lock_guard garde(verrou_);
     return dialoguesFichier_;
 }
+
+std::optional<ContenuCorbeille> ShellSimule::corbeille() {
+    std::lock_guard garde(verrou_);
+    return corbeille_;
+}
+
+Statut ShellSimule::viderCorbeille() {
+    std::lock_guard garde(verrou_);
+    ++vidages_;
+    if (vidageRefuse_) return echec("la corbeille n'a pas pu être vidée");
+    if (corbeille_) corbeille_ = ContenuCorbeille{};
+    return {};
+}
+
+void ShellSimule::definirCorbeille(std::optional<ContenuCorbeille> contenu) {
+    std::lock_guard garde(verrou_);
+    corbeille_ = contenu;
+}
+
+void ShellSimule::refuserVidage(bool refuse) {
+    std::lock_guard garde(verrou_);
+    vidageRefuse_ = refuse;
+}
+
+int ShellSimule::vidagesCorbeille() const {
+    std::lock_guard garde(verrou_);
+    return vidages_;
+}

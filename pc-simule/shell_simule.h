@@ -19,6 +19,8 @@ class ShellSimule : public ServiceShell {
     bool relancerEnAdmin() override;
     void montrerAutreInstance() override;
     std::string choisirFichier(const std::string& titre, const std::string& filtre) override;
+    std::optional<ContenuCorbeille> corbeille() override;
+    Statut viderCorbeille() override;
 
     // What the user answers to the elevation prompt: true accepts.
     void definirReponseElevation(bool acceptee);
@@ -30,6 +32,11 @@ class ShellSimule : public ServiceShell {
     void definirFichierChoisi(std::string chemin);
     // Title and filter of each dialog shown.
     std::vector<std::pair<std::string, std::string>> dialoguesFichier() const;
+    // What the recycle bins hold; none makes the query fail. Empty to start with.
+    void definirCorbeille(std::optional<ContenuCorbeille> contenu);
+    // The next empties fail and leave the bins as they are.
+    void refuserVidage(bool refuse);
+    int vidagesCorbeille() const;
 
   private:
     mutable std::mutex verrou_;
@@ -40,4 +47,7 @@ class ShellSimule : public ServiceShell {
     int autreInstanceMontree_ = 0;
     std::string fichierChoisi_;
     std::vector<std::pair<std::string, std::string>> dialoguesFichier_;
+    std::optional<ContenuCorbeille> corbeille_ = ContenuCorbeille{};
+    bool vidageRefuse_ = false;
+    int vidages_ = 0;
 };

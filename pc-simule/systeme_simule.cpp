@@ -117,6 +117,13 @@ std::optional<std::string> SystemeSimule::dossier(DossierConnu quel) {
     return it->second;
 }
 
+std::optional<std::string> SystemeSimule::dossierTemporaire() {
+    for (const char* nom : {"TMP", "TEMP", "USERPROFILE", "SystemRoot"}) {
+        if (auto valeur = variable(nom); !valeur.empty()) return valeur + "\\";
+    }
+    return std::nullopt;
+}
+
 std::string SystemeSimule::cheminExecutable() {
     std::lock_guard garde(verrou_);
     return executable_;

@@ -31,6 +31,9 @@ class SystemeSimule : public ServiceSysteme {
     bool estAdministrateur() override;
     std::string variable(const std::string& nom) override;
     std::optional<std::string> dossier(DossierConnu quel) override;
+    // As the system answers: TMP, TEMP, the profile, then the Windows folder, with a
+    // trailing separator.
+    std::optional<std::string> dossierTemporaire() override;
     std::string cheminExecutable() override;
     std::vector<std::string> arguments() override;
     std::optional<EtatMemoire> memoire() override;

@@ -22,6 +22,17 @@ entrees=$(find "$travail/lecteur-d" | wc -l)
 fin=$(date +%s.%N)
 echo "[ chiffres ] find sur l'arbre de recherche : $entrees entrées en $(awk "BEGIN { print $fin - $debut }") s"
 VELLUMTIDE_LECTEUR_D="$travail/lecteur-d" "$racine/build/hote/banc_recherche"
+# The cleanup's walk on 200,000 small files, against `find -printf %s` on the same tree.
+find_nettoyage() {
+  "$racine/scripts/arbre-nettoyage.sh" "$1" 200000
+  debut=$(date +%s.%N)
+  fichiers=$(find "$1" -type f -printf '%s\n' | wc -l)
+  fin=$(date +%s.%N)
+  echo "[ chiffres ] find -printf %s sur l'arbre du nettoyage : $fichiers fichiers en" \
+    "$(awk "BEGIN { print $fin - $debut }") s, $(awk "BEGIN { printf \"%.0f\", $fichiers / ($fin - $debut) }") fichiers/s"
+}
+find_nettoyage "$travail/nettoyage"
+VELLUMTIDE_ARBRE_NETTOYAGE="$travail/nettoyage" "$racine/build/hote/banc_nettoyage"
 (
   export WINEPREFIX="$travail/prefixe"
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
@@ -29,6 +40,9 @@ VELLUMTIDE_LECTEUR_D="$travail/lecteur-d" "$racine/build/hote/banc_recherche"
   for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche; do
     "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres
   done
+  find_nettoyage "$WINEPREFIX/drive_c/arbre-nettoyage"
+  VELLUMTIDE_ARBRE_NETTOYAGE='C:\arbre-nettoyage' \
+    "$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_nettoyage.exe" 2>&1 | grep chiffres
   "$racine/bancs/pire-cas-detection.py" "$WINEPREFIX/drive_c/Program Files (x86)/Steam/steamapps"
   "$racine/scripts/wine-executer.sh" "$racine/build/windows/banc_detection.exe" "(pire cas)" 2>&1 \
     | grep chiffres

@@ -1,5 +1,6 @@
 #include "interface/champs.h"
 
+#include "interface/evenements.h"
 #include "interface/langue.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
@@ -64,6 +65,15 @@ void placerChamp(Champ champ, float x, float y, float w, float h) {
         f->deplacerChamp(champ, place);
     }
     f->montrerChamp(champ, true);
+}
+
+void surEntree(Champ champ, std::function<void()> action) {
+    ui.entreesChamps[champ] = std::move(action);
+}
+
+void champValide(Champ champ) {
+    const auto it = ui.entreesChamps.find(champ);
+    if (place(champ) && it != ui.entreesChamps.end() && it->second) it->second();
 }
 
 void boiteChamp(dessin& d, Champ champ, float x, float y, float w) {

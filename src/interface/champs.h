@@ -3,6 +3,7 @@
 #include "interface/dessin.h"
 #include "plateforme/fenetre.h"
 
+#include <functional>
 #include <string>
 
 struct ChampsUI {
@@ -18,6 +19,8 @@ Champ creerChamp(const std::string& indication, bool motDePasse, int longueurMax
 void creerChamps();
 void placerChamp(Champ champ, float x, float y, float w, float h);
 void boiteChamp(dessin& d, Champ champ, float x, float y, float w);
+// What Enter in `champ` does, for the frame that places it.
+void surEntree(Champ champ, std::function<void()> action);
 // After each paint: every field not placed during the frame is hidden.
 void masquerChampsNonPlaces();
 // Cue banners in the interface language.

@@ -28,6 +28,8 @@ bool curseurMain();
 bool fermetureAcceptee();
 // The text of an edit field changed.
 void champModifie(Champ champ);
+// Enter pressed in a field.
+void champValide(Champ champ);
 // The one-second timer: the program's refresh of the live figures, then a repaint when the
 // page shows them.
 void seconde();

@@ -43,6 +43,7 @@ void dessinerTout(dessin& d) {
     if (ui.modaleCourante) {
         ui.zones.clear();
         ui.champsPlaces.clear();
+        ui.entreesChamps.clear();
         dessinerModale(d);
     }
     dessinerToast(d);
@@ -64,6 +65,7 @@ void peindreCadre(Surface& s) {
     ui.autreAnim = false;
     ui.zones.clear();
     ui.champsPlaces.clear();
+    ui.entreesChamps.clear();
     ui.vivants.clear();
     ui.debutZonesDefil = -1;
     ui.finZonesDefil = -1;

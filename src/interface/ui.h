@@ -105,6 +105,8 @@ struct EtatUI {
     std::map<std::string, infoGlisseur> glisseurs;
     // Edit fields placed during this frame, and the last device rectangle given to each.
     std::map<Champ, bool> champsPlaces;
+    // What Enter does in each field placed this frame.
+    std::map<Champ, std::function<void()>> entreesChamps;
     std::map<Champ, RectPixels> placesChamps;
 };
 

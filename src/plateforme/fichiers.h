@@ -15,6 +15,7 @@ struct EntreeDossier {
     bool lien = false;
     bool lectureSeule = false;
     std::uint64_t taille = 0;  // files only
+    std::int64_t modifie = 0;  // last write, Unix seconds
 };
 
 class ServiceFichiers {
@@ -36,6 +37,15 @@ class ServiceFichiers {
     virtual std::optional<EntreeDossier> decrire(const std::string& chemin) = 0;
     // Deletes a file (a link itself, never its target).
     virtual Statut supprimer(const std::string& chemin) = 0;
+    // Deletes the file a walk found, as the handle opened on that very name shows it: refused
+    // when it is a link or a folder, or when another program holds it without leave to delete.
+    virtual Statut supprimerFichierTrouve(const std::string& chemin) = 0;
+    // Deletes a folder that is empty and is no link, checked the same way.
+    virtual Statut supprimerDossierVide(const std::string& chemin) = 0;
+    // `chemin` with its short (8.3) names made long and without trailing separators, so that
+    // one folder has one name; as given where it cannot be resolved. A drive root keeps its
+    // separator.
+    virtual std::string cheminLong(const std::string& chemin) = 0;
     // The roots of the fixed drives ("C:\\"), A to Z.
     virtual std::vector<std::string> disquesFixes() = 0;
 };

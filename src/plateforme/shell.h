@@ -1,6 +1,16 @@
 #pragma once
 // Shell and message-box services.
+#include "plateforme/resultat.h"
+
+#include <cstdint>
+#include <optional>
 #include <string>
+
+// What the recycle bins of all drives hold together.
+struct ContenuCorbeille {
+    std::int64_t elements = 0;
+    std::int64_t octets = 0;
+};
 
 class ServiceShell {
   public:
@@ -17,4 +27,8 @@ class ServiceShell {
     // is a double-NUL list of label and pattern pairs (utf16Multi's layout, in UTF-8). The
     // process's working folder is left as it was. Empty when cancelled or failed.
     virtual std::string choisirFichier(const std::string& titre, const std::string& filtre) = 0;
+    // The recycle bins of all drives; none when the query fails.
+    virtual std::optional<ContenuCorbeille> corbeille() = 0;
+    // Empties them for good, without confirmation, progress window or sound.
+    virtual Statut viderCorbeille() = 0;
 };

@@ -48,6 +48,9 @@ class ServiceSysteme {
     virtual bool estAdministrateur() = 0;
     virtual std::string variable(const std::string& nom) = 0;  // empty when unset
     virtual std::optional<std::string> dossier(DossierConnu quel) = 0;
+    // The system's temporary path as it answers it. With neither TMP nor TEMP set it falls
+    // back to the profile or the Windows folder, so it is no proof of a temporary folder.
+    virtual std::optional<std::string> dossierTemporaire() = 0;
     virtual std::string cheminExecutable() = 0;
     virtual std::vector<std::string> arguments() = 0;  // without the program itself
     virtual std::optional<EtatMemoire> memoire() = 0;

@@ -10,6 +10,7 @@
 #include "interface/langue.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
+#include "programme/nettoyage.h"
 #include "programme/tic.h"
 #include "settings/reglages.h"
 
@@ -58,6 +59,7 @@ int principal() {
     construireReglages(catalogueEtNVIDIA());
     nettoyerTimerGlobal();
     nettoyerLimiteFPS();
+    initNettoyage();
     utilisationCPU();
     chaqueSeconde();
     surSeconde(chaqueSeconde);

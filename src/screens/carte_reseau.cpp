@@ -69,8 +69,10 @@ float carteOutilsReseau(dessin& d, float x, float y, float w) {
     const float g = c + 74;
     d.arrondi(0xFF201B2C, x + 24, g, 520, 44, 10);
     d.contour(0x22FFFFFF, x + 24.5F, g + 0.5F, 519, 43, 10, 1);
-    if (g >= hautBande && g + 44 <= basBande)
+    if (g >= hautBande && g + 44 <= basBande) {
         placerChamp(champsUI.serveur, x + 40, g + 11, 490, 24);
+        surEntree(champsUI.serveur, lancerPing);
+    }
     bouton(d, "ping", "Lancer le test", 0xE768, boutonPrincipal, lancerPing, x + 556, g, 170, 44);
     if (!resultatsPing.empty()) {
         for (const auto& col : colonnes)

@@ -2,6 +2,7 @@
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "screens/demarrage.h"
+#include "screens/nettoyage.h"
 #include "screens/optimisations.h"
 #include "screens/outils.h"
 #include "screens/overclock.h"
@@ -18,7 +19,7 @@ const std::array<infoPage, nombrePages> pages = {{
     {"Optimisations", 0xE945, pageOptimisations},
     {"Overclock", 0xEC4A, pageOverclock},
     {"Applications", 0xE7B8, enteteSeule},
-    {"Nettoyage", 0xE74D, enteteSeule},
+    {"Nettoyage", 0xE74D, pageNettoyage},
     {"Démarrage", 0xE7E8, pageDemarrage},
     {"Outils", 0xE90F, pageOutils},
 }};

@@ -11,10 +11,14 @@ source "$(dirname "$0")/harnais.sh"
 
 fond_page=0B0911
 
-# Every library the backend binds, by the name it gives to Liaison.
-mapfile -t bibliotheques < <(grep -rhoE 'Liaison [A-Za-z]+\(L"[^"]+\.dll"\)' \
+# Every library the backend binds, by the name it gives to Liaison, but those the program
+# also imports: verifier-importations.sh keeps them on the system's known list, which Windows
+# never takes from the program's folder (Wine has no such list and would).
+importees=$(x86_64-w64-mingw32-objdump -p "$HARNAIS_CONSTRUCTION/Vellumtide.exe" \
+  | sed -n 's/^\s*DLL Name: \(.*\)\.dll$/\1/Ip' | tr '[:upper:]' '[:lower:]')
+mapfile -t bibliotheques < <(grep -rhoE 'Liaison [A-Za-z0-9]+\(L"[^"]+\.dll"\)' \
   "$HARNAIS_RACINE/src/plateforme/windows" | sed -E 's/.*L"([^"]+)\.dll".*/\1/' \
-  | tr '[:upper:]' '[:lower:]' | sort -u)
+  | tr '[:upper:]' '[:lower:]' | sort -u | grep -vxF -f <(printf '%s\n' "$importees") || true)
 piege="$HARNAIS_CONSTRUCTION/pieges/piege.dll"
 [ ${#bibliotheques[@]} -gt 0 ] || harnais_echec "aucune bibliothèque liée trouvée dans les sources"
 [ -f "$piege" ] || harnais_echec "pas de piege.dll dans $HARNAIS_CONSTRUCTION/pieges"

@@ -40,6 +40,7 @@ const std::map<std::string, std::string> pasDesTextes = {
     {"enregistrement illisible", "exception of the strict decoding, caught: never shown"},
     {"Program Files", "Windows folder name, never a game's own"},
     {"Program Files (x86)", "Windows folder name, never a game's own"},
+    {"Code Cache", "browsers' cache folder name"},
 };
 
 // Sources that hold only proper names, shown as they are in every language.

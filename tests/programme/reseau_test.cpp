@@ -62,6 +62,21 @@ TEST_F(CarteReseau, ResultatsAffichesEnBasDePage) {
     EXPECT_EQ(couleurLatence(90), 0xFFFF5B73U);
 }
 
+// Enter in the server field starts the test as the button does, only while the field shows.
+TEST_F(CarteReseau, EntreeDansLeChampLanceLeTest) {
+    pc().fenetre().definirTexteChamp(champsUI.serveur, "127.0.0.9");
+    optimisations.onglet = 0;
+    image();
+    champValide(champsUI.serveur);
+    EXPECT_FALSE(ui.occupe) << "champ caché sur un autre onglet";
+    optimisations.onglet = 2;
+    image();
+    champValide(champsUI.serveur);
+    attendreTache();
+    ASSERT_FALSE(resultatsPing.empty());
+    EXPECT_EQ(resultatsPing[0].Hote, "127.0.0.9");
+}
+
 TEST_F(CarteReseau, ChampSeulementSurLOngletReseau) {
     image();
     EXPECT_TRUE(aZone("ping"));

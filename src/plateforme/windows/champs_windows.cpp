@@ -14,6 +14,17 @@ constexpr int identifiantChamp = 3000;
 // Kept visible while the field has the focus.
 constexpr WPARAM indicationAvecFocus = 1;
 
+// Enter goes to the parent instead of the edit control, which would only beep.
+LRESULT CALLBACK procedureChamp(HWND champ, UINT message, WPARAM w, LPARAM l) {
+    const auto suite = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(champ, GWLP_USERDATA));
+    if (message == WM_CHAR && w == VK_RETURN) {
+        SendMessageW(GetParent(champ), WM_COMMAND, MAKEWPARAM(identifiantChamp, notificationEntree),
+                     reinterpret_cast<LPARAM>(champ));
+        return 0;
+    }
+    return CallWindowProcW(suite, champ, message, w, l);
+}
+
 std::wstring enUtf16(const std::string& texte) {
     auto resultat = versUtf16(texte);
     return resultat ? *resultat : std::wstring();
@@ -29,6 +40,8 @@ Champ ChampsWindows::creer(HWND parent, HFONT police, const std::string& texteIn
                                  GetModuleHandleW(nullptr), nullptr);
     if (!champ) return -1;
     SendMessageW(champ, WM_SETFONT, reinterpret_cast<WPARAM>(police), FALSE);
+    SetWindowLongPtrW(champ, GWLP_USERDATA, GetWindowLongPtrW(champ, GWLP_WNDPROC));
+    SetWindowLongPtrW(champ, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedureChamp));
     fenetres_.push_back(champ);
     const Champ numero = static_cast<Champ>(fenetres_.size()) - 1;
     indication(numero, texteIndication);

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// What a field tells its parent, in WM_COMMAND, when Enter is pressed in it.
+constexpr WORD notificationEntree = 0x7E00;
+
 class ChampsWindows {
   public:
     // A hidden EDIT child of `parent`; -1 when it cannot be made.

@@ -128,8 +128,19 @@ Statut remplacer(const std::wstring& de, const std::wstring& vers) {
     return {};
 }
 
-EntreeDossier entreeDe(std::wstring nom, DWORD attributs, DWORD tailleHaute, DWORD tailleBasse) {
+std::int64_t secondesUnix(const FILETIME& temps) {
+    constexpr std::int64_t de1601A1970 = 116444736000000000;
+    const auto centaines = static_cast<std::int64_t>((std::uint64_t{temps.dwHighDateTime} << 32) |
+                                                     temps.dwLowDateTime);
+    const auto depuis1970 = centaines - de1601A1970;
+    // Towards the past, so that a file just under an age limit is never taken as over it.
+    return depuis1970 >= 0 ? depuis1970 / 10'000'000 : -((-depuis1970 + 9'999'999) / 10'000'000);
+}
+
+EntreeDossier entreeDe(std::wstring nom, DWORD attributs, DWORD tailleHaute, DWORD tailleBasse,
+                       const FILETIME& ecriture) {
     EntreeDossier entree;
+    entree.modifie = secondesUnix(ecriture);
     entree.nom = depuisUtf16(nom);
     entree.dossier = (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0;
     // Junctions, symbolic links and mount points alike: all are reparse points.
@@ -137,6 +148,56 @@ EntreeDossier entreeDe(std::wstring nom, DWORD attributs, DWORD tailleHaute, DWO
     entree.lectureSeule = (attributs & FILE_ATTRIBUTE_READONLY) != 0;
     if (!entree.dossier) entree.taille = (std::uint64_t{tailleHaute} << 32) | tailleBasse;
     return entree;
+}
+
+// Whether the handle leads to `chemin` itself, compared without regard to case. A link on the
+// way, in the last name or above it, makes the path the system resolved another one: the check
+// that remains under Wine, which marks a link to a file as no reparse point at all and opens
+// a link's target even when asked for the link.
+bool meneA(HANDLE poignee, const std::wstring& chemin) {
+    std::wstring final_(chemin.size() + 16, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(poignee, final_.data(), final_.size(),
+                                        FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n >= final_.size()) {
+        final_.resize(n + 1);
+        n = GetFinalPathNameByHandleW(poignee, final_.data(), final_.size(),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    if (n == 0 || n >= final_.size()) return false;
+    final_.resize(n);
+    if (final_.starts_with(L"\\\\?\\UNC\\")) {
+        final_ = L"\\\\" + final_.substr(8);
+    } else if (final_.starts_with(L"\\\\?\\")) {
+        final_.erase(0, 4);
+    }
+    return CompareStringOrdinal(final_.c_str(), static_cast<int>(final_.size()), chemin.c_str(),
+                                static_cast<int>(chemin.size()), TRUE) == CSTR_EQUAL;
+}
+
+// The name is opened as itself, never through a link, and what the handle shows is checked
+// before the handle deletes it: whatever stands at the name once the walk has moved on is
+// either the entry it found or left alone.
+Statut supprimerParPoignee(const std::string& chemin, bool dossier) {
+    auto cheminW = versUtf16(chemin);
+    if (!cheminW) return cheminW.erreur();
+    auto poignee = fichierOuvert(CreateFileW(
+        cheminW->c_str(), DELETE | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OPEN_REPARSE_POINT | (dossier ? FILE_FLAG_BACKUP_SEMANTICS : 0), nullptr));
+    if (!poignee) return derniereErreur();
+    BY_HANDLE_FILE_INFORMATION infos{};
+    if (!GetFileInformationByHandle(poignee.get(), &infos)) return derniereErreur();
+    const bool estDossier = (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if ((infos.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || estDossier != dossier ||
+        !meneA(poignee.get(), *cheminW)) {
+        return echec("l'élément a changé depuis son examen : " + chemin);
+    }
+    FILE_DISPOSITION_INFO suppression{TRUE};
+    if (!SetFileInformationByHandle(poignee.get(), FileDispositionInfo, &suppression,
+                                    sizeof(suppression))) {
+        return derniereErreur();
+    }
+    return {};
 }
 
 class FichiersWindows final : public ServiceFichiers {
@@ -203,8 +264,8 @@ class FichiersWindows final : public ServiceFichiers {
         do {
             const std::wstring nom = trouve.cFileName;
             if (nom == L"." || nom == L"..") continue;
-            entrees.push_back(
-                entreeDe(nom, trouve.dwFileAttributes, trouve.nFileSizeHigh, trouve.nFileSizeLow));
+            entrees.push_back(entreeDe(nom, trouve.dwFileAttributes, trouve.nFileSizeHigh,
+                                       trouve.nFileSizeLow, trouve.ftLastWriteTime));
         } while (FindNextFileW(recherche, &trouve));
         if (GetLastError() != ERROR_NO_MORE_FILES) return derniereErreur();
         return entrees;
@@ -220,7 +281,8 @@ class FichiersWindows final : public ServiceFichiers {
         const auto separateur = cheminW->find_last_of(L"\\/");
         return entreeDe(
             separateur == std::wstring::npos ? *cheminW : cheminW->substr(separateur + 1),
-            attributs.dwFileAttributes, attributs.nFileSizeHigh, attributs.nFileSizeLow);
+            attributs.dwFileAttributes, attributs.nFileSizeHigh, attributs.nFileSizeLow,
+            attributs.ftLastWriteTime);
     }
 
     std::vector<std::string> disquesFixes() override {
@@ -233,6 +295,32 @@ class FichiersWindows final : public ServiceFichiers {
                 disques.push_back(depuisUtf16(racine));
         }
         return disques;
+    }
+
+    Statut supprimerFichierTrouve(const std::string& chemin) override {
+        return supprimerParPoignee(chemin, false);
+    }
+
+    Statut supprimerDossierVide(const std::string& chemin) override {
+        return supprimerParPoignee(chemin, true);
+    }
+
+    std::string cheminLong(const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        if (!cheminW) return chemin;
+        std::wstring long_ = *cheminW;
+        std::wstring tampon(MAX_PATH, L'\0');
+        DWORD n = GetLongPathNameW(cheminW->c_str(), tampon.data(), tampon.size());
+        if (n >= tampon.size()) {
+            tampon.resize(n);
+            n = GetLongPathNameW(cheminW->c_str(), tampon.data(), tampon.size());
+        }
+        if (n > 0 && n < tampon.size()) long_ = tampon.substr(0, n);
+        const std::size_t garde = long_.size() >= 2 && long_[1] == L':' ? 3 : 1;
+        while (long_.size() > garde && (long_.back() == L'\\' || long_.back() == L'/')) {
+            long_.pop_back();
+        }
+        return depuisUtf16(long_);
     }
 
     Statut supprimer(const std::string& chemin) override {

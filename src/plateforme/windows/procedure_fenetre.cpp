@@ -74,8 +74,10 @@ void FenetreWindows::taille(WPARAM w) {
 }
 
 void FenetreWindows::commande(WPARAM w, LPARAM l) {
-    if (HIWORD(w) != notificationChangement) return;
-    if (auto champ = champs_.numero(reinterpret_cast<HWND>(l))) champModifie(*champ);
+    const auto champ = champs_.numero(reinterpret_cast<HWND>(l));
+    if (!champ) return;
+    if (HIWORD(w) == notificationChangement) champModifie(*champ);
+    if (HIWORD(w) == notificationEntree) champValide(*champ);
 }
 
 LRESULT FenetreWindows::traiter(HWND fenetre, UINT message, WPARAM w, LPARAM l) {

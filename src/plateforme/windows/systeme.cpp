@@ -110,6 +110,14 @@ class SystemeWindows final : public ServiceSysteme {
         return chemin;
     }
 
+    std::optional<std::string> dossierTemporaire() override {
+        std::wstring texte(MAX_PATH + 1, L'\0');
+        const DWORD n = GetTempPathW(static_cast<DWORD>(texte.size()), texte.data());
+        if (n == 0 || n >= texte.size()) return std::nullopt;
+        texte.resize(n);
+        return depuisUtf16(texte);
+    }
+
     std::string cheminExecutable() override { return depuisUtf16(cheminExecutableW()); }
 
     std::vector<std::string> arguments() override {
