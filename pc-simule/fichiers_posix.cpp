@@ -153,6 +153,14 @@ Statut FichiersPosix::supprimer(const std::string& chemin) {
     return {};
 }
 
+Statut FichiersPosix::creerDossiers(const std::string& chemin) {
+    std::error_code erreur;
+    const auto natif = cheminNatif(local(chemin));
+    fs::create_directories(natif, erreur);
+    if (!fs::is_directory(natif, erreur)) return echec("impossible de créer le dossier " + chemin);
+    return {};
+}
+
 bool FichiersPosix::existe(const std::string& chemin) {
     std::error_code erreur;
     return fs::exists(cheminNatif(local(chemin)), erreur);

@@ -21,6 +21,7 @@ class FichiersPosix : public ServiceFichiers {
     Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override;
     std::optional<EntreeDossier> decrire(const std::string& chemin) override;
     Statut supprimer(const std::string& chemin) override;
+    Statut creerDossiers(const std::string& chemin) override;
     // The drives under the test folder's "lecteurs" that exist.
     std::vector<std::string> disquesFixes() override;
 

@@ -13,6 +13,7 @@ cd "$racine"
 "$racine/build/hote/banc_lire_infos"
 "$racine/build/hote/banc_bascule"
 "$racine/build/hote/banc_detection"
+"$racine/build/hote/banc_optimiser_tous"
 
 travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
 # The disk search's tree, a few hundred thousand entries; `find` on it is the yardstick.
@@ -26,7 +27,8 @@ VELLUMTIDE_LECTEUR_D="$travail/lecteur-d" "$racine/build/hote/banc_recherche"
   export WINEPREFIX="$travail/prefixe"
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
   source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows" "$travail/lecteur-d"
-  for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche; do
+  for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche \
+      banc_optimiser_tous banc_page_jeux; do
     "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres
   done
   "$racine/bancs/pire-cas-detection.py" "$WINEPREFIX/drive_c/Program Files (x86)/Steam/steamapps"

@@ -73,6 +73,7 @@ bout_en_bout() (
   "$racine/tests/e2e/optimisations_test.sh"
   "$racine/tests/e2e/overclock_test.sh"
   "$racine/tests/e2e/demarrage_test.sh"
+  "$racine/tests/e2e/jeux_test.sh"
   "$racine/tests/e2e/bibliotheques_test.sh"
 )
 

@@ -36,6 +36,8 @@ class ServiceFichiers {
     virtual std::optional<EntreeDossier> decrire(const std::string& chemin) = 0;
     // Deletes a file (a link itself, never its target).
     virtual Statut supprimer(const std::string& chemin) = 0;
+    // The folder and any missing parent; success when it is already there.
+    virtual Statut creerDossiers(const std::string& chemin) = 0;
     // The roots of the fixed drives ("C:\\"), A to Z.
     virtual std::vector<std::string> disquesFixes() = 0;
 };
