@@ -32,12 +32,12 @@ constexpr int images = 30;
 constexpr int pageJeux = 2;
 constexpr std::uint32_t premierNumero = 900000;
 
+// Committed memory (Wine leaves the extended counters' private usage at zero).
 double memoireMio() {
-    PROCESS_MEMORY_COUNTERS_EX m{};
+    PROCESS_MEMORY_COUNTERS m{};
     m.cb = sizeof m;
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&m),
-                         sizeof m);
-    return static_cast<double>(m.PrivateUsage) / (1024.0 * 1024.0);
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &m, sizeof m)) return -1;
+    return static_cast<double>(m.PagefileUsage) / (1024.0 * 1024.0);
 }
 
 double medianeMs(TamponsPeinture& tampons) {
@@ -111,7 +111,7 @@ int main() {
     ui.valeursAnim[cleDefil(pageJeux)] = 10 * 391.6F;
     const double milieu = medianeMs(tampons);
     std::printf(
-        "[ chiffres ] page des jeux, %d tuiles avec jaquette 600x900 : mémoire privée %.1f Mio "
+        "[ chiffres ] page des jeux, %d tuiles avec jaquette 600x900 : mémoire engagée %.1f Mio "
         "avant, %.1f Mio jaquettes chargées, %.1f Mio après les avoir toutes dessinées ; image "
         "%dx%d : %.2f ms médiane en haut, %.2f ms au milieu (%d images)\n",
         nombreJeux, avant, chargees, dessinees, px(1320), px(840), haut, milieu, images);
