@@ -259,6 +259,14 @@ void FichiersPosix::definirNomCourt(const std::string& court, const std::string&
     nomsCourts_[court] = long_;
 }
 
+Statut FichiersPosix::creerDossiers(const std::string& chemin) {
+    std::error_code erreur;
+    const auto natif = cheminNatif(local(chemin));
+    fs::create_directories(natif, erreur);
+    if (!fs::is_directory(natif, erreur)) return echec("impossible de créer le dossier " + chemin);
+    return {};
+}
+
 bool FichiersPosix::existe(const std::string& chemin) {
     std::error_code erreur;
     return fs::exists(cheminNatif(local(chemin)), erreur);

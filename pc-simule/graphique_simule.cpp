@@ -23,6 +23,28 @@ std::uint32_t grandBoutiste(const Octets& o, std::size_t i) {
     return static_cast<std::uint32_t>(o[i]) << 24 | static_cast<std::uint32_t>(o[i + 1]) << 16 |
            static_cast<std::uint32_t>(o[i + 2]) << 8 | o[i + 3];
 }
+
+int deuxOctets(const Octets& o, std::size_t i) { return o[i] << 8 | o[i + 1]; }
+
+// A JPEG whole from its start marker to its end marker, with a frame header giving its size:
+// a cut file is refused, as the real decoder may not do.
+std::unique_ptr<Image> jpeg(const Octets& o) {
+    const std::size_t n = o.size();
+    if (n < 4 || o[0] != 0xFF || o[1] != 0xD8 || o[n - 2] != 0xFF || o[n - 1] != 0xD9) {
+        return nullptr;
+    }
+    for (std::size_t i = 2; i + 4 <= n && o[i] == 0xFF;) {
+        const int marqueur = o[i + 1];
+        if (marqueur >= 0xC0 && marqueur <= 0xC2 && i + 9 <= n) {
+            const int hauteur = deuxOctets(o, i + 5);
+            const int largeur = deuxOctets(o, i + 7);
+            if (largeur == 0 || hauteur == 0) return nullptr;
+            return std::make_unique<ImageSimulee>(largeur, hauteur);
+        }
+        i += 2 + static_cast<std::size_t>(deuxOctets(o, i + 2));
+    }
+    return nullptr;
+}
 }  // namespace
 
 float GraphiqueSimule::initDPI() {
@@ -36,6 +58,7 @@ bool GraphiqueSimule::initGDIPlus() {
 }
 
 std::unique_ptr<Image> GraphiqueSimule::chargerImage(const Octets& octets) {
+    if (auto image = jpeg(octets)) return image;
     if (octets.size() < tailleEntete ||
         std::memcmp(octets.data(), signaturePng.data(), signaturePng.size()) != 0 ||
         grandBoutiste(octets, 8) != 13 || std::memcmp(octets.data() + 12, "IHDR", 4) != 0) {

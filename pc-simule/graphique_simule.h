@@ -8,7 +8,8 @@ class GraphiqueSimule : public ServiceGraphique {
   public:
     float initDPI() override;
     bool initGDIPlus() override;
-    // Reads only a PNG's signature and header: enough for the callers, which lay images out.
+    // Reads only a PNG's signature and header, or a whole JPEG's frame header: enough for the
+    // callers, which lay images out.
     std::unique_ptr<Image> chargerImage(const Octets& octets) override;
 
     void definirEchelle(float echelle);

@@ -5,6 +5,7 @@
 #include "fenetre_simulee.h"
 #include "fichiers_posix.h"
 #include "graphique_simule.h"
+#include "http_simule.h"
 #include "nvidia_simule.h"
 #include "outil_simule.h"
 #include "plateforme/plateforme.h"
@@ -34,6 +35,7 @@ class PCSimule {
     FenetreSimulee& fenetre() { return fenetre_; }
     NvidiaSimule& nvidia() { return nvidia_; }
     ReseauSimule& reseau() { return reseau_; }
+    HttpSimule& http() { return http_; }
 
     // Services forwarding to this PC, which must outlive them.
     Plateforme plateforme();
@@ -57,6 +59,7 @@ class PCSimule {
     GraphiqueSimule graphique_;
     FenetreSimulee fenetre_;
     ReseauSimule reseau_;
+    HttpSimule http_;
     mutable std::mutex verrouEtat_;
     json etat_ = json::object();
     // After the state it works on: it goes first.

@@ -108,6 +108,9 @@ class FichiersRelais : public ServiceFichiers {
         return cible_.supprimerDossierVide(chemin);
     }
     std::string cheminLong(const std::string& chemin) override { return cible_.cheminLong(chemin); }
+    Statut creerDossiers(const std::string& chemin) override {
+        return cible_.creerDossiers(chemin);
+    }
     std::vector<std::string> disquesFixes() override { return cible_.disquesFixes(); }
 
   private:
@@ -206,6 +209,16 @@ class ReseauRelais : public ServiceReseau {
   private:
     ServiceReseau& cible_;
 };
+class HttpRelais : public ServiceHttp {
+  public:
+    explicit HttpRelais(ServiceHttp& cible) : cible_(cible) {}
+    Resultat<ReponseHttp> obtenir(const RequeteHttp& requete) override {
+        return cible_.obtenir(requete);
+    }
+
+  private:
+    ServiceHttp& cible_;
+};
 }  // namespace
 
 Plateforme plateformeRelais(const ServicesSimules& services) {
@@ -219,5 +232,6 @@ Plateforme plateformeRelais(const ServicesSimules& services) {
     p.fenetre = std::make_unique<FenetreRelais>(services.fenetre);
     p.nvidia = std::make_unique<NvidiaRelais>(services.nvidia);
     p.reseau = std::make_unique<ReseauRelais>(services.reseau);
+    p.http = std::make_unique<HttpRelais>(services.http);
     return p;
 }

@@ -13,6 +13,7 @@ struct ServicesSimules {
     ServiceFenetre& fenetre;
     ServiceNvidia& nvidia;
     ServiceReseau& reseau;
+    ServiceHttp& http;
 };
 
 // The services must outlive the bundle.

@@ -74,6 +74,13 @@ void SurfaceEnregistree::clip(Rect r) {
     operations_.push_back(op);
 }
 
+void SurfaceEnregistree::clipChemin(const Chemin& chemin) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::clip;
+    op.chemin = chemin;
+    operations_.push_back(op);
+}
+
 void SurfaceEnregistree::declip() {
     OperationDessin op;
     op.genre = OperationDessin::Genre::declip;

@@ -31,6 +31,8 @@ class SurfaceEnregistree : public Surface {
     Taille mesure(const std::string& texte, Police police, Format format, Rect r) override;
     void image(const Image& image, Rect r) override;
     void clip(Rect r) override;
+    // Recorded as a clip with the path and no rectangle.
+    void clipChemin(const Chemin& chemin) override;
     void declip() override;
 
     const std::vector<OperationDessin>& operations() const { return operations_; }

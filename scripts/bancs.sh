@@ -13,6 +13,7 @@ cd "$racine"
 "$racine/build/hote/banc_lire_infos"
 "$racine/build/hote/banc_bascule"
 "$racine/build/hote/banc_detection"
+"$racine/build/hote/banc_optimiser_tous"
 
 travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
 # The disk search's tree, a few hundred thousand entries; `find` on it is the yardstick.
@@ -37,7 +38,8 @@ VELLUMTIDE_ARBRE_NETTOYAGE="$travail/nettoyage" "$racine/build/hote/banc_nettoya
   export WINEPREFIX="$travail/prefixe"
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
   source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows" "$travail/lecteur-d"
-  for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche; do
+  for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche \
+      banc_optimiser_tous banc_page_jeux; do
     "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres
   done
   find_nettoyage "$WINEPREFIX/drive_c/arbre-nettoyage"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 constexpr JeuSteamConnu steam[] = {
@@ -31,6 +32,32 @@ constexpr JeuSteamConnu steam[] = {
     {"Deadlock", "Deadlock", "game\\bin\\win64\\deadlock.exe"},
     {"Team Fortress 2", "Team Fortress 2", "tf_win64.exe"},
     {"Minecraft Dungeons", "MinecraftDungeons", "Dungeons.exe"},
+};
+
+// Covers of games whose own record carries no number.
+constexpr std::pair<std::string_view, std::uint32_t> appidsConnus[] = {
+    {"Rainbow Six Siege", 359550},
+    {"Counter-Strike 2", 730},
+    {"Apex Legends", 1172470},
+    {"Apex Legends (DX12)", 1172470},
+    {"GTA V", 271590},
+    {"GTA V Enhanced", 3240220},
+    {"Garry's Mod", 4000},
+    {"Garry's Mod (32 bits)", 4000},
+    {"Rocket League", 252950},
+    {"Dota 2", 570},
+    {"Rust", 252490},
+    {"PUBG", 578080},
+    {"The Finals", 2073850},
+    {"Marvel Rivals", 2767030},
+    {"Overwatch 2", 2357570},
+    {"Call of Duty", 1938090},
+    {"Deadlock", 1422450},
+    {"Team Fortress 2", 440},
+    {"Minecraft Dungeons", 1672970},
+    {"Grand Theft Auto V", 271590},
+    {"Rocket League®", 252950},
+    {"Grand Theft Auto V Legacy", 271590},
 };
 
 constexpr JeuFixe fixes[] = {
@@ -173,6 +200,13 @@ std::string nomExecutableConnu(std::string_view exeMinuscule) {
         if (exe == exeMinuscule) return nom;
     }
     return {};
+}
+
+std::uint32_t appidConnu(std::string_view nom) {
+    for (const auto& [connu, appid] : appidsConnus) {
+        if (connu == nom) return appid;
+    }
+    return 0;
 }
 
 bool pasUnJeu(std::string_view nom) { return contientUn(nom, motsPasUnJeu); }

@@ -1,5 +1,6 @@
 #pragma once
 // The fixed knowledge detection works from: known games, words that mark what is no game.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ std::span<const JeuFixe> jeuxAuxCheminsFixes();
 
 // The display name of a known game executable (lower-case file name), empty when unknown.
 std::string nomExecutableConnu(std::string_view exeMinuscule);
+
+// The Steam application number of a known game's display name, 0 when unknown.
+std::uint32_t appidConnu(std::string_view nom);
 
 // The title names a tool, a runtime or a launcher rather than a game.
 bool pasUnJeu(std::string_view nom);

@@ -7,6 +7,8 @@ constexpr float origine = 136;
 constexpr float hauteurVue = 684;
 constexpr float poucePlusCourt = 40;
 
+void clipPage(dessin& d) { d.clip(84, 128, 1236, 712); }
+
 void invaliderSeulement() {
     if (auto* f = plateforme().fenetre.get()) f->invalider();
 }
@@ -21,7 +23,7 @@ float debutDefilement(dessin& d) {
         ui.defilAffiche[p] = 0;
         return origine;
     }
-    d.clip(84, 128, 1236, 712);
+    clipPage(d);
     const float v = animV(cleDefil(p), ui.defilCible[p], 13, 0.3F);
     ui.defilAffiche[p] = pixelDefil(borner(v, 0, ui.defilMax[p]));
     return origine - ui.defilAffiche[p];
@@ -55,6 +57,11 @@ void barreDefilement(dessin& d, float defil) {
     if (ui.barreSaisie) h = 1;
     const float f = 5 + 3 * h;
     d.arrondi(alpha(0xFFFFFF, 64 + 80 * h), 1311 - f / 2, ui.hautPouce, f, e, f / 2);
+}
+
+void reprendreClipPage(dessin& d) {
+    d.declip();
+    if (ui.dansDefil && !ui.dansCache) clipPage(d);
 }
 
 void remonterPage(int page) {

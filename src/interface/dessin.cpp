@@ -173,6 +173,10 @@ void dessin::icone(char32_t point, Couleur c, float x, float y, float w, float h
 
 void dessin::clip(float x, float y, float w, float h) { surface_.clip({x, y, w, h}); }
 
+void dessin::clipArrondi(float x, float y, float w, float h, float r) {
+    surface_.clipChemin(cheminArrondi(x, y, w, h, r));
+}
+
 void dessin::declip() { surface_.declip(); }
 
 void carteSurvol(dessin& d, float x, float y, float w, float h, float r, float t) {

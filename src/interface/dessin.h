@@ -43,6 +43,8 @@ class dessin {
     void image(const Image* img, float x, float y, float w, float h);
     void icone(char32_t point, Couleur c, float x, float y, float w, float h, float taille);
     void clip(float x, float y, float w, float h);
+    // Narrows the current clip to a rounded rectangle.
+    void clipArrondi(float x, float y, float w, float h, float r);
     void declip();
 
   private:

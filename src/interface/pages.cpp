@@ -5,6 +5,7 @@
 #include "interface/ui.h"
 
 void allerPage(int page) {
+    if (auto arrivee = arriveesPages[static_cast<std::size_t>(page)]) arrivee();
     if (page != ui.pageCourante) {
         ui.pageCourante = page;
         ui.valeursAnim["transition"] = 0;

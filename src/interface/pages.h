@@ -13,6 +13,9 @@ struct infoPage {
 inline constexpr int nombrePages = 9;
 // The pages themselves give the table (screens/liste_pages.cpp).
 extern const std::array<infoPage, nombrePages> pages;
+// Run when the user goes to the page, even from the page itself (the games page closes its
+// sheet); none for most.
+extern const std::array<void (*)(), nombrePages> arriveesPages;
 
 void allerPage(int page);
 void dessinerPage(dessin& d);
@@ -23,6 +26,8 @@ float debutDefilement(dessin& d);
 // Closes it; `finY` is the bottom of the last content, in the page's coordinates.
 void finDefilement(dessin& d, float finY);
 void barreDefilement(dessin& d, float defil);
+// After a clip of its own, a page puts back its scroll region's clip when one is active.
+void reprendreClipPage(dessin& d);
 // Jumps the page back to its top, without gliding.
 void remonterPage(int page);
 void glisserBarre(float y);

@@ -3,6 +3,7 @@
 #include "plateforme/fenetre.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/graphique.h"
+#include "plateforme/http.h"
 #include "plateforme/nvidia.h"
 #include "plateforme/processus.h"
 #include "plateforme/registre.h"
@@ -22,6 +23,7 @@ struct Plateforme {
     std::unique_ptr<ServiceFenetre> fenetre;
     std::unique_ptr<ServiceNvidia> nvidia;
     std::unique_ptr<ServiceReseau> reseau;
+    std::unique_ptr<ServiceHttp> http;
 };
 
 // Replaces the installed bundle; the previous one is destroyed.

@@ -85,5 +85,7 @@ class Surface {
     virtual Taille mesure(const std::string& texte, Police police, Format format, Rect r) = 0;
     virtual void image(const Image& image, Rect r) = 0;
     virtual void clip(Rect r) = 0;
+    // Narrows the current clip to the inside of a closed path (a cover's rounded corners).
+    virtual void clipChemin(const Chemin& chemin) = 0;
     virtual void declip() = 0;
 };

@@ -1,8 +1,10 @@
 // The program's pages in menu order; the interface draws whichever is current.
 #include "interface/pages.h"
 #include "interface/ui.h"
+#include "programme/jeux.h"
 #include "screens/demarrage.h"
 #include "screens/nettoyage.h"
+#include "screens/jeux.h"
 #include "screens/optimisations.h"
 #include "screens/outils.h"
 #include "screens/overclock.h"
@@ -15,7 +17,7 @@ void enteteSeule(dessin& d) { entete(d, pages[static_cast<std::size_t>(ui.pageCo
 const std::array<infoPage, nombrePages> pages = {{
     {"Accueil", 0xE80F, enteteSeule},
     {"Diagnostic", 0xE9D9, enteteSeule},
-    {"Jeux", 0xE7FC, enteteSeule},
+    {"Jeux", 0xE7FC, pageJeux},
     {"Optimisations", 0xE945, pageOptimisations},
     {"Overclock", 0xEC4A, pageOverclock},
     {"Applications", 0xE7B8, enteteSeule},
@@ -23,3 +25,7 @@ const std::array<infoPage, nombrePages> pages = {{
     {"Démarrage", 0xE7E8, pageDemarrage},
     {"Outils", 0xE90F, pageOutils},
 }};
+
+const std::array<void (*)(), nombrePages> arriveesPages = {
+    nullptr, nullptr, fermerFiche, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};

@@ -22,6 +22,7 @@ HARNAIS_XVFB_PID=""
 HARNAIS_TRAVAIL=""
 HARNAIS_PID=""
 HARNAIS_FENETRE=""
+HARNAIS_IMAGES_PID=""
 
 harnais_echec() {
   echo "harnais: $*" >&2
@@ -98,6 +99,22 @@ harnais_xvfb() {
   harnais_echec "aucun affichage libre pour Xvfb"
 }
 
+# The games' covers come from a loopback stand-in of the image server (scripts/serveur-images.py,
+# its requests in $HARNAIS_JOURNAL_IMAGES): nothing leaves the machine.
+harnais_serveur_images() {
+  HARNAIS_JOURNAL_IMAGES="$HARNAIS_TRAVAIL/images.log"
+  : >"$HARNAIS_JOURNAL_IMAGES"
+  python3 "$HARNAIS_RACINE/scripts/serveur-images.py" "$HARNAIS_RACINE/pc-simule/fixtures/jaquettes" \
+    "$HARNAIS_JOURNAL_IMAGES" >"$HARNAIS_TRAVAIL/images.port" 2>/dev/null &
+  HARNAIS_IMAGES_PID=$!
+  for _ in $(seq 50); do
+    [ -s "$HARNAIS_TRAVAIL/images.port" ] && break
+    sleep 0.1
+  done
+  [ -s "$HARNAIS_TRAVAIL/images.port" ] || harnais_echec "serveur d'images muet" || return 1
+  export VELLUMTIDE_IMAGES="http://127.0.0.1:$(head -n 1 "$HARNAIS_TRAVAIL/images.port")"
+}
+
 # The local application-data folder of the prefix, as Windows and as Linux paths.
 harnais_dossier_local() (
   cd "$WINEPREFIX/drive_c"
@@ -109,8 +126,9 @@ harnais_preparer() {
     || harnais_echec "pas de Vellumtide.exe dans $HARNAIS_CONSTRUCTION" || return 1
   trap harnais_arreter EXIT
   if [ -z "${DISPLAY:-}" ]; then harnais_xvfb || return 1; fi
-  HARNAIS_TRAVAIL=$(mktemp -d /tmp/vellumtide-e2e.XXXXXX)
+  HARNAIS_TRAVAIL=$(mktemp -d "${TMPDIR:-/tmp}/vellumtide-e2e.XXXXXX")
   mkdir -p "$HARNAIS_CAPTURES"
+  harnais_serveur_images || return 1
   # Sets HOME and XDG_DATA_HOME to a folder beside the prefix, inside the throwaway one.
   source "$HARNAIS_RACINE/scripts/prefixe.sh" "$HARNAIS_TRAVAIL/prefixe" "$HARNAIS_CONSTRUCTION" \
     || return 1
@@ -226,11 +244,15 @@ harnais_arreter() {
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
   fi
+  if [ -n "$HARNAIS_IMAGES_PID" ]; then
+    kill "$HARNAIS_IMAGES_PID" 2>/dev/null
+    wait "$HARNAIS_IMAGES_PID" 2>/dev/null
+  fi
   if [ -n "$HARNAIS_XVFB_PID" ]; then
     kill "$HARNAIS_XVFB_PID" 2>/dev/null
     wait "$HARNAIS_XVFB_PID" 2>/dev/null
   fi
   if [ -n "$HARNAIS_TRAVAIL" ]; then rm -rf "$HARNAIS_TRAVAIL"; fi
-  HARNAIS_PID="" HARNAIS_XVFB_PID="" HARNAIS_TRAVAIL=""
+  HARNAIS_PID="" HARNAIS_XVFB_PID="" HARNAIS_TRAVAIL="" HARNAIS_IMAGES_PID=""
   return "$code"
 }

@@ -21,9 +21,11 @@ class Repos : public TestUI {
         TestUI::TearDown();
     }
 
-    // Frames until nothing moves, as the loop draws them.
+    // Frames until nothing moves, as the loop draws them: the queue drained first (a page's
+    // first load runs as a task).
     void immobile() {
         do {
+            viderFileUI();
             image();
         } while (ui.animEnCours);
     }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <ntsecapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <atomic>
@@ -327,6 +328,16 @@ class FichiersWindows final : public ServiceFichiers {
         auto cheminW = versUtf16(chemin);
         if (!cheminW) return cheminW.erreur();
         if (!DeleteFileW(cheminW->c_str())) return derniereErreur();
+        return {};
+    }
+
+    Statut creerDossiers(const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        if (!cheminW) return cheminW.erreur();
+        const int code = SHCreateDirectoryExW(nullptr, cheminW->c_str(), nullptr);
+        if (code != ERROR_SUCCESS && code != ERROR_ALREADY_EXISTS) {
+            return erreurSysteme(static_cast<DWORD>(code));
+        }
         return {};
     }
 };

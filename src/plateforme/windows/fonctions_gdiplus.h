@@ -21,7 +21,7 @@
     F(GdipGetFontCollectionFamilyList) F(GdipGetGenericFontFamilySansSerif)                    \
     F(GdipGetImageHeight) F(GdipGetImageWidth) F(GdipMeasureString)                            \
     F(GdipNewInstalledFontCollection) F(GdipResetClip) F(GdipScaleWorldTransform)              \
-    F(GdipSetClipRect) F(GdipSetCompositingQuality) F(GdipSetInterpolationMode)                \
+    F(GdipSetClipPath) F(GdipSetClipRect) F(GdipSetCompositingQuality) F(GdipSetInterpolationMode)                \
     F(GdipSetPenEndCap) F(GdipSetPenStartCap) F(GdipSetPixelOffsetMode)                        \
     F(GdipSetSmoothingMode) F(GdipSetStringFormatAlign) F(GdipSetStringFormatLineAlign)        \
     F(GdipSetStringFormatTrimming) F(GdipSetTextRenderingHint)

@@ -11,5 +11,6 @@ Plateforme plateformeWindows() {
     p.nvidia = nvidiaWindows();
     p.fenetre = fenetreWindows();
     p.reseau = reseauWindows();
+    p.http = httpWindows();
     return p;
 }

@@ -15,3 +15,4 @@ std::unique_ptr<ServiceGraphique> graphiqueWindows();
 std::unique_ptr<ServiceNvidia> nvidiaWindows();
 std::unique_ptr<ServiceFenetre> fenetreWindows();
 std::unique_ptr<ServiceReseau> reseauWindows();
+std::unique_ptr<ServiceHttp> httpWindows();

@@ -202,4 +202,10 @@ void SurfaceGdiplus::clip(Rect r) {
     gdip().GdipSetClipRect(graphique_, r.x, r.y, r.w, r.h, gp::CombineModeReplace);
 }
 
+void SurfaceGdiplus::clipChemin(const Chemin& c) {
+    if (const auto chemin = cheminGP(c)) {
+        gdip().GdipSetClipPath(graphique_, chemin.get(), gp::CombineModeIntersect);
+    }
+}
+
 void SurfaceGdiplus::declip() { gdip().GdipResetClip(graphique_); }

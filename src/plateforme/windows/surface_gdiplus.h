@@ -17,6 +17,7 @@ class SurfaceGdiplus final : public Surface {
     Taille mesure(const std::string& texte, Police police, Format format, Rect r) override;
     void image(const Image& image, Rect r) override;
     void clip(Rect r) override;
+    void clipChemin(const Chemin& chemin) override;
     void declip() override;
 
   private:

@@ -1,0 +1,64 @@
+#pragma once
+// The games' artwork, by Steam application number: Steam's own local cache first, then the
+// program's cache folder, then the image server, whose answers fill that folder. Each image
+// is looked for once per run, by one worker, so drawing only ever reads memory.
+#include "games/jeu.h"
+#include "plateforme/graphique.h"
+#include "plateforme/http.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+std::uint32_t appidJeu(const Jeu& jeu);
+// A file of Steam's artwork cache in any of its three layouts, or empty text.
+std::string fichierImageSteam(std::uint32_t appid, const std::string& fichier);
+std::string dossierJaquettes();
+// The request for one image: on the build's server, or VELLUMTIDE_IMAGES when it is set. None
+// when the address is not HTTPS, or plain HTTP to a loopback address.
+std::optional<RequeteHttp> requeteImage(std::uint32_t appid, const std::string& fichier);
+
+struct imageCherchee {
+    const Image* image = nullptr;
+    // The caller starts one more worker (`chercherEnAttente`): a few run at a time, so that
+    // a slow server holds back only the images it is asked for.
+    bool demarrer = false;
+};
+
+class CacheImages {
+  public:
+    // Interface thread: never touches the disk nor the network.
+    imageCherchee image(const Jeu& jeu, const std::string& fichier);
+    // A worker: queued images in turn until none is left; `trouvee` after each one found (the
+    // caller's repaint).
+    void chercherEnAttente(const std::function<void()>& trouvee);
+
+    bool auRepos();
+    // Back to the start of a run (tests); only while at rest.
+    void oublier();
+
+  private:
+    struct demande {
+        std::string cle;
+        std::uint32_t appid = 0;
+        std::string fichier;
+    };
+    std::optional<demande> suivante();
+
+    std::mutex verrou_;
+    // An image per key looked for, none where nothing was found; entries never go, so the
+    // images handed out stay valid for the run.
+    std::map<std::string, std::unique_ptr<Image>> trouvees_;
+    std::set<std::string> demandees_;
+    std::deque<demande> file_;
+    int travailleurs_ = 0;
+};
+
+// The run's images.
+CacheImages& jaquettes();

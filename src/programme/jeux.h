@@ -1,0 +1,59 @@
+#pragma once
+// The games as the user handles them: the list shown with its states, the open sheet, and
+// what the user does to one game or to all. Interface thread; the work runs as tasks.
+#include "games/jeu.h"
+#include "games/reglages_jeu.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A game as a click names it: its lower-case path in the list of one generation. The home
+// page, the analysis and the disk search replace the list at any time; a click registered on
+// the list before then does nothing rather than reach the game now at the same place.
+struct refJeu {
+    std::string chemin;
+    std::uint64_t generation = 0;
+    bool operator==(const refJeu&) const = default;
+};
+
+struct listeJeux {
+    std::vector<Jeu> jeux;
+    std::vector<EtatJeu> etats;  // one per game
+    bool charge = false;
+    bool chargementLance = false;
+    bool recherche = false;  // the disk search runs
+    std::uint64_t generation = 0;
+};
+extern listeJeux jeuxAffiches;
+
+struct etatFiche {
+    refJeu ouverte;  // an empty path: no sheet
+    int nombre = 0;  // settings of the game: 3, or 4 with a recipe
+    std::string description;
+    // The reading's result and the game it belongs to.
+    refJeu lue;
+    std::vector<bool> actifs;
+    std::vector<std::string> fichiers;
+    bool lecture = false;
+    bool relire = false;  // asked again while a reading ran
+};
+extern etatFiche fiche;
+
+// Every replacement of the list goes through here: the generation moves on, and an open
+// sheet follows its game (read again) or closes when it is gone.
+void remplacerJeux(std::vector<Jeu> jeux, std::vector<EtatJeu> etats);
+refJeu refDe(const Jeu& jeu);
+// The game a reference names in the current list, none once the list was replaced.
+const Jeu* jeuDe(const refJeu& ref);
+bool ficheConnue();
+
+void chargerJeux();
+void rechercheAutoJeux();
+void ouvrirFiche(const refJeu& ref);
+void fermerFiche();
+void lireEtatFiche(const refJeu& ref);
+void optimiserJeu(const refJeu& ref, bool appliquer);
+void basculerOptimJeu(const refJeu& ref, int position);
+void optimiserTousLesJeux();
+void ajouterJeu();

@@ -1,0 +1,311 @@
+// The games page and the game sheet on the recording surface: the tile grid and the sheet's
+// geometry, apply all and undo all of one game, a list replaced under an open sheet or a
+// stale click, optimise-all naming the games that failed, adding a game by hand, and a
+// cover's crop.
+#include "screens/jeux.h"
+
+#include "games/chemin_windows.h"
+#include "games/jeux.h"
+#include "games/jeuximages.h"
+#include "games/recherchejeux.h"
+#include "games/reglages_jeu.h"
+#include "interface/boite_chemin.h"
+#include "interface/pages.h"
+#include "interface/ui_soutien.h"
+#include "jeux_demo.h"
+#include "lire_fichier.h"
+#include "programme/jeux.h"
+#include "screens/couverture.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+namespace fs = std::filesystem;
+constexpr int pageDesJeux = 2;
+
+class PageJeux : public TestUI {
+  protected:
+    void SetUp() override {
+        TestUI::SetUp();
+        ASSERT_FALSE(installerJeuxDemo(pc()));
+        chargerDonneesIci();
+        creerFenetre();
+        echelle = 1;
+        // The disk search is the engine's to test: no page test starts it.
+        premiereRechercheDuLancement();
+        jeuxAffiches = {};
+        fiche = {};
+        jaquettes().oublier();
+        allerPage(pageDesJeux);
+    }
+    void TearDown() override {
+        while (fiche.lecture || !jaquettes().auRepos()) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        jeuxAffiches = {};
+        fiche = {};
+        TestUI::TearDown();
+    }
+
+    void chargerDemo() {
+        auto jeux = detecterJeux();
+        auto etats = etatJeux(jeux);
+        remplacerJeux(std::move(jeux), std::move(etats));
+    }
+    const Jeu& jeu(const std::string& exe) {
+        for (const auto& j : jeuxAffiches.jeux) {
+            if (j.exe() == exe) return j;
+        }
+        ADD_FAILURE() << exe;
+        return jeuxAffiches.jeux.front();
+    }
+    void attendreFiche() {
+        while (fiche.lecture) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        viderFileUI();
+    }
+    const zone* zoneDe(const std::string& id) const {
+        for (const auto& z : ui.zones) {
+            if (z.id == id) return &z;
+        }
+        return nullptr;
+    }
+    bool actif(const Jeu& j, int type) {
+        return reglageJeu(j.Nom, j.Chemin, j.Perso, j.AppID, type)->EstActif();
+    }
+};
+}  // namespace
+
+TEST_F(PageJeux, GrilleDesTuiles) {
+    std::vector<Jeu> jeux;
+    for (int i = 0; i < 12; ++i) {
+        jeux.push_back(
+            {"Jeu " + std::to_string(i), "C:\\Jeux\\J" + std::to_string(i) + ".exe", false, 0});
+    }
+    std::vector<EtatJeu> etats(jeux.size());
+    etats[1].actif = {true, true, true};
+    etats[2].actif = {true, true, false};
+    remplacerJeux(jeux, etats);
+    const auto& s = image();
+    EXPECT_TRUE(s.texteDessine("MES JEUX (12)"));
+    const zone* premiere = zoneDe("jeu:c:\\jeux\\j0.exe");
+    const zone* septieme = zoneDe("jeu:c:\\jeux\\j6.exe");
+    ASSERT_TRUE(premiere && septieme);
+    EXPECT_FLOAT_EQ(premiere->x, 116);
+    EXPECT_FLOAT_EQ(premiere->y, 136);
+    EXPECT_FLOAT_EQ(premiere->w, 218.4F);
+    EXPECT_FLOAT_EQ(premiere->h, 371.6F);
+    EXPECT_FLOAT_EQ(septieme->x, 116 + 238.4F);
+    EXPECT_FLOAT_EQ(septieme->y, 136 + 391.6F);
+    EXPECT_FALSE(zoneDe("jeu:c:\\jeux\\j10.exe")) << "hors de la bande visible";
+    EXPECT_NEAR(ui.hauteurContenu[pageDesJeux], 3 * 391.6F + 10, 0.01);
+    const auto textes = s.textes();
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "Optimisé"), 1);
+    const auto& ops = s.operations();
+    const auto nom = std::find_if(ops.begin(), ops.end(), [](const OperationDessin& op) {
+        return op.texte == "Jeu 0" && op.police.taille == 13.5F;
+    });
+    ASSERT_NE(nom, ops.end()) << "le nom sous la tuile";
+    EXPECT_FLOAT_EQ(nom->rect.y, 136 + 327.6F + 10);
+    EXPECT_TRUE(s.texteDessine("J")) << "la lettre de la tuile sans jaquette";
+    EXPECT_TRUE(aZone("jeuxTous"));
+
+    remplacerJeux({}, {});
+    EXPECT_TRUE(image().texteDessine(
+        "Aucun jeu trouvé automatiquement. Ajoute-le avec « Ajouter un jeu »."));
+    EXPECT_FALSE(aZone("jeuxTous")) << "rien à optimiser";
+}
+
+TEST_F(PageJeux, FicheAppliquerPuisToutRemettre) {
+    chargerDemo();
+    const Jeu apex = jeu("r5apex.exe");
+    const auto registreAvant = pc().registre().exporter();
+    const auto fichier =
+        cheminFixtureJeu(pc(), "%USERPROFILE%/Saved Games/Respawn/Apex/local/videoconfig.txt");
+    const auto contenuAvant = lireFichier(fichier);
+    image();
+    cliquerZone("jeu:" + cleChemin(apex.Chemin));
+    auto s = image();
+    EXPECT_TRUE(s.texteDessine("Lecture…"));
+    EXPECT_FALSE(aZone("jeuOptimiser") || aZone("jeuAnnuler")) << "état inconnu";
+    attendreFiche();
+    s = image();
+    EXPECT_TRUE(s.texteDessine("0 / 4 optimisations actives"));
+    const zone* cartes[4] = {zoneDe("jeuOpt:0"), zoneDe("jeuOpt:1"), zoneDe("jeuOpt:2"),
+                             zoneDe("jeuOpt:3")};
+    ASSERT_TRUE(cartes[0] && cartes[1] && cartes[2] && cartes[3]);
+    EXPECT_FLOAT_EQ(cartes[1]->x - cartes[0]->x, 596);
+    EXPECT_FLOAT_EQ(cartes[2]->y - cartes[0]->y, 136);
+    EXPECT_FLOAT_EQ(cartes[3]->x, cartes[1]->x);
+    EXPECT_FLOAT_EQ(cartes[0]->w, 576);
+    EXPECT_FLOAT_EQ(cartes[0]->h, 116);
+    EXPECT_TRUE(s.texteDessine("Réglages graphiques au minimum"));
+    const auto textes = s.textes();
+    EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
+                            [](const std::string& t) {
+                                return t.starts_with(
+                                    "Fichier de réglages modifié (le jeu doit être fermé) : ");
+                            }),
+              1);
+    EXPECT_FALSE(aZone("jeuAnnuler")) << "rien d'actif";
+
+    cliquerZone("jeuOptimiser");
+    attendreTache();
+    EXPECT_EQ(ui.texteToast, apex.Nom + " est optimisé. Relance le jeu pour en profiter.");
+    attendreFiche();
+    s = image();
+    EXPECT_TRUE(s.texteDessine("4 / 4 optimisations actives"));
+    EXPECT_FALSE(aZone("jeuOptimiser")) << "tout est actif";
+    EXPECT_NE(lireFichier(fichier), contenuAvant);
+
+    cliquerZone("jeuAnnuler");
+    attendreTache();
+    EXPECT_EQ(ui.texteToast, apex.Nom + " : tout est remis comme avant.");
+    attendreFiche();
+    EXPECT_TRUE(image().texteDessine("0 / 4 optimisations actives"));
+    EXPECT_EQ(pc().registre().exporter(), registreAvant);
+    EXPECT_EQ(lireFichier(fichier), contenuAvant);
+
+    cliquerZone("jeuOpt:2");
+    attendreTache();
+    attendreFiche();
+    EXPECT_TRUE(actif(apex, 2)) << "un seul réglage basculé";
+    EXPECT_FALSE(actif(apex, 0));
+
+    allerPage(pageDesJeux);
+    EXPECT_TRUE(fiche.ouverte.chemin.empty()) << "le menu referme la fiche";
+}
+
+TEST_F(PageJeux, FicheSansRecette) {
+    chargerDemo();
+    const Jeu rust = jeu("rustclient.exe");
+    ouvrirFiche(refDe(rust));
+    attendreFiche();
+    const auto& s = image();
+    EXPECT_TRUE(s.texteDessine("0 / 3 optimisations actives"));
+    EXPECT_TRUE(aZone("jeuOpt:2"));
+    EXPECT_FALSE(aZone("jeuOpt:3"));
+    EXPECT_TRUE(
+        s.texteDessine("Réglages graphiques : pas encore disponibles pour ce jeu, aucun "
+                       "fichier du jeu n'est touché."));
+    EXPECT_TRUE(s.texteDessine(rust.Nom));
+}
+
+TEST_F(PageJeux, ListeRemplaceeSousUneFicheOuverte) {
+    chargerDemo();
+    ASSERT_GE(jeuxAffiches.jeux.size(), 3U);
+    auto jeux = jeuxAffiches.jeux;
+    const Jeu a = jeux[0];
+    const Jeu b = jeux[1];
+
+    // A stale tile: the click was registered on the list before it was replaced.
+    image();
+    std::swap(jeux[0], jeux[1]);
+    remplacerJeux(jeux, etatJeux(jeux));
+    cliquerZone("jeu:" + cleChemin(a.Chemin));
+    EXPECT_TRUE(fiche.ouverte.chemin.empty()) << "clic d'une liste remplacée";
+    image();
+    cliquerZone("jeu:" + cleChemin(a.Chemin));
+    EXPECT_EQ(fiche.ouverte.chemin, cleChemin(a.Chemin));
+    attendreFiche();
+    image();
+
+    // The sheet's buttons of the frame drawn before the list changed again.
+    std::swap(jeux[0], jeux[1]);
+    remplacerJeux(jeux, etatJeux(jeux));
+    cliquerZone("jeuOptimiser");
+    cliquerZone("jeuOpt:0");
+    EXPECT_FALSE(ui.occupe) << "aucun jeu visé par un clic périmé";
+    attendreFiche();
+    const auto& s = image();
+    EXPECT_TRUE(s.texteDessine(a.Nom)) << "la fiche suit son jeu";
+    cliquerZone("jeuOptimiser");
+    attendreTache();
+    EXPECT_TRUE(actif(a, 1));
+    EXPECT_FALSE(actif(b, 1)) << "l'autre jeu n'est pas touché";
+
+    // Its game gone, the sheet closes.
+    jeux.erase(
+        std::find_if(jeux.begin(), jeux.end(), [&](const Jeu& j) { return j.Chemin == a.Chemin; }));
+    remplacerJeux(jeux, etatJeux(jeux));
+    EXPECT_TRUE(fiche.ouverte.chemin.empty());
+}
+
+TEST_F(PageJeux, OptimiserTousNommeLesEchecs) {
+    chargerDemo();
+    fs::remove(cheminFixtureJeu(
+        pc(), "%LOCALAPPDATA%/FortniteGame/Saved/Config/WindowsClient/GameUserSettings.ini"));
+    pc().processus().definirProcessus({"r5apex.exe"});
+    const auto fichierApex =
+        cheminFixtureJeu(pc(), "%USERPROFILE%/Saved Games/Respawn/Apex/local/videoconfig.txt");
+    const auto apexAvant = lireFichier(fichierApex);
+    const Jeu fortnite = jeu("fortniteclient-win64-shipping.exe");
+    const Jeu rust = jeu("rustclient.exe");
+    image();
+    cliquerZone("jeuxTous");
+    attendreTache();
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_EQ(ui.texteToast,
+              "Jeux optimisés. Ferme " + jeu("r5apex.exe").Nom +
+                  " puis recommence pour ses réglages graphiques. Pas entièrement optimisés : " +
+                  jeu("r5apex_dx12.exe").Nom + ", " + fortnite.Nom +
+                  ". Ouvre leur fiche pour voir pourquoi.");
+    EXPECT_EQ(lireFichier(fichierApex), apexAvant);
+    EXPECT_TRUE(actif(fortnite, 0)) << "ses réglages Windows sont faits";
+    EXPECT_TRUE(actif(rust, 0) && actif(rust, 1) && actif(rust, 2));
+    const auto textes = image().textes();
+    EXPECT_GE(std::count(textes.begin(), textes.end(), "Optimisé"), 1);
+
+    pc().processus().definirProcessus({});
+    cliquerZone("jeuxTous");
+    attendreTache();
+    EXPECT_EQ(ui.texteToast, "Pas entièrement optimisés : " + fortnite.Nom +
+                                 ". Ouvre leur fiche pour voir pourquoi.");
+}
+
+TEST_F(PageJeux, AjouterUnJeuALaMain) {
+    chargerDemo();
+    const auto avant = jeuxAffiches.jeux.size();
+    const fs::path exe = cheminFixtureJeu(pc(), "C/Jeux/MonJeu.EXE");
+    fs::create_directories(exe.parent_path());
+    std::ofstream(exe) << "MZ";
+    pc().shell().definirFichierChoisi("C:\\Jeux\\MonJeu.EXE");
+    image();
+    cliquerZone("ajoutJeu");
+    attendreTache();
+    ASSERT_EQ(jeuxAffiches.jeux.size(), avant + 1);
+    EXPECT_EQ(jeuxAffiches.jeux.back().Nom, "MonJeu");
+    EXPECT_TRUE(jeuxAffiches.jeux.back().Perso);
+    EXPECT_EQ(pc().shell().dialoguesFichier().back().first, "Choisis le .exe de ton jeu");
+
+    pc().shell().definirFichierChoisi("C:\\Jeux\\notes.txt");
+    cliquerZone("ajoutJeu");
+    EXPECT_EQ(ui.texteToast, "Choisis le fichier .exe du jeu.");
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_FALSE(ui.occupe);
+}
+
+TEST_F(PageJeux, CouvertureRogneeAuCentre) {
+    // A 600 × 900 portrait JPEG header, whole.
+    const std::string octets = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x03\x84\x02\x58", 11) +
+                               std::string(10, '\x01') + "\xFF\xD9";
+    const auto image = pc().graphique().chargerImage(Octets(octets.begin(), octets.end()));
+    ASSERT_TRUE(image);
+    SurfaceEnregistree surface;
+    dessin d(surface);
+    imageCouverture(d, image.get(), 10, 20, 100, 100, 14);
+    const auto& ops = surface.operations();
+    ASSERT_EQ(ops.size(), 3U);
+    EXPECT_EQ(ops[0].genre, OperationDessin::Genre::clip);
+    EXPECT_FLOAT_EQ(boiteChemin(ops[0].chemin).w, 100);
+    EXPECT_EQ(ops[1].genre, OperationDessin::Genre::image);
+    EXPECT_FLOAT_EQ(ops[1].rect.x, 10);
+    EXPECT_FLOAT_EQ(ops[1].rect.w, 100);
+    EXPECT_FLOAT_EQ(ops[1].rect.h, 150);
+    EXPECT_FLOAT_EQ(ops[1].rect.y, 20 - 25) << "25 de chaque côté";
+    EXPECT_EQ(ops[2].genre, OperationDessin::Genre::declip);
+}
