@@ -124,7 +124,9 @@ TEST_F(Jaquettes, ChaqueOrigineEtChaqueReponse) {
         CacheImages cache;
         const Image* image = chercher(cache);
         EXPECT_EQ(image != nullptr, c.image);
-        if (image) EXPECT_EQ(image->largeur(), 600);
+        if (image) {
+            EXPECT_EQ(image->largeur(), 600);
+        }
         EXPECT_EQ(pc().http().requetes().size() - avant, c.requetes);
         EXPECT_EQ(lireFichier(cacheLocal()), c.cacheApres);
     }

@@ -295,10 +295,10 @@ TEST_F(PageJeux, CouvertureRogneeAuCentre) {
                                std::string(10, '\x01') + "\xFF\xD9";
     const auto image = pc().graphique().chargerImage(Octets(octets.begin(), octets.end()));
     ASSERT_TRUE(image);
-    SurfaceEnregistree surface;
-    dessin d(surface);
+    SurfaceEnregistree toile;
+    dessin d(toile);
     imageCouverture(d, image.get(), 10, 20, 100, 100, 14);
-    const auto& ops = surface.operations();
+    const auto& ops = toile.operations();
     ASSERT_EQ(ops.size(), 3U);
     EXPECT_EQ(ops[0].genre, OperationDessin::Genre::clip);
     EXPECT_FLOAT_EQ(boiteChemin(ops[0].chemin).w, 100);
