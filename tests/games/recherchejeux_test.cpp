@@ -113,7 +113,8 @@ TEST_F(RechercheJeux, RemplaceLaListeMemorisee) {
     EXPECT_EQ(bilan.avant, 1u);
     EXPECT_TRUE(jeuxTrouves().empty());
     EXPECT_TRUE(bilan.jeux.empty());
-    EXPECT_TRUE(premiereRechercheDuLancement());
+    // Once per process: another test of this run may have taken the first search already.
+    premiereRechercheDuLancement();
     EXPECT_FALSE(premiereRechercheDuLancement());
 }
 }  // namespace
