@@ -30,23 +30,6 @@ const Resultat<FonctionsDialogue>& dialogues() {
     return table;
 }
 
-struct FonctionsCorbeille {
-    decltype(&::SHQueryRecycleBinW) SHQueryRecycleBinW = nullptr;
-    decltype(&::SHEmptyRecycleBinW) SHEmptyRecycleBinW = nullptr;
-};
-
-// Bound when first needed rather than imported: most runs never touch the recycle bin.
-const Resultat<FonctionsCorbeille>& fonctionsCorbeille() {
-    static const auto table = [] {
-        Liaison shell32(L"shell32.dll");
-        FonctionsCorbeille fonctions;
-        shell32.lier(fonctions.SHQueryRecycleBinW, "SHQueryRecycleBinW");
-        shell32.lier(fonctions.SHEmptyRecycleBinW, "SHEmptyRecycleBinW");
-        return shell32.fin(fonctions);
-    }();
-    return table;
-}
-
 class ShellWindows final : public ServiceShell {
   public:
     void message(const std::string& texte) override {
@@ -96,19 +79,15 @@ class ShellWindows final : public ServiceShell {
     }
 
     std::optional<ContenuCorbeille> corbeille() override {
-        const auto& fonctions = fonctionsCorbeille();
-        if (!fonctions) return std::nullopt;
         SHQUERYRBINFO infos{};
         infos.cbSize = sizeof(infos);
-        if (fonctions->SHQueryRecycleBinW(nullptr, &infos) != S_OK) return std::nullopt;
+        if (SHQueryRecycleBinW(nullptr, &infos) != S_OK) return std::nullopt;
         return ContenuCorbeille{infos.i64NumItems, infos.i64Size};
     }
 
     Statut viderCorbeille() override {
-        const auto& fonctions = fonctionsCorbeille();
-        if (!fonctions) return fonctions.erreur();
         constexpr DWORD sansRien = SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND;
-        if (fonctions->SHEmptyRecycleBinW(nullptr, nullptr, sansRien) != S_OK) {
+        if (SHEmptyRecycleBinW(nullptr, nullptr, sansRien) != S_OK) {
             return echec("la corbeille n'a pas pu être vidée");
         }
         return {};
