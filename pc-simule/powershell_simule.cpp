@@ -1,11 +1,10 @@
 #include "powershell_simule.h"
 
+#include "core/motif.h"
 #include "core/texte.h"
 #include "paquets_simule.h"
 #include "restauration_simulee.h"
 #include "scripts_powershell.h"
-
-#include <boost/regex.hpp>
 
 #include <algorithm>
 #include <array>
@@ -24,10 +23,10 @@ bool parmi(const std::array<std::string_view, N>& noms, const std::string& nom) 
 
 // What `ps` puts in front of every script; the recognisers see the script itself.
 std::string sansPrefixeSilencieux(const std::string& script) {
-    static const boost::regex prefixe(
+    static const Motif prefixe(
         R"(\A\s*\$ErrorActionPreference\s*=\s*'SilentlyContinue'\s*(;|\r?\n)\s*)",
-        boost::regex::perl | boost::regex::icase);
-    return boost::regex_replace(script, prefixe, "", boost::format_first_only);
+        Motif::casseIgnoree);
+    return prefixe.remplacer(script, "", true).value_or(script);
 }
 
 std::string joindre(std::vector<std::string>::const_iterator debut,

@@ -1,6 +1,6 @@
 #include "restauration_simulee.h"
 
-#include <boost/regex.hpp>
+#include "core/motif.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -87,10 +87,9 @@ ReponseOutil listerPointsSimule(json& etat) {
 
 ReponseOutil restaurerPointSimule(json& etat, const std::string& script) {
     auto& r = restauration(etat);
-    static const boost::regex numero(R"(-RestorePoint\s+(\d+))");
-    boost::smatch m;
-    if (boost::regex_search(script, m, numero)) {
-        const int n = std::stoi(m[1].str());
+    static const Motif numero(R"(-RestorePoint\s+(\d+))");
+    if (const auto m = numero.premiere(script); !m.empty()) {
+        const int n = std::stoi(std::string(m[1]));
         for (const auto& p : r["points"]) {
             if (p.value("numero", 0) == n) {
                 r["restaure"] = n;

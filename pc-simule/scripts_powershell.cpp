@@ -1,7 +1,8 @@
 #include "scripts_powershell.h"
 
-#include <boost/regex.hpp>
+#include "core/motif.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,7 @@ constexpr Reconnaisseur reconnaisseurs[] = {
 struct Compile {
     std::string id;
     std::string exact;
-    boost::regex motif;
+    std::optional<Motif> motif;
 };
 
 const std::vector<Compile>& compiles() {
@@ -48,9 +49,9 @@ const std::vector<Compile>& compiles() {
         std::vector<Compile> l;
         for (const auto& r : reconnaisseurs) {
             if (r.exact) {
-                l.push_back({std::string(r.id), std::string(r.motif), boost::regex()});
+                l.push_back({std::string(r.id), std::string(r.motif), std::nullopt});
             } else {
-                l.push_back({std::string(r.id), {}, boost::regex(r.motif.begin(), r.motif.end())});
+                l.push_back({std::string(r.id), {}, Motif(r.motif)});
             }
         }
         return l;
@@ -61,8 +62,7 @@ const std::vector<Compile>& compiles() {
 
 std::optional<std::string> reconnaitreScript(const std::string& script) {
     for (const auto& r : compiles()) {
-        const bool accepte =
-            r.motif.empty() ? script == r.exact : boost::regex_search(script, r.motif);
+        const bool accepte = r.motif ? r.motif->trouve(script).value_or(false) : script == r.exact;
         if (accepte) return r.id;
     }
     return std::nullopt;

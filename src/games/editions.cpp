@@ -1,8 +1,7 @@
 #include "games/editions.h"
 
+#include "core/motif.h"
 #include "core/texte.h"
-
-#include <boost/regex.hpp>
 
 #include <array>
 
@@ -42,28 +41,22 @@ resultatIni appliquerIni(const std::string& texte, const valeursCles& valeurs) {
 // Each match of `motif` whose group 2 names a key is rewritten by `ecrire`; the matcher
 // giving up on a pathological text counts as nothing found.
 template <class Ecrire>
-std::optional<std::string> remplacerCorrespondances(const std::string& texte,
-                                                    const boost::regex& motif,
+std::optional<std::string> remplacerCorrespondances(const std::string& texte, const Motif& motif,
                                                     const valeursCles& valeurs, Ecrire ecrire) {
     std::string sortie;
     bool trouve = false;
-    try {
-        auto reste = texte.cbegin();
-        boost::sregex_iterator it(texte.cbegin(), texte.cend(), motif);
-        for (; it != boost::sregex_iterator(); ++it) {
-            const auto& m = *it;
-            const auto valeur = valeurs.find(m[2].str());
-            if (valeur == valeurs.end()) continue;
-            sortie.append(reste, m[0].first);
-            sortie += ecrire(m, valeur->second);
-            reste = m[0].second;
-            trouve = true;
-        }
-        sortie.append(reste, texte.cend());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (!trouve) return std::nullopt;
+    const char* reste = texte.data();
+    const bool complet = motif.pourChaque(texte, [&](const Groupes& m) {
+        const auto valeur = valeurs.find(std::string(m[2]));
+        if (valeur == valeurs.end()) return true;
+        sortie.append(reste, m[0].data());
+        sortie += ecrire(m, valeur->second);
+        reste = m[0].data() + m[0].size();
+        trouve = true;
+        return true;
+    });
+    if (!complet || !trouve) return std::nullopt;
+    sortie.append(reste, texte.data() + texte.size());
     return sortie;
 }
 }  // namespace
@@ -79,30 +72,24 @@ modification remplacerIni(valeursCles valeurs) {
 modification remplacerUE(valeursCles valeurs) {
     return [valeurs = std::move(valeurs)](const std::string& texte) -> std::optional<std::string> {
         // "^" at every line start: Boost's default without match_single_line.
-        static const boost::regex qualite(
+        static const Motif qualite(
             "^(sg\\.(?:ViewDistance|AntiAliasing|Shadow|GlobalIllumination|Reflection|"
-            "PostProcess|Texture|Effects|Foliage|Shading)Quality)=\\d+",
-            boost::regex::perl);
-        std::string apres;
-        bool trouve = false;
-        try {
-            trouve = boost::regex_search(texte, qualite);
-            apres = boost::regex_replace(texte, qualite, "$1=0", boost::format_perl);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-        auto r = appliquerIni(apres, valeurs);
-        if (!trouve && !r.trouve) return std::nullopt;
+            "PostProcess|Texture|Effects|Foliage|Shading)Quality)=\\d+");
+        const auto trouve = qualite.trouve(texte);
+        auto apres = qualite.remplacer(texte, "$1=0");
+        if (!trouve || !apres) return std::nullopt;
+        auto r = appliquerIni(*apres, valeurs);
+        if (!*trouve && !r.trouve) return std::nullopt;
         return std::move(r.texte);
     };
 }
 
 modification remplacerKV(valeursCles valeurs) {
     return [valeurs = std::move(valeurs)](const std::string& texte) {
-        static const boost::regex motif("^(\\s*\"([^\"]+)\"\\s+)\"[^\"]*\"", boost::regex::perl);
+        static const Motif motif("^(\\s*\"([^\"]+)\"\\s+)\"[^\"]*\"");
         return remplacerCorrespondances(texte, motif, valeurs,
-                                        [](const boost::smatch& m, const std::string& v) {
-                                            auto ligne = m[1].str();
+                                        [](const Groupes& m, const std::string& v) {
+                                            std::string ligne(m[1]);
                                             ligne += '"';
                                             ligne += v;
                                             ligne += '"';
@@ -114,11 +101,11 @@ modification remplacerKV(valeursCles valeurs) {
 modification remplacerXML(valeursCles valeurs) {
     return [valeurs = std::move(valeurs)](const std::string& texte) {
         // Group 2 is the element name, as for the other edits.
-        static const boost::regex motif("<((\\w+)) value=\"[^\"]*\"", boost::regex::perl);
+        static const Motif motif("<((\\w+)) value=\"[^\"]*\"");
         return remplacerCorrespondances(texte, motif, valeurs,
-                                        [](const boost::smatch& m, const std::string& v) {
+                                        [](const Groupes& m, const std::string& v) {
                                             std::string element(1, '<');
-                                            element += m[2].str();
+                                            element += m[2];
                                             element += " value=\"";
                                             element += v;
                                             element += '"';

@@ -1,34 +1,18 @@
 #include "games/steam.h"
 
+#include "core/motif.h"
 #include "games/chemin_windows.h"
 #include "plateforme/plateforme.h"
 #include "settings/registre.h"
 
-#include <boost/regex.hpp>
-
 #include <charconv>
 
 namespace {
-// A key in double quotes, white space, then its value in double quotes. A pathological text
-// that makes the matcher give up counts as no more matches.
-template <class Fonction>
-void pourChaqueValeur(std::string_view texte, const boost::regex& motif, Fonction f) {
-    try {
-        boost::cregex_iterator it(texte.data(), texte.data() + texte.size(), motif);
-        for (; it != boost::cregex_iterator(); ++it) {
-            if (!f((*it)[1].str())) return;
-        }
-    } catch (const std::exception&) {
-    }
-}
-
-std::string premiereValeur(std::string_view texte, const boost::regex& motif) {
-    std::string valeur;
-    pourChaqueValeur(texte, motif, [&](std::string v) {
-        valeur = std::move(v);
-        return false;
-    });
-    return valeur;
+// Group 1 of the first match: a key in double quotes, white space, then its value in double
+// quotes. A pathological text that makes the matcher give up counts as no match.
+std::string premiereValeur(std::string_view texte, const Motif& motif) {
+    const auto m = motif.premiere(texte);
+    return m.empty() ? "" : std::string(m[1]);
 }
 
 std::string sansDoublesBarres(const std::string& valeur) {
@@ -42,19 +26,19 @@ std::string sansDoublesBarres(const std::string& valeur) {
 }  // namespace
 
 std::vector<std::string> cheminsBibliotheques(std::string_view vdf) {
-    static const boost::regex motif("\"path\"\\s+\"([^\"]*)\"", boost::regex::perl);
+    static const Motif motif("\"path\"\\s+\"([^\"]*)\"");
     std::vector<std::string> chemins;
-    pourChaqueValeur(vdf, motif, [&](std::string v) {
-        chemins.push_back(sansDoublesBarres(v));
+    motif.pourChaque(vdf, [&](const Groupes& m) {
+        chemins.push_back(sansDoublesBarres(std::string(m[1])));
         return true;
     });
     return chemins;
 }
 
 ManifesteSteam lireManifesteTexte(std::string_view acf) {
-    static const boost::regex appid("\"appid\"\\s+\"(\\d+)\"", boost::regex::perl);
-    static const boost::regex nom("\"name\"\\s+\"([^\"]*)\"", boost::regex::perl);
-    static const boost::regex dossier("\"installdir\"\\s+\"([^\"]*)\"", boost::regex::perl);
+    static const Motif appid("\"appid\"\\s+\"(\\d+)\"");
+    static const Motif nom("\"name\"\\s+\"([^\"]*)\"");
+    static const Motif dossier("\"installdir\"\\s+\"([^\"]*)\"");
     ManifesteSteam m;
     const auto chiffres = premiereValeur(acf, appid);
     // A number beyond 32 bits is no Steam application: it stays 0 and the manifest is skipped.

@@ -1,8 +1,7 @@
 #include "games/tables_jeux.h"
 
+#include "core/motif.h"
 #include "core/texte.h"
-
-#include <boost/regex.hpp>
 
 #include <algorithm>
 #include <array>
@@ -213,17 +212,12 @@ bool pasUnJeu(std::string_view nom) { return contientUn(nom, motsPasUnJeu); }
 
 bool exeExclu(std::string_view nomFichier) {
     // Case is ignored by the flag, not an inline modifier; "^" is the start of the name.
-    static const boost::regex motif(
+    static const Motif motif(
         "(unins|crash|report|setup|redist|launcher|helper|vc_?redist|dxsetup|prereq|"
         "easyanticheat|battleye|^be_|eac|cefprocess|webhelper|update|install|benchmark|config|"
         "editor|server|dedicated|uploader|handler|cleanup|overlay|7z|python|java)",
-        boost::regex::perl | boost::regex::icase);
-    try {
-        return boost::regex_search(nomFichier.begin(), nomFichier.end(), motif,
-                                   boost::match_single_line);
-    } catch (const std::exception&) {
-        return true;
-    }
+        Motif::casseIgnoree | Motif::debutDuTexte);
+    return motif.trouve(nomFichier).value_or(true);
 }
 
 bool editeurDeJeux(std::string_view editeur) { return contientUn(editeur, motsEditeurs); }

@@ -1,16 +1,15 @@
 #include "settings/powercfg.h"
 
+#include "core/motif.h"
 #include "core/texte.h"
 #include "core/win32.h"
-
-#include <boost/regex.hpp>
 
 #include <charconv>
 
 namespace {
-const boost::regex motifGUID(
+const Motif motifGUID(
     "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
-const boost::regex motifHexa("0x[0-9a-fA-F]{8}");
+const Motif motifHexa("0x[0-9a-fA-F]{8}");
 
 std::optional<std::string> deuxValeursAuMoins(SortieOutil sortie) {
     if (sortie.erreur || valeursHexa(sortie.sortie).size() < 2) return std::nullopt;
@@ -25,17 +24,18 @@ std::vector<std::string> arguments(const char* commande, const std::vector<std::
 }  // namespace
 
 std::string premierGUID(const std::string& texte) {
-    boost::smatch trouve;
-    return boost::regex_search(texte, trouve, motifGUID) ? minuscules(trouve.str()) : "";
+    const auto trouve = motifGUID.premiere(texte);
+    return trouve.empty() ? "" : minuscules(std::string(trouve[0]));
 }
 
-bool estGUID(const std::string& texte) { return boost::regex_match(texte, motifGUID); }
+bool estGUID(const std::string& texte) { return motifGUID.correspondEntier(texte); }
 
 std::vector<std::string> valeursHexa(const std::string& texte) {
     std::vector<std::string> valeurs;
-    for (boost::sregex_iterator it(texte.begin(), texte.end(), motifHexa), fin; it != fin; ++it) {
-        valeurs.push_back(it->str());
-    }
+    motifHexa.pourChaque(texte, [&](const Groupes& g) {
+        valeurs.emplace_back(g[0]);
+        return true;
+    });
     return valeurs;
 }
 

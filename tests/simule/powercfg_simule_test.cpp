@@ -1,9 +1,9 @@
 #include "powercfg_simule.h"
+#include "core/motif.h"
 #include "core/win32.h"
 #include "test_pc.h"
 
 #include <gtest/gtest.h>
-#include <boost/regex.hpp>
 
 namespace {
 using Arguments = std::vector<std::string>;
@@ -15,11 +15,11 @@ const std::string introuvable =
 const std::string invalide = "Invalid Parameters -- try \"/?\" for help\r\n";
 
 std::vector<std::string> correspondances(const std::string& texte, const char* motif) {
-    const boost::regex expression(motif);
     std::vector<std::string> trouvees;
-    for (boost::sregex_iterator it(texte.begin(), texte.end(), expression), fin; it != fin; ++it) {
-        trouvees.push_back(it->str());
-    }
+    Motif(motif).pourChaque(texte, [&](const Groupes& g) {
+        trouvees.emplace_back(g[0]);
+        return true;
+    });
     return trouvees;
 }
 
