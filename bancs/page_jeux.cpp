@@ -2,9 +2,9 @@
 // cache): the process's memory before and after the covers are loaded and drawn once, and
 // the time of one full frame at the top of the page and at its middle, through GDI+ at the
 // window's size. Prints figures; asserts nothing.
+#include "core/chemin_windows.h"
 #include "core/donnees.h"
 #include "core/win32.h"
-#include "games/chemin_windows.h"
 #include "games/jeuximages.h"
 #include "games/recherchejeux.h"
 #include "interface/langue.h"

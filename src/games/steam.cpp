@@ -1,6 +1,6 @@
 #include "games/steam.h"
 
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 #include "plateforme/plateforme.h"
 #include "settings/registre.h"
 
