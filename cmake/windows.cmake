@@ -34,6 +34,12 @@ set_target_properties(piege PROPERTIES PREFIX ""
 target_include_directories(piege PRIVATE src)
 target_link_libraries(piege PRIVATE avertissements)
 
+# A stand-in application uninstaller for the uninstall end-to-end test.
+add_executable(desinstalleur tests/e2e/desinstalleur.cpp)
+set_target_properties(desinstalleur PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pieges)
+target_link_options(desinstalleur PRIVATE -municode)
+target_link_libraries(desinstalleur PRIVATE avertissements)
+
 # The NVIDIA driver library Wine lacks: the simulated card behind the real library's export.
 add_library(simule_nvapi64 SHARED pc-simule/bibliotheques/nvapi64.cpp)
 set_target_properties(simule_nvapi64 PROPERTIES OUTPUT_NAME nvapi64 PREFIX ""
