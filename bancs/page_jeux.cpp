@@ -11,6 +11,7 @@
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "lire_fichier.h"
+#include "mesure_image.h"
 #include "pc_du_banc.h"
 #include "pc_simule.h"
 #include "plateforme/windows/poignee.h"
@@ -38,20 +39,6 @@ double memoireMio() {
     m.cb = sizeof m;
     if (!GetProcessMemoryInfo(GetCurrentProcess(), &m, sizeof m)) return -1;
     return static_cast<double>(m.PagefileUsage) / (1024.0 * 1024.0);
-}
-
-double medianeMs(TamponsPeinture& tampons) {
-    std::vector<double> ms;
-    for (int i = 0; i < images; ++i) {
-        const auto debut = std::chrono::steady_clock::now();
-        tampons.composer();
-        GdiFlush();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                .count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 int relacherEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
@@ -106,10 +93,10 @@ int main() {
     const double dessinees = memoireMio();
     ui.defilCible[pageJeux] = 0;
     ui.valeursAnim[cleDefil(pageJeux)] = 0;
-    const double haut = medianeMs(tampons);
+    const double haut = medianeImageMs(tampons, images);
     ui.defilCible[pageJeux] = 10 * 391.6F;
     ui.valeursAnim[cleDefil(pageJeux)] = 10 * 391.6F;
-    const double milieu = medianeMs(tampons);
+    const double milieu = medianeImageMs(tampons, images);
     std::printf(
         "[ chiffres ] page des jeux, %d tuiles avec jaquette 600x900 : mémoire engagée %.1f Mio "
         "avant, %.1f Mio jaquettes chargées, %.1f Mio après les avoir toutes dessinées ; image "

@@ -87,6 +87,8 @@ target_link_libraries(bancs_communs PUBLIC vellumtide_windows)
 banc(banc_peinture bancs/peinture.cpp res/vellumtide.rc)
 # The games page with 100 covers drawn through GDI+.
 banc(banc_page_jeux bancs/page_jeux.cpp res/vellumtide.rc)
+# The applications page with 300 uninstall entries: their listing and the frame time.
+banc(banc_page_applications bancs/page_applications.cpp res/vellumtide.rc)
 
 # The idle benchmark's baseline: a window and its message loop, nothing else.
 add_executable(fenetre_minimale WIN32 EXCLUDE_FROM_ALL bancs/fenetre_minimale.cpp)

@@ -111,7 +111,7 @@ parti() { [ ! -e "$1" ]; }
 cle_partie() { ! cle_presente; }
 verifier "la clé de désinstallation est partie" attendre_pendant 60 cle_partie
 verifier "le dossier d'installation est parti" attendre_pendant 60 parti "$lanterne"
-dans_corbeille() { ls "$XDG_DATA_HOME/Trash/files/" 2>/dev/null | grep -q '^Lanterne 5'; }
+dans_corbeille() { compgen -G "$XDG_DATA_HOME/Trash/files/Lanterne 5*" >/dev/null; }
 verifier "le dossier est dans la corbeille" attendre dans_corbeille
 sleep 3
 capture applications-apres
