@@ -52,18 +52,10 @@ double msDepuis(std::chrono::steady_clock::time_point debut) {
         .count();
 }
 
-int relacherEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
-using ContexteEcran = Poignee<HDC, relacherEcran>;
 }  // namespace
 
 int main() {
-    installerPlateforme(plateformeDuBanc());
-    if (!initGDIPlus()) {
-        std::puts("[ chiffres ] page des applications : GDI+ indisponible");
-        return 1;
-    }
-    chargerDonnees();
-    initLangue();
+    if (!demarrerBancPage("page des applications")) return 1;
     planterEntrees();
 
     double meilleur = 1e9;

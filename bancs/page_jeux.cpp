@@ -41,18 +41,10 @@ double memoireMio() {
     return static_cast<double>(m.PagefileUsage) / (1024.0 * 1024.0);
 }
 
-int relacherEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
-using ContexteEcran = Poignee<HDC, relacherEcran>;
 }  // namespace
 
 int main() {
-    installerPlateforme(plateformeDuBanc());
-    if (!initGDIPlus()) {
-        std::puts("[ chiffres ] page des jeux : GDI+ indisponible");
-        return 1;
-    }
-    chargerDonnees();
-    initLangue();
+    if (!demarrerBancPage("page des jeux")) return 1;
     const auto couverture =
         lireFichier(dossierFixtures() + "/jaquettes/892970_library_600x900.jpg");
     if (!couverture) {
