@@ -50,6 +50,12 @@ class ProcessusCompte : public ServiceProcessus {
         ++c_.processus;
         return cible_->lancer(programme, arguments);
     }
+    SortieOutil lancerAvecVariables(const std::string& programme,
+                                    const std::vector<std::string>& arguments,
+                                    const VariablesEnvironnement& variables) override {
+        ++c_.processus;
+        return cible_->lancerAvecVariables(programme, arguments, variables);
+    }
     Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
         const std::string& programme, const std::string& ligneDeCommande) override {
         ++c_.processus;

@@ -2,15 +2,16 @@
 // cache): the process's memory before and after the covers are loaded and drawn once, and
 // the time of one full frame at the top of the page and at its middle, through GDI+ at the
 // window's size. Prints figures; asserts nothing.
+#include "core/chemin_windows.h"
 #include "core/donnees.h"
 #include "core/win32.h"
-#include "games/chemin_windows.h"
 #include "games/jeuximages.h"
 #include "games/recherchejeux.h"
 #include "interface/langue.h"
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "lire_fichier.h"
+#include "mesure_image.h"
 #include "pc_du_banc.h"
 #include "pc_simule.h"
 #include "plateforme/windows/poignee.h"
@@ -40,32 +41,10 @@ double memoireMio() {
     return static_cast<double>(m.PagefileUsage) / (1024.0 * 1024.0);
 }
 
-double medianeMs(TamponsPeinture& tampons) {
-    std::vector<double> ms;
-    for (int i = 0; i < images; ++i) {
-        const auto debut = std::chrono::steady_clock::now();
-        tampons.composer();
-        GdiFlush();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                .count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-int relacherEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
-using ContexteEcran = Poignee<HDC, relacherEcran>;
 }  // namespace
 
 int main() {
-    installerPlateforme(plateformeDuBanc());
-    if (!initGDIPlus()) {
-        std::puts("[ chiffres ] page des jeux : GDI+ indisponible");
-        return 1;
-    }
-    chargerDonnees();
-    initLangue();
+    if (!demarrerBancPage("page des jeux")) return 1;
     const auto couverture =
         lireFichier(dossierFixtures() + "/jaquettes/892970_library_600x900.jpg");
     if (!couverture) {
@@ -106,10 +85,10 @@ int main() {
     const double dessinees = memoireMio();
     ui.defilCible[pageJeux] = 0;
     ui.valeursAnim[cleDefil(pageJeux)] = 0;
-    const double haut = medianeMs(tampons);
+    const double haut = medianeImageMs(tampons, images);
     ui.defilCible[pageJeux] = 10 * 391.6F;
     ui.valeursAnim[cleDefil(pageJeux)] = 10 * 391.6F;
-    const double milieu = medianeMs(tampons);
+    const double milieu = medianeImageMs(tampons, images);
     std::printf(
         "[ chiffres ] page des jeux, %d tuiles avec jaquette 600x900 : mémoire engagée %.1f Mio "
         "avant, %.1f Mio jaquettes chargées, %.1f Mio après les avoir toutes dessinées ; image "

@@ -34,6 +34,12 @@ set_target_properties(piege PROPERTIES PREFIX ""
 target_include_directories(piege PRIVATE src)
 target_link_libraries(piege PRIVATE avertissements)
 
+# A stand-in application uninstaller for the uninstall end-to-end test.
+add_executable(desinstalleur tests/e2e/desinstalleur.cpp)
+set_target_properties(desinstalleur PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pieges)
+target_link_options(desinstalleur PRIVATE -municode)
+target_link_libraries(desinstalleur PRIVATE avertissements)
+
 # The NVIDIA driver library Wine lacks: the simulated card behind the real library's export.
 add_library(simule_nvapi64 SHARED pc-simule/bibliotheques/nvapi64.cpp)
 set_target_properties(simule_nvapi64 PROPERTIES OUTPUT_NAME nvapi64 PREFIX ""
@@ -81,6 +87,8 @@ target_link_libraries(bancs_communs PUBLIC vellumtide_windows)
 banc(banc_peinture bancs/peinture.cpp res/vellumtide.rc)
 # The games page with 100 covers drawn through GDI+.
 banc(banc_page_jeux bancs/page_jeux.cpp res/vellumtide.rc)
+# The applications page with 300 uninstall entries: their listing and the frame time.
+banc(banc_page_applications bancs/page_applications.cpp res/vellumtide.rc)
 
 # The idle benchmark's baseline: a window and its message loop, nothing else.
 add_executable(fenetre_minimale WIN32 EXCLUDE_FROM_ALL bancs/fenetre_minimale.cpp)

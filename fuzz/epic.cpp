@@ -1,7 +1,7 @@
 // Epic manifests: any text parses or is refused; an executable it gives is a clean Windows
 // path inside the manifest's install folder.
 #include "games/epic.h"
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 #include "propriete.h"
 
 #include <cstdint>

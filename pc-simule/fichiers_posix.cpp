@@ -225,6 +225,16 @@ Statut FichiersPosix::supprimerFichierTrouve(const std::string& chemin) {
     return {};
 }
 
+Statut FichiersPosix::supprimerLienTrouve(const std::string& chemin) {
+    const auto natif = cheminNatif(local(chemin));
+    const auto entree = entreeDe(natif);
+    std::error_code erreur;
+    if (!entree || !entree->lien || !fs::remove(natif, erreur)) {
+        return echec("impossible de supprimer le lien " + chemin);
+    }
+    return {};
+}
+
 Statut FichiersPosix::supprimerDossierVide(const std::string& chemin) {
     const auto natif = cheminNatif(local(chemin));
     const auto entree = entreeDe(natif);

@@ -24,6 +24,7 @@ class FichiersPosix : public ServiceFichiers {
     Statut supprimer(const std::string& chemin) override;
     // Refused on a link, a folder, a read-only file or a file held (`verrouiller`).
     Statut supprimerFichierTrouve(const std::string& chemin) override;
+    Statut supprimerLienTrouve(const std::string& chemin) override;
     Statut supprimerDossierVide(const std::string& chemin) override;
     // Short names given by `definirNomCourt` made long.
     std::string cheminLong(const std::string& chemin) override;

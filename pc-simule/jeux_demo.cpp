@@ -17,11 +17,11 @@ std::string cheminFixtureJeu(PCSimule& pc, const std::string& chemin) {
     return pc.fichiers().local(tete + ":") + reste;
 }
 
-Statut installerJeuxDemo(PCSimule& pc) {
-    const auto base = dossierFixtures() + "/jeux-demo";
-    if (auto statut = pc.registre().chargerFichier(dossierFixtures() + "/jeux-demo.reg")) {
-        return statut;
-    }
+Statut installerJeuxDemo(PCSimule& pc) { return installerFixtureFichiers(pc, "jeux-demo"); }
+
+Statut installerFixtureFichiers(PCSimule& pc, const std::string& nom) {
+    const auto base = dossierFixtures() + "/" + nom;
+    if (auto statut = pc.registre().chargerFichier(base + ".reg")) return statut;
     std::error_code erreur;
     const auto fichiers = cheminNatif(base + "/fichiers");
     for (const auto& entree : fs::recursive_directory_iterator(fichiers, erreur)) {
@@ -30,7 +30,7 @@ Statut installerJeuxDemo(PCSimule& pc) {
         const auto cible = cheminNatif(cheminFixtureJeu(pc, {relatif.begin(), relatif.end()}));
         fs::create_directories(cible.parent_path(), erreur);
         fs::copy_file(entree.path(), cible, fs::copy_options::overwrite_existing, erreur);
-        if (erreur) return echec("fixture de jeu non copiée : " + cible.string());
+        if (erreur) return echec("fichier de fixture non copié : " + cible.string());
     }
     std::ifstream arbre(cheminNatif(base + "/arbre.txt"));
     std::string ligne;
@@ -41,7 +41,7 @@ Statut installerJeuxDemo(PCSimule& pc) {
         fs::create_directories(cible.parent_path(), erreur);
         std::ofstream{cible, std::ios::binary};
         fs::resize_file(cible, std::stoull(ligne.substr(0, espace)), erreur);
-        if (erreur) return echec("fixture de jeu non créée : " + cible.string());
+        if (erreur) return echec("fichier de fixture non créé : " + cible.string());
     }
     return {};
 }

@@ -6,5 +6,8 @@
 
 // Executables are sparse files of their listed size.
 Statut installerJeuxDemo(PCSimule& pc);
+// Fixture `nom`: `nom`.reg into the registry, the files of `nom`/fichiers copied, and the
+// files `nom`/arbre.txt lists ("size path" lines) made sparse.
+Statut installerFixtureFichiers(PCSimule& pc, const std::string& nom);
 // Where a fixture path ("C/...", "%LOCALAPPDATA%/...") lands on the simulated PC.
 std::string cheminFixtureJeu(PCSimule& pc, const std::string& chemin);

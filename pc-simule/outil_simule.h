@@ -1,6 +1,7 @@
 #pragma once
 // The tools Wine lacks, simulated once: the same code answers the in-process runner of the
 // host tests and the stand-in programs run under Wine.
+#include "plateforme/processus.h"
 #include "plateforme/registre.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@ struct AppelOutil {
     std::string programme;  // as the caller named it
     std::vector<std::string> arguments;
     std::optional<std::string> ligneBrute;  // a raw start: the command line, verbatim
+    VariablesEnvironnement variables;       // added to the child's environment
 };
 
 struct ReponseOutil {

@@ -55,7 +55,7 @@ class PCSimule {
     ProcessusSimule processus_;
     SystemeSimule systeme_;
     FichiersPosix fichiers_;
-    ShellSimule shell_;
+    ShellSimule shell_{fichiers_};
     GraphiqueSimule graphique_;
     FenetreSimulee fenetre_;
     ReseauSimule reseau_;

@@ -37,7 +37,13 @@ std::optional<GestionnaireOutil> ProcessusSimule::enregistrer(AppelOutil appel) 
 
 SortieOutil ProcessusSimule::lancer(const std::string& programme,
                                     const std::vector<std::string>& arguments) {
-    AppelOutil appel{programme, arguments, std::nullopt};
+    return lancerAvecVariables(programme, arguments, {});
+}
+
+SortieOutil ProcessusSimule::lancerAvecVariables(const std::string& programme,
+                                                 const std::vector<std::string>& arguments,
+                                                 const VariablesEnvironnement& variables) {
+    AppelOutil appel{programme, arguments, std::nullopt, variables};
     auto gestionnaire = enregistrer(appel);
     if (!gestionnaire) return {"", introuvable(programme)};
     auto reponse = (*gestionnaire)(appel);
@@ -46,7 +52,7 @@ SortieOutil ProcessusSimule::lancer(const std::string& programme,
 
 Resultat<std::unique_ptr<ProcessusDemarre>> ProcessusSimule::demarrerBrut(
     const std::string& programme, const std::string& ligneDeCommande) {
-    AppelOutil appel{programme, {}, ligneDeCommande};
+    AppelOutil appel{programme, {}, ligneDeCommande, {}};
     auto gestionnaire = enregistrer(appel);
     if (!gestionnaire) return introuvable(programme);
     return std::unique_ptr<ProcessusDemarre>(

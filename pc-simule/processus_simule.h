@@ -16,6 +16,9 @@ class ProcessusSimule : public ServiceProcessus {
   public:
     SortieOutil lancer(const std::string& programme,
                        const std::vector<std::string>& arguments) override;
+    SortieOutil lancerAvecVariables(const std::string& programme,
+                                    const std::vector<std::string>& arguments,
+                                    const VariablesEnvironnement& variables) override;
     // The handler runs when the caller waits, so a test can hold the child "running".
     Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
         const std::string& programme, const std::string& ligneDeCommande) override;

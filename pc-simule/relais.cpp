@@ -39,6 +39,11 @@ class ProcessusRelais : public ServiceProcessus {
                        const std::vector<std::string>& arguments) override {
         return cible_.lancer(programme, arguments);
     }
+    SortieOutil lancerAvecVariables(const std::string& programme,
+                                    const std::vector<std::string>& arguments,
+                                    const VariablesEnvironnement& variables) override {
+        return cible_.lancerAvecVariables(programme, arguments, variables);
+    }
     Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
         const std::string& programme, const std::string& ligneDeCommande) override {
         return cible_.demarrerBrut(programme, ligneDeCommande);
@@ -104,6 +109,9 @@ class FichiersRelais : public ServiceFichiers {
     Statut supprimerFichierTrouve(const std::string& chemin) override {
         return cible_.supprimerFichierTrouve(chemin);
     }
+    Statut supprimerLienTrouve(const std::string& chemin) override {
+        return cible_.supprimerLienTrouve(chemin);
+    }
     Statut supprimerDossierVide(const std::string& chemin) override {
         return cible_.supprimerDossierVide(chemin);
     }
@@ -130,6 +138,10 @@ class ShellRelais : public ServiceShell {
         return cible_.choisirFichier(titre, filtre);
     }
     std::optional<ContenuCorbeille> corbeille() override { return cible_.corbeille(); }
+    bool aUneCorbeille(const std::string& chemin) override { return cible_.aUneCorbeille(chemin); }
+    Statut versCorbeille(const std::string& chemin) override {
+        return cible_.versCorbeille(chemin);
+    }
     Statut viderCorbeille() override { return cible_.viderCorbeille(); }
 
   private:

@@ -34,7 +34,8 @@ constexpr Reconnaisseur reconnaisseurs[] = {
     {"points-restauration", R"(Get-ComputerRestorePoint)"},
     {"point-restauration-retour", R"(Restore-Computer\s+-RestorePoint\s+\d+)"},
     {"applications-store", R"(Get-AppxPackage\s*\|\s*Where-Object.*ConvertTo-Json)"},
-    {"application-store-retrait", R"(^\s*Remove-AppxPackage\s+-Package\s+')"},
+    {"application-store-retrait",
+     R"(^\s*Remove-AppxPackage\s+-Package\s+\$env:VELLUMTIDE_PAQUET\b)"},
     {"raccourcis", R"(WScript\.Shell.*CreateShortcut)"},
 };
 

@@ -1,5 +1,9 @@
 #include "shell_simule.h"
 
+#include "chemin_natif.h"
+
+#include <filesystem>
+
 void ShellSimule::message(const std::string& texte) {
     std::lock_guard garde(verrou_);
     messages_.push_back(texte);
@@ -88,4 +92,49 @@ void ShellSimule::refuserVidage(bool refuse) {
 int ShellSimule::vidagesCorbeille() const {
     std::lock_guard garde(verrou_);
     return vidages_;
+}
+
+Statut ShellSimule::versCorbeille(const std::string& chemin) {
+    namespace fs = std::filesystem;
+    std::lock_guard garde(verrou_);
+    if (sansCorbeille_) return echec("ce disque n'a pas de corbeille");
+    const auto source = cheminNatif(fichiers_.local(chemin));
+    const auto place = cheminNatif(placeDansCorbeilleVerrouille(misALaCorbeille_.size()));
+    std::error_code erreur;
+    fs::create_directories(place.parent_path(), erreur);
+    if (!fs::exists(fs::symlink_status(source, erreur))) {
+        return echec("impossible de mettre " + chemin + " à la corbeille");
+    }
+    fs::rename(source, place, erreur);
+    if (erreur) return echec("impossible de mettre " + chemin + " à la corbeille");
+    misALaCorbeille_.push_back(chemin);
+    if (corbeille_) ++corbeille_->elements;
+    return {};
+}
+
+bool ShellSimule::aUneCorbeille(const std::string&) {
+    std::lock_guard garde(verrou_);
+    return !sansCorbeille_;
+}
+
+void ShellSimule::definirSansCorbeille(bool sans) {
+    std::lock_guard garde(verrou_);
+    sansCorbeille_ = sans;
+}
+
+std::vector<std::string> ShellSimule::misALaCorbeille() const {
+    std::lock_guard garde(verrou_);
+    return misALaCorbeille_;
+}
+
+std::string ShellSimule::placeDansCorbeille(std::size_t n) const {
+    std::lock_guard garde(verrou_);
+    return placeDansCorbeilleVerrouille(n);
+}
+
+std::string ShellSimule::placeDansCorbeilleVerrouille(std::size_t n) const {
+    // racine/lecteurs/C/x: three levels up is the PC's own folder.
+    const auto racine =
+        std::filesystem::path(fichiers_.local("C:\\x")).parent_path().parent_path().parent_path();
+    return (racine / "corbeille" / std::to_string(n)).string();
 }

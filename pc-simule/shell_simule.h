@@ -1,5 +1,6 @@
 #pragma once
 // The shell of the simulated PC: it shows nothing and remembers every request.
+#include "fichiers_posix.h"
 #include "plateforme/shell.h"
 
 #include <mutex>
@@ -14,12 +15,17 @@ struct Ouverture {
 
 class ShellSimule : public ServiceShell {
   public:
+    // The bin is a folder "corbeille" beside the PC's drives.
+    explicit ShellSimule(FichiersPosix& fichiers) : fichiers_(fichiers) {}
     void message(const std::string& texte) override;
     void ouvrir(const std::string& cible, const std::string& parametres) override;
     bool relancerEnAdmin() override;
     void montrerAutreInstance() override;
     std::string choisirFichier(const std::string& titre, const std::string& filtre) override;
     std::optional<ContenuCorbeille> corbeille() override;
+    bool aUneCorbeille(const std::string& chemin) override;
+    // Moves the entry into the bin folder as it is, links included.
+    Statut versCorbeille(const std::string& chemin) override;
     Statut viderCorbeille() override;
 
     // What the user answers to the elevation prompt: true accepts.
@@ -37,8 +43,16 @@ class ShellSimule : public ServiceShell {
     // The next empties fail and leave the bins as they are.
     void refuserVidage(bool refuse);
     int vidagesCorbeille() const;
+    // The drives have no bin: moves to it fail.
+    void definirSansCorbeille(bool sans);
+    // What was moved to the bin, by the path the program gave, in order.
+    std::vector<std::string> misALaCorbeille() const;
+    // Where the bin keeps the n-th of them.
+    std::string placeDansCorbeille(std::size_t n) const;
 
   private:
+    std::string placeDansCorbeilleVerrouille(std::size_t n) const;
+
     mutable std::mutex verrou_;
     bool elevationAcceptee_ = true;
     std::vector<std::string> messages_;
@@ -50,4 +64,7 @@ class ShellSimule : public ServiceShell {
     std::optional<ContenuCorbeille> corbeille_ = ContenuCorbeille{};
     bool vidageRefuse_ = false;
     int vidages_ = 0;
+    FichiersPosix& fichiers_;
+    bool sansCorbeille_ = false;
+    std::vector<std::string> misALaCorbeille_;
 };

@@ -1,5 +1,6 @@
 #include "core/donnees.h"
 
+#include "core/json_borne.h"
 #include "core/texte.h"
 #include "plateforme/plateforme.h"
 
@@ -203,20 +204,12 @@ std::string encoderDonnees(const Donnees& d) {
 
 Decodage decoderDonnees(const std::string& texte) {
     Decodage resultat;
-    bool tropProfond = false;
-    // Past the limit nothing more is built, so no deep value ever exists in memory.
-    const json::parser_callback_t limite = [&](int profondeur, json::parse_event_t evenement,
-                                               json&) {
-        const bool ouverture = evenement == json::parse_event_t::object_start ||
-                               evenement == json::parse_event_t::array_start;
-        if (ouverture && profondeur >= profondeurMax) tropProfond = true;
-        return !tropProfond;
-    };
-    const json j = json::parse(texte, limite, false);
-    if (tropProfond || j.is_discarded() || !(j.is_object() || j.is_null())) {
+    const auto lu = decoderJsonBorne(texte, profondeurMax);
+    if (!lu || !(lu->is_object() || lu->is_null())) {
         resultat.propre = false;
         return resultat;
     }
+    const json& j = *lu;
     if (j.is_null()) return resultat;
     Lecteur l;
     Donnees& d = resultat.donnees;

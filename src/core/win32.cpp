@@ -30,6 +30,8 @@ Statut executer(const std::string& ligneDeCommande) {
 }
 
 namespace {
+constexpr const char* texteDelaiDepasse = "la désinstallation prend trop de temps";
+
 // The exit result, handed over once by the waiting worker.
 struct Issue {
     std::mutex verrou;
@@ -51,10 +53,12 @@ Statut executer(const std::string& ligneDeCommande, std::chrono::milliseconds de
     }).detach();
     std::unique_lock verrou(issue->verrou);
     if (!issue->pret.wait_for(verrou, delai, [&] { return issue->statut.has_value(); })) {
-        return echec("la désinstallation prend trop de temps");
+        return echec(texteDelaiDepasse);
     }
     return *issue->statut;
 }
+
+bool delaiDepasse(const Statut& statut) { return statut && statut->texte == texteDelaiDepasse; }
 
 std::optional<std::u16string> u16(const std::string& texte) {
     if (texte.find('\0') != std::string::npos) return std::nullopt;

@@ -17,6 +17,8 @@ std::string ps(const std::string& script);
 // An application's own uninstall command, through cmd.exe, waited for at most 15 minutes.
 Statut executer(const std::string& ligneDeCommande);
 Statut executer(const std::string& ligneDeCommande, std::chrono::milliseconds delai);
+// True for the error `executer` gives when the time limit ran out.
+bool delaiDepasse(const Statut& statut);
 // The raw command line `executer` gives cmd.exe.
 std::string ligneExecuter(const std::string& ligneDeCommande);
 

@@ -1,6 +1,6 @@
 #include "games/editeurs.h"
 
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 #include "games/exe_principal.h"
 #include "games/liste_dossier.h"
 #include "games/tables_jeux.h"

@@ -1,7 +1,7 @@
 #include "games/epic.h"
 
+#include "core/chemin_windows.h"
 #include "core/texte.h"
-#include "games/chemin_windows.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "games/exe_principal.h"
 
+#include "core/chemin_windows.h"
 #include "core/texte.h"
-#include "games/chemin_windows.h"
 #include "games/liste_dossier.h"
 #include "games/tables_jeux.h"
 #include "plateforme/plateforme.h"

@@ -1,5 +1,5 @@
 #include "games/jeu.h"
 
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 
 std::string Jeu::exe() const { return cleChemin(nomFichier(Chemin)); }

@@ -1,8 +1,8 @@
 #include "games/jeux.h"
 
+#include "core/chemin_windows.h"
 #include "core/donnees.h"
 #include "core/texte.h"
-#include "games/chemin_windows.h"
 #include "games/editeurs.h"
 #include "games/epic.h"
 #include "games/exe_principal.h"

@@ -1,8 +1,8 @@
 #include "games/jeuxconfig.h"
 
+#include "core/chemin_windows.h"
 #include "core/donnees.h"
 #include "core/texte.h"
-#include "games/chemin_windows.h"
 #include "games/contenu_sauvegarde.h"
 #include "games/liste_dossier.h"
 #include "games/steam.h"

@@ -1,6 +1,6 @@
 #include "games/liste_dossier.h"
 
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 #include "plateforme/plateforme.h"
 
 #include <algorithm>

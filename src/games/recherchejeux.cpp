@@ -1,7 +1,7 @@
 #include "games/recherchejeux.h"
 
+#include "core/chemin_windows.h"
 #include "core/texte.h"
-#include "games/chemin_windows.h"
 #include "games/jeux.h"
 #include "games/liste_dossier.h"
 #include "games/tables_jeux.h"

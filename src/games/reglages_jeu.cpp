@@ -1,8 +1,8 @@
 #include "games/reglages_jeu.h"
 
+#include "core/chemin_windows.h"
 #include "core/donnees.h"
 #include "core/texte.h"
-#include "games/chemin_windows.h"
 #include "games/fusion.h"
 #include "games/jeuxconfig.h"
 #include "settings/reglage_registre.h"

@@ -1,7 +1,7 @@
 #include "games/steam.h"
 
+#include "core/chemin_windows.h"
 #include "core/motif.h"
-#include "games/chemin_windows.h"
 #include "plateforme/plateforme.h"
 #include "settings/registre.h"
 

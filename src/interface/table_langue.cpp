@@ -501,6 +501,22 @@ constexpr std::string_view cles[] = {
     "Aucun jeu trouvé automatiquement. Ajoute-le avec « Ajouter un jeu ».",
     "Recherche de tes jeux…",
     "Retour",
+    // Applications page
+    "APPLICATIONS (%d)",
+    "Recherche de tes applications…",
+    "Aucune application trouvée.",
+    "Désinstaller",
+    "installé le ",
+    "Désinstaller ",
+    "L'appli est désinstallée, puis ses restes (dossiers, raccourcis, clés de registre à son nom) "
+    "sont mis à la corbeille. Les clés de registre sont d'abord sauvegardées dans un fichier .reg.",
+    "Désinstallation de ",
+    " n'a pas été désinstallé (désinstallation annulée ou refusée).",
+    "Impossible de désinstaller ",
+    " désinstallé.",
+    "%s désinstallé, %d restes supprimés.",
+    "Clés de registre supprimées sauvegardées dans ",
+    "nom de paquet refusé",
 };
 
 constexpr std::string_view valeurs[] = {
@@ -985,6 +1001,22 @@ constexpr std::string_view valeurs[] = {
     "No game found automatically. Add it with \"Add a game\".",
     "Looking for your games…",
     "Back",
+    // Applications page
+    "APPLICATIONS (%d)",
+    "Looking for your applications…",
+    "No application found.",
+    "Uninstall",
+    "installed on ",
+    "Uninstall ",
+    "The app is uninstalled, then its leftovers (folders, shortcuts, registry keys in its name) "
+    "are moved to the Recycle Bin. The registry keys are first saved to a .reg file.",
+    "Uninstalling ",
+    " was not uninstalled (uninstall cancelled or refused).",
+    "Could not uninstall ",
+    " uninstalled.",
+    "%s uninstalled, %d leftovers removed.",
+    "Removed registry keys saved in ",
+    "package name refused",
 };
 static_assert(std::size(cles) == std::size(valeurs));
 }  // namespace

@@ -40,6 +40,9 @@ class ServiceFichiers {
     // Deletes the file a walk found, as the handle opened on that very name shows it: refused
     // when it is a link or a folder, or when another program holds it without leave to delete.
     virtual Statut supprimerFichierTrouve(const std::string& chemin) = 0;
+    // Deletes the link a walk found, itself and never what it points at: refused when the
+    // entry is no link.
+    virtual Statut supprimerLienTrouve(const std::string& chemin) = 0;
     // Deletes a folder that is empty and is no link, checked the same way.
     virtual Statut supprimerDossierVide(const std::string& chemin) = 0;
     // `chemin` with its short (8.3) names made long and without trailing separators, so that

@@ -5,7 +5,11 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Names and values added to the child's environment, replacing the same names.
+using VariablesEnvironnement = std::vector<std::pair<std::string, std::string>>;
 
 struct SortieOutil {
     std::string sortie;  // stdout and stderr in the order written, raw bytes
@@ -26,6 +30,11 @@ class ServiceProcessus {
     // or a full path. Arguments are quoted by the standard Windows rules.
     virtual SortieOutil lancer(const std::string& programme,
                                const std::vector<std::string>& arguments) = 0;
+    // The same with `variables` in the child's environment: how outside text reaches a fixed
+    // script without ever becoming part of it.
+    virtual SortieOutil lancerAvecVariables(const std::string& programme,
+                                            const std::vector<std::string>& arguments,
+                                            const VariablesEnvironnement& variables) = 0;
     // Starts `programme` (resolved as above) with a raw command line passed verbatim;
     // output is not captured.
     virtual Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(

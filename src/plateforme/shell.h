@@ -29,6 +29,11 @@ class ServiceShell {
     virtual std::string choisirFichier(const std::string& titre, const std::string& filtre) = 0;
     // The recycle bins of all drives; none when the query fails.
     virtual std::optional<ContenuCorbeille> corbeille() = 0;
+    // Whether the drive of `chemin` has a Recycle Bin.
+    virtual bool aUneCorbeille(const std::string& chemin) = 0;
+    // Moves a file or folder, links inside it moved as links, to the Recycle Bin of its
+    // drive. An error, and nothing deleted, when that drive has none.
+    virtual Statut versCorbeille(const std::string& chemin) = 0;
     // Empties them for good, without confirmation, progress window or sound.
     virtual Statut viderCorbeille() = 0;
 };

@@ -1,8 +1,8 @@
 #include "programme/jeux.h"
 
+#include "core/chemin_windows.h"
 #include "core/donnees.h"
 #include "core/texte.h"
-#include "games/chemin_windows.h"
 #include "games/choix_fichier.h"
 #include "games/jeux.h"
 #include "games/optims_jeu.h"

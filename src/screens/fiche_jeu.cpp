@@ -1,6 +1,6 @@
 #include "screens/fiche_jeu.h"
 
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 #include "interface/controles.h"
 #include "interface/format.h"
 #include "interface/langue.h"

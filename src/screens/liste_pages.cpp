@@ -2,6 +2,7 @@
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "programme/jeux.h"
+#include "screens/applications.h"
 #include "screens/demarrage.h"
 #include "screens/jeux.h"
 #include "screens/nettoyage.h"
@@ -20,7 +21,7 @@ const std::array<infoPage, nombrePages> pages = {{
     {"Jeux", 0xE7FC, pageJeux},
     {"Optimisations", 0xE945, pageOptimisations},
     {"Overclock", 0xEC4A, pageOverclock},
-    {"Applications", 0xE7B8, enteteSeule},
+    {"Applications", 0xE7B8, pageApplications},
     {"Nettoyage", 0xE74D, pageNettoyage},
     {"Démarrage", 0xE7E8, pageDemarrage},
     {"Outils", 0xE90F, pageOutils},

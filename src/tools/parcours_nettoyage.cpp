@@ -24,33 +24,49 @@ void supprimerDossiersVides(std::vector<std::string> dossiers, const regleAge& r
         }
     }
 }
-}  // namespace
 
-resultatAnalyse parcourirDossier(const std::string& racine, const regleAge& regle, bool supprimer) {
-    resultatAnalyse total;
+// Every entry below `racine`, links given but never entered; nothing when the root is a link.
+template <typename Action>
+void parcourir(const std::string& racine, Action&& action) {
     const auto entreeRacine = fichiers().decrire(racine);
-    if (!entreeRacine || !entreeRacine->dossier || entreeRacine->lien) return total;
+    if (!entreeRacine || !entreeRacine->dossier || entreeRacine->lien) return;
     std::vector<std::string> aVisiter{racine};
-    std::vector<std::string> sousDossiers;
     while (!aVisiter.empty()) {
         const std::string dossier = std::move(aVisiter.back());
         aVisiter.pop_back();
         auto entrees = fichiers().lister(dossier);
         if (!entrees) continue;
         for (const auto& entree : *entrees) {
-            if (entree.lien) continue;
             std::string chemin = dossier + "\\" + entree.nom;
-            if (entree.dossier) {
-                if (supprimer) sousDossiers.push_back(chemin);
-                aVisiter.push_back(std::move(chemin));
-                continue;
-            }
-            if (!pris(entree, regle)) continue;
-            if (supprimer && fichiers().supprimerFichierTrouve(chemin)) continue;
-            ++total.nb;
-            total.taille += static_cast<std::int64_t>(entree.taille);
+            action(entree, chemin);
+            if (entree.dossier && !entree.lien) aVisiter.push_back(std::move(chemin));
         }
     }
+}
+}  // namespace
+
+resultatAnalyse parcourirDossier(const std::string& racine, const regleAge& regle, bool supprimer) {
+    resultatAnalyse total;
+    std::vector<std::string> sousDossiers;
+    parcourir(racine, [&](const EntreeDossier& entree, const std::string& chemin) {
+        if (entree.lien) return;
+        if (entree.dossier) {
+            if (supprimer) sousDossiers.push_back(chemin);
+            return;
+        }
+        if (!pris(entree, regle)) return;
+        if (supprimer && fichiers().supprimerFichierTrouve(chemin)) return;
+        ++total.nb;
+        total.taille += static_cast<std::int64_t>(entree.taille);
+    });
     if (supprimer) supprimerDossiersVides(std::move(sousDossiers), regle);
     return total;
+}
+
+std::vector<std::string> liensDansDossier(const std::string& racine) {
+    std::vector<std::string> liens;
+    parcourir(racine, [&](const EntreeDossier& entree, const std::string& chemin) {
+        if (entree.lien) liens.push_back(chemin);
+    });
+    return liens;
 }

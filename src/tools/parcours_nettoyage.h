@@ -3,6 +3,7 @@
 // exactly what a cleanup would remove.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct resultatAnalyse {
     int nb = 0;
@@ -26,3 +27,5 @@ struct regleAge {
 // deleted (in use, read-only) count for nothing. After deleting, the subfolders older than the
 // limit that are left empty go too; the root stays.
 resultatAnalyse parcourirDossier(const std::string& racine, const regleAge& regle, bool supprimer);
+// The links found below `racine` by the same walk, none of them entered.
+std::vector<std::string> liensDansDossier(const std::string& racine);

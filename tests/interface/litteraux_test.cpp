@@ -30,7 +30,8 @@
 
 namespace {
 const std::set<std::string> gardesEnFrancais = {
-    "Français", "English", "%d Ko", "%.1f Mo", "%.1f Go", "%d j %d h", "%d h %02d min",
+    "Français", "English", "Microsoft Store", "%d Ko",
+    "%.1f Mo",  "%.1f Go", "%d j %d h",       "%d h %02d min",
 };
 
 const std::map<std::string, std::string> pasDesTextes = {
@@ -41,6 +42,7 @@ const std::map<std::string, std::string> pasDesTextes = {
     {"Program Files", "Windows folder name, never a game's own"},
     {"Program Files (x86)", "Windows folder name, never a game's own"},
     {"Code Cache", "browsers' cache folder name"},
+    {"Windows Registry Editor Version 5.00\r\n\r\n", "header of the registry editor's files"},
 };
 
 // Sources that hold only proper names, shown as they are in every language.

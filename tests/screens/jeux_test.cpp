@@ -4,7 +4,7 @@
 // cover's crop.
 #include "screens/jeux.h"
 
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 #include "games/jeux.h"
 #include "games/jeuximages.h"
 #include "games/recherchejeux.h"

@@ -60,7 +60,7 @@ const struct {
     {"applications-store",
      R"ps(Get-AppxPackage | Where-Object { -not $_.IsFramework -and -not $_.NonRemovable -and $_.SignatureKind -eq 'Store' } | ForEach-Object { $n = $_.Name; try { $m = Get-AppxPackageManifest $_; $d = $m.Package.Properties.DisplayName; if ($d -and -not $d.StartsWith('ms-resource')) { $n = $d } } catch {}; [pscustomobject]@{Nom=$n; Editeur=$_.PublisherId; Version=$_.Version; Paquet=$_.PackageFullName; Dossier=$_.InstallLocation} } | ConvertTo-Json -Compress)ps"},
     {"application-store-retrait",
-     "Remove-AppxPackage -Package 'SpotifyAB.SpotifyMusic_1.2.38.0_x64__zpdnekdrzrea0'"},
+     "Remove-AppxPackage -Package $env:VELLUMTIDE_PAQUET -ErrorAction Stop"},
     {"raccourcis",
      R"ps($exe='C:\Users\joueur\AppData\Local\Programs\Vellumtide\Vellumtide.exe'; $dir='C:\Users\joueur\AppData\Local\Programs\Vellumtide'; $s=New-Object -ComObject WScript.Shell; foreach($d in @([Environment]::GetFolderPath('Desktop'), [Environment]::GetFolderPath('Programs'))){ if($d){ $l=$s.CreateShortcut((Join-Path $d 'Vellumtide.lnk')); $l.TargetPath=$exe; $l.WorkingDirectory=$dir; $l.IconLocation=$exe+',0'; $l.Description='Vellumtide'; $l.Save() } })ps"},
 };

@@ -178,19 +178,24 @@ bool meneA(HANDLE poignee, const std::wstring& chemin) {
 // The name is opened as itself, never through a link, and what the handle shows is checked
 // before the handle deletes it: whatever stands at the name once the walk has moved on is
 // either the entry it found or left alone.
-Statut supprimerParPoignee(const std::string& chemin, bool dossier) {
+enum class Genre { fichier, dossier, lien };
+
+Statut supprimerParPoignee(const std::string& chemin, Genre attendu) {
     auto cheminW = versUtf16(chemin);
     if (!cheminW) return cheminW.erreur();
+    const bool semantiqueSauvegarde = attendu != Genre::fichier;
     auto poignee = fichierOuvert(CreateFileW(
         cheminW->c_str(), DELETE | FILE_READ_ATTRIBUTES,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_FLAG_OPEN_REPARSE_POINT | (dossier ? FILE_FLAG_BACKUP_SEMANTICS : 0), nullptr));
+        FILE_FLAG_OPEN_REPARSE_POINT | (semantiqueSauvegarde ? FILE_FLAG_BACKUP_SEMANTICS : 0),
+        nullptr));
     if (!poignee) return derniereErreur();
     BY_HANDLE_FILE_INFORMATION infos{};
     if (!GetFileInformationByHandle(poignee.get(), &infos)) return derniereErreur();
+    const bool estLien = (infos.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     const bool estDossier = (infos.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if ((infos.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || estDossier != dossier ||
-        !meneA(poignee.get(), *cheminW)) {
+    const Genre trouve = estLien ? Genre::lien : estDossier ? Genre::dossier : Genre::fichier;
+    if (trouve != attendu || !meneA(poignee.get(), *cheminW)) {
         return echec("l'élément a changé depuis son examen : " + chemin);
     }
     FILE_DISPOSITION_INFO suppression{TRUE};
@@ -299,11 +304,15 @@ class FichiersWindows final : public ServiceFichiers {
     }
 
     Statut supprimerFichierTrouve(const std::string& chemin) override {
-        return supprimerParPoignee(chemin, false);
+        return supprimerParPoignee(chemin, Genre::fichier);
+    }
+
+    Statut supprimerLienTrouve(const std::string& chemin) override {
+        return supprimerParPoignee(chemin, Genre::lien);
     }
 
     Statut supprimerDossierVide(const std::string& chemin) override {
-        return supprimerParPoignee(chemin, true);
+        return supprimerParPoignee(chemin, Genre::dossier);
     }
 
     std::string cheminLong(const std::string& chemin) override {

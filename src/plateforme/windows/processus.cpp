@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
 #include <tlhelp32.h>
 
 namespace {
@@ -85,15 +87,15 @@ class ListeHeritage {
     LPPROC_THREAD_ATTRIBUTE_LIST liste_ = nullptr;
 };
 
-Resultat<Enfant> demarrerCapture(const std::wstring& programme, std::wstring ligne,
-                                 HANDLE ecriture) {
+Resultat<Enfant> demarrerCapture(const std::wstring& programme, std::wstring ligne, HANDLE ecriture,
+                                 std::wstring* environnement) {
     ListeHeritage heritage(&ecriture);
     STARTUPINFOEXW demarrage{};
     demarrage.StartupInfo = demarrageCache();
     demarrage.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
     demarrage.StartupInfo.hStdOutput = ecriture;
     demarrage.StartupInfo.hStdError = ecriture;
-    DWORD drapeaux = sansConsole;
+    DWORD drapeaux = sansConsole | (environnement ? CREATE_UNICODE_ENVIRONMENT : 0);
     // Should the system refuse the list, the child inherits every inheritable handle.
     if (heritage.liste()) {
         demarrage.StartupInfo.cb = sizeof(demarrage);
@@ -101,8 +103,9 @@ Resultat<Enfant> demarrerCapture(const std::wstring& programme, std::wstring lig
         drapeaux |= EXTENDED_STARTUPINFO_PRESENT;
     }
     PROCESS_INFORMATION infos{};
-    if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, TRUE, drapeaux, nullptr,
-                        nullptr, &demarrage.StartupInfo, &infos)) {
+    if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, TRUE, drapeaux,
+                        environnement ? environnement->data() : nullptr, nullptr,
+                        &demarrage.StartupInfo, &infos)) {
         return derniereErreur();
     }
     return garder(infos);
@@ -126,6 +129,37 @@ Resultat<std::vector<std::wstring>> argumentsUtf16(const std::vector<std::string
         convertis.push_back(std::move(*converti));
     }
     return convertis;
+}
+
+bool memeNom(const std::wstring& entree, const std::wstring& nom) {
+    return entree.size() > nom.size() && entree[nom.size()] == L'=' &&
+           CompareStringOrdinal(entree.c_str(), static_cast<int>(nom.size()), nom.c_str(),
+                                static_cast<int>(nom.size()), TRUE) == CSTR_EQUAL;
+}
+
+// This process's environment block with the variables added, those of the same names left out.
+Resultat<std::wstring> blocEnvironnement(const VariablesEnvironnement& variables) {
+    std::vector<std::pair<std::wstring, std::wstring>> ajouts;
+    for (const auto& [nom, valeur] : variables) {
+        auto nomW = versUtf16(nom);
+        auto valeurW = versUtf16(valeur);
+        if (!nomW) return nomW.erreur();
+        if (!valeurW) return valeurW.erreur();
+        ajouts.emplace_back(std::move(*nomW), std::move(*valeurW));
+    }
+    std::wstring bloc;
+    if (wchar_t* actuel = GetEnvironmentStringsW()) {
+        for (const wchar_t* entree = actuel; *entree; entree += std::wcslen(entree) + 1) {
+            const std::wstring texte(entree);
+            bool remplacee = false;
+            for (const auto& ajout : ajouts) remplacee = remplacee || memeNom(texte, ajout.first);
+            if (!remplacee) bloc.append(texte).push_back(L'\0');
+        }
+        FreeEnvironmentStringsW(actuel);
+    }
+    for (const auto& [nom, valeur] : ajouts) bloc.append(nom + L"=" + valeur).push_back(L'\0');
+    bloc.push_back(L'\0');
+    return bloc;
 }
 
 class ProcessusDemarreWindows final : public ProcessusDemarre {
@@ -154,19 +188,15 @@ class ProcessusWindows final : public ServiceProcessus {
 
     SortieOutil lancer(const std::string& programme,
                        const std::vector<std::string>& arguments) override {
-        auto chemin = resoudreOutil(programme);
-        if (!chemin) return {{}, chemin.erreur()};
-        auto argumentsW = argumentsUtf16(arguments);
-        if (!argumentsW) return {{}, argumentsW.erreur()};
-        auto tuyau = creerTuyau();
-        if (!tuyau) return {{}, tuyau.erreur()};
-        auto enfant =
-            demarrerCapture(*chemin, ligneDeCommande(*chemin, *argumentsW), tuyau->ecriture.get());
-        // Our copy of the writing end must go, or the read below would never see the end.
-        tuyau->ecriture = PoigneeNoyau();
-        if (!enfant) return {{}, enfant.erreur()};
-        std::string sortie = lireJusquAuBout(tuyau->lecture.get());
-        return {std::move(sortie), statutSortie(enfant->processus.get())};
+        return lancerCapture(programme, arguments, nullptr);
+    }
+
+    SortieOutil lancerAvecVariables(const std::string& programme,
+                                    const std::vector<std::string>& arguments,
+                                    const VariablesEnvironnement& variables) override {
+        auto bloc = blocEnvironnement(variables);
+        if (!bloc) return {{}, bloc.erreur()};
+        return lancerCapture(programme, arguments, &*bloc);
     }
 
     Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
@@ -184,6 +214,25 @@ class ProcessusWindows final : public ServiceProcessus {
         auto enfant = garder(infos);
         return std::unique_ptr<ProcessusDemarre>(
             std::make_unique<ProcessusDemarreWindows>(std::move(enfant.processus)));
+    }
+
+  private:
+    static SortieOutil lancerCapture(const std::string& programme,
+                                     const std::vector<std::string>& arguments,
+                                     std::wstring* environnement) {
+        auto chemin = resoudreOutil(programme);
+        if (!chemin) return {{}, chemin.erreur()};
+        auto argumentsW = argumentsUtf16(arguments);
+        if (!argumentsW) return {{}, argumentsW.erreur()};
+        auto tuyau = creerTuyau();
+        if (!tuyau) return {{}, tuyau.erreur()};
+        auto enfant = demarrerCapture(*chemin, ligneDeCommande(*chemin, *argumentsW),
+                                      tuyau->ecriture.get(), environnement);
+        // Our copy of the writing end must go, or the read below would never see the end.
+        tuyau->ecriture = PoigneeNoyau();
+        if (!enfant) return {{}, enfant.erreur()};
+        std::string sortie = lireJusquAuBout(tuyau->lecture.get());
+        return {std::move(sortie), statutSortie(enfant->processus.get())};
     }
 };
 }  // namespace

@@ -85,6 +85,36 @@ class ShellWindows final : public ServiceShell {
         return ContenuCorbeille{infos.i64NumItems, infos.i64Size};
     }
 
+    bool aUneCorbeille(const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        if (!cheminW) return false;
+        std::wstring volume(MAX_PATH + 1, L'\0');
+        SHQUERYRBINFO infos{};
+        infos.cbSize = sizeof(infos);
+        return GetVolumePathNameW(cheminW->c_str(), volume.data(), MAX_PATH + 1) &&
+               SHQueryRecycleBinW(volume.c_str(), &infos) == S_OK;
+    }
+
+    Statut versCorbeille(const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        if (!cheminW) return cheminW.erreur();
+        // Without a bin the shell would delete for good: the caller does that itself, by a
+        // walk that never follows a link.
+        if (!aUneCorbeille(chemin)) return echec("ce disque n'a pas de corbeille");
+        std::wstring source = *cheminW;
+        source.append(2, L'\0');
+        SHFILEOPSTRUCTW operation{};
+        operation.hwnd = fenetrePrincipale();
+        operation.wFunc = FO_DELETE;
+        operation.pFrom = source.c_str();
+        operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+        if (SHFileOperationW(&operation) != 0 || operation.fAnyOperationsAborted ||
+            GetFileAttributesW(cheminW->c_str()) != INVALID_FILE_ATTRIBUTES) {
+            return echec("impossible de mettre " + chemin + " à la corbeille");
+        }
+        return {};
+    }
+
     Statut viderCorbeille() override {
         constexpr DWORD sansRien = SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND;
         if (SHEmptyRecycleBinW(nullptr, nullptr, sansRien) != S_OK) {

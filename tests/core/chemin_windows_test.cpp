@@ -1,4 +1,4 @@
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 
 #include "test_pc.h"
 

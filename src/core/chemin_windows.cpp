@@ -1,4 +1,4 @@
-#include "games/chemin_windows.h"
+#include "core/chemin_windows.h"
 
 #include "core/texte.h"
 #include "plateforme/plateforme.h"

@@ -1,0 +1,121 @@
+// The applications page: loading then rows, the search, the confirmation, and an uninstall by
+// clicks down to its toast and the note of where the removed keys were saved; the toast's text
+// for every outcome.
+#include "screens/applications.h"
+
+#include "interface/champs.h"
+#include "interface/modale.h"
+#include "interface/pages.h"
+#include "interface/ui_soutien.h"
+#include "jeux_demo.h"
+#include "programme/applications.h"
+
+namespace {
+class PageApplications : public TestUI {
+  protected:
+    void SetUp() override {
+        TestUI::SetUp();
+        auto& s = pc().systeme();
+        s.definirVariable("ProgramFiles", R"(C:\Program Files)");
+        s.definirVariable("ProgramFiles(x86)", R"(C:\Program Files (x86))");
+        s.definirVariable("ProgramData", R"(C:\ProgramData)");
+        s.definirVariable("APPDATA", R"(C:\Users\joueur\AppData\Roaming)");
+        s.definirVariable("LOCALAPPDATA", R"(C:\Users\joueur\AppData\Local)");
+        s.definirHeureUnix(1797379200);
+        ASSERT_FALSE(installerFixtureFichiers(pc(), "applications-demo"));
+        creerFenetre();
+        echelle = 1;
+        allerPage(5);
+    }
+    void TearDown() override {
+        attendreChargement();
+        applications = {};
+        TestUI::TearDown();
+    }
+    void attendreChargement() {
+        while (applications.chargementLance && !applications.charge) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::vector<std::string> noms() {
+        std::vector<std::string> liste;
+        for (const auto& op : surface.operations()) {
+            if (op.genre == OperationDessin::Genre::texte && op.rect.x == 196 && op.rect.h == 24) {
+                liste.push_back(op.texte);
+            }
+        }
+        return liste;
+    }
+};
+}  // namespace
+
+TEST_F(PageApplications, ChargementPuisRangeesEtRecherche) {
+    EXPECT_TRUE(image().texteDessine("Recherche de tes applications…"));
+    attendreChargement();
+    image();
+    EXPECT_TRUE(surface.texteDessine("APPLICATIONS (15)"));
+    ASSERT_FALSE(noms().empty());
+    EXPECT_EQ(noms().front(), "Boussole");
+    EXPECT_TRUE(surface.texteDessine("Pinceau  ·  v2.4.0  ·  10,0 Mo  ·  installé le 03/11/2025"));
+    EXPECT_TRUE(aZone("desinst:Lanterne5.2"));
+
+    cliquerZone("appsLoupe");
+    EXPECT_TRUE(applications.recherche);
+    pc().fenetre().ecrireChamp(champsUI.applications, "  RAZER ");
+    image();
+    EXPECT_EQ(noms(), (std::vector<std::string>{"Razer Cortex", "Razer Synapse"}));
+    pc().fenetre().ecrireChamp(champsUI.applications, "python software");
+    image();
+    EXPECT_EQ(noms().size(), 2U) << "l'éditeur compte aussi";
+    pc().fenetre().ecrireChamp(champsUI.applications, "zzz");
+    EXPECT_TRUE(image().texteDessine("Aucune application trouvée."));
+    cliquerZone("appsLoupe");
+    EXPECT_FALSE(applications.recherche);
+    EXPECT_EQ(pc().fenetre().texteChamp(champsUI.applications), "");
+}
+
+TEST_F(PageApplications, DesinstallationParClics) {
+    pc().processus().definir("cmd.exe", [this](const AppelOutil&) {
+        pc().registre().supprimerCle(
+            Racine::HKLM,
+            R"(SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Lanterne_is1)");
+        return ReponseOutil{};
+    });
+    image();
+    attendreChargement();
+    image();
+    cliquerZone("desinst:Lanterne5.2");
+    ASSERT_TRUE(ui.modaleCourante);
+    EXPECT_EQ(ui.modaleCourante->titre, "Désinstaller Lanterne ?");
+    image();
+    cliquerZone("modale1");
+    attendreTache();
+    // The list is read again after the uninstall, the old one shown meanwhile.
+    while (applications.apps.size() != 14) {
+        viderFileUI();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ui.texteToast, "Lanterne désinstallé, 7 restes supprimés.");
+    EXPECT_FALSE(ui.toastErreur);
+    image();
+    EXPECT_TRUE(surface.texteDessine(
+        R"(Clés de registre supprimées sauvegardées dans C:\Users\joueur\AppData\Local\Vellumtide-registre-lanterne-1797379200.reg)"));
+    EXPECT_TRUE(surface.texteDessine("APPLICATIONS (14)"));
+}
+
+TEST(TexteBilan, ChaqueIssue) {
+    appInstallee bureau;
+    bureau.Nom = "Lanterne";
+    appInstallee store = bureau;
+    store.Store = "Lanterne_1_x64__p";
+    const Statut erreur = echec("exit status 1");
+    const Statut delai = echec("la désinstallation prend trop de temps");
+    EXPECT_EQ(texteBilan(bureau, true, delai, true, 0),
+              "Lanterne : la désinstallation prend trop de temps.");
+    EXPECT_EQ(texteBilan(bureau, true, erreur, false, 0),
+              "Lanterne n'a pas été désinstallé (désinstallation annulée ou refusée).");
+    EXPECT_EQ(texteBilan(store, false, erreur, false, 0), "Impossible de désinstaller Lanterne.");
+    EXPECT_EQ(texteBilan(bureau, false, erreur, false, 0), "Lanterne désinstallé.");
+    EXPECT_EQ(texteBilan(bureau, false, {}, false, 3), "Lanterne désinstallé, 3 restes supprimés.");
+}

@@ -1,0 +1,322 @@
+// Leftovers on the simulated PC: what is proposed for each application, what an uninstall
+// removes, and what must survive it (another version's folders and keys, a vendor's other
+// product, shell folders, a sentinel tree behind a link); then the uninstall's own course:
+// Recycle Bin or deletion, registry saved first, an uninstaller that stays, one that hangs,
+// Store packages.
+#include "tools/desinstallation.h"
+
+#include "chemin_natif.h"
+#include "core/utf.h"
+#include "fichier_reg.h"
+#include "jeux_demo.h"
+#include "settings/registre.h"
+#include "test_pc.h"
+#include "tools/applications.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string pf = R"(C:\Program Files)";
+const std::string pf86 = R"(C:\Program Files (x86))";
+const std::string pd = R"(C:\ProgramData)";
+const std::string roaming = R"(C:\Users\joueur\AppData\Roaming)";
+const std::string local = R"(C:\Users\joueur\AppData\Local)";
+const std::string menuCommun = pd + R"(\Microsoft\Windows\Start Menu\Programs)";
+const std::string menuUtilisateur = roaming + R"(\Microsoft\Windows\Start Menu\Programs)";
+const std::string sentinelle = R"(C:\Sentinelle)";
+const std::string cleDesinst = R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\)";
+const std::string cleDesinst32 =
+    R"(SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\)";
+
+class Desinstallation : public TestPC {
+  protected:
+    void SetUp() override {
+        TestPC::SetUp();
+        auto& s = pc().systeme();
+        s.definirVariable("ProgramFiles", pf);
+        s.definirVariable("ProgramFiles(x86)", pf86);
+        s.definirVariable("ProgramData", pd);
+        s.definirVariable("APPDATA", roaming);
+        s.definirVariable("LOCALAPPDATA", local);
+        s.definirHeureUnix(1797379200);
+        ASSERT_FALSE(installerFixtureFichiers(pc(), "applications-demo"));
+        ecrire(sentinelle + R"(\a.txt)", "ne pas toucher");
+        ecrire(sentinelle + R"(\sous\b.txt)", "ni ceci");
+        fs::create_directory_symlink(natif(sentinelle), natif(local + R"(\Lanterne\cache\lien)"));
+        fs::create_directory_symlink(natif(sentinelle), natif(local + R"(\Lanterne\lien)"));
+    }
+
+    fs::path natif(const std::string& chemin) { return cheminNatif(pc().fichiers().local(chemin)); }
+
+    void ecrire(const std::string& chemin, const std::string& contenu) {
+        fs::create_directories(natif(chemin).parent_path());
+        std::ofstream(natif(chemin), std::ios::binary) << contenu;
+    }
+
+    bool existe(const std::string& chemin) {
+        std::error_code e;
+        return fs::exists(fs::symlink_status(natif(chemin), e));
+    }
+
+    std::string arbre(const std::string& dossier) {
+        std::string texte;
+        std::vector<std::string> lignes;
+        for (const auto& e : fs::recursive_directory_iterator(natif(dossier))) {
+            std::string ligne = fs::relative(e.path(), natif(dossier)).string();
+            if (e.is_regular_file()) {
+                std::ifstream f(e.path(), std::ios::binary);
+                ligne += "=" + std::string(std::istreambuf_iterator<char>(f), {});
+            }
+            lignes.push_back(ligne);
+        }
+        std::sort(lignes.begin(), lignes.end());
+        for (const auto& l : lignes) texte += l + "\n";
+        return texte;
+    }
+
+    appInstallee app(const std::string& nom) {
+        for (auto& a : listerApps()) {
+            if (a.Nom == nom) return a;
+        }
+        ADD_FAILURE() << nom;
+        return {};
+    }
+
+    std::vector<appInstallee> autres(const appInstallee& a) {
+        std::vector<appInstallee> liste;
+        for (auto& e : entreesDesinstallation()) {
+            if (!memeApp(e.app, a)) liste.push_back(e.app);
+        }
+        return liste;
+    }
+
+    // The uninstaller removes the application's display name, as real ones do.
+    void uninstallerQuiRetire(const appInstallee& a) {
+        pc().processus().definir("cmd.exe", [this, a](const AppelOutil&) {
+            pc().registre().supprimerCle(a.CleRacine == "HKLM" ? Racine::HKLM : Racine::HKCU,
+                                         a.Cle);
+            return ReponseOutil{};
+        });
+    }
+};
+
+struct Scenario {
+    const char* app;
+    std::vector<std::string> dossiers;  // proposed, in order
+    std::vector<cleRegistre> cles;
+    std::vector<std::string> restent;  // folders that must survive the uninstall
+    std::vector<cleRegistre> clesRestent;
+};
+
+const Scenario scenarios[] = {
+    {"Lanterne",
+     {pf86 + R"(\Lanterne)", roaming + R"(\Lanterne)", local + R"(\Lanterne)", pd + R"(\Lanterne)",
+      menuCommun + R"(\Lanterne)"},
+     {{"HKCU", R"(SOFTWARE\Lanterne)"},
+      {"HKLM", R"(SOFTWARE\Lanterne)"},
+      {"HKLM", cleDesinst32 + "Lanterne_is1"}},
+     {menuUtilisateur + R"(\Lanterne Outils)", menuUtilisateur + R"(\Startup)"},
+     {}},
+    // One name key for two versions: only this version's own folder goes.
+    {"Python 3.11.4 (64-bit)",
+     {pf + R"(\Python311)"},
+     {{"HKLM", cleDesinst + "Python 3.11"}},
+     {pf + R"(\Python312)", roaming + R"(\Python)"},
+     {{"HKCU", R"(SOFTWARE\Python)"}, {"HKLM", cleDesinst + "Python 3.12"}}},
+    // Its install folder is the vendor's, which holds another product.
+    {"Razer Synapse",
+     {pd + R"(\Razer\Razer Synapse)"},
+     {{"HKCU", R"(SOFTWARE\Razer Synapse)"}, {"HKLM", cleDesinst32 + "Razer Synapse"}},
+     {pf86 + R"(\Razer\Razer Cortex)", pd + R"(\Razer\Razer Cortex)"},
+     {}},
+    {"Qi",
+     {pf + R"(\Qi Outils)"},
+     {{"HKLM", cleDesinst + "Qi"}},
+     {roaming + R"(\Qi)"},
+     {{"HKCU", R"(SOFTWARE\Qi)"}}},
+    {"Echelle", {}, {{"HKLM", cleDesinst + "Echelle"}}, {pf + R"(\Echelle Partagee)"}, {}},
+    {"Relative", {}, {{"HKLM", cleDesinst + "Relative"}}, {}, {}},
+    {"Startup",
+     {},
+     {{"HKCU", cleDesinst + "Startup"}},
+     {menuUtilisateur + R"(\Startup)", local + R"(\Startup)"},
+     {}},
+    {"Microsoft",
+     {},
+     {{"HKLM", cleDesinst + "Microsoft"}},
+     {pd + R"(\Microsoft)"},
+     {{"HKCU", R"(SOFTWARE\Microsoft)"}}},
+    // The user's copy of the same application keeps the shared name's leftovers.
+    {"Horloge",
+     {pf + R"(\Horloge)"},
+     {{"HKLM", cleDesinst + "Horloge"}},
+     {roaming + R"(\Horloge)", local + R"(\Programs\Horloge)"},
+     {{"HKCU", cleDesinst + "Horloge"}}},
+    // Its folder holds its update's uninstaller, a listed entry of its own.
+    {"Boussole",
+     {local + R"(\Programs\Boussole)"},
+     {{"HKLM", cleDesinst + "Boussole"}},
+     {pf + R"(\Boussole)"},
+     {}},
+    {"Paint Studio 2.4 (x64)",
+     {pf + R"(\Paint Studio)"},
+     {{"HKLM", cleDesinst + "{3F2B1C4D-5E6F-4A7B-8C9D-0E1F2A3B4C5D}"}},
+     {},
+     {}},
+};
+
+TEST_F(Desinstallation, RestesProposesRetiresEtCeQuiReste) {
+    const auto sentinelleAvant = arbre(sentinelle);
+    for (const auto& s : scenarios) {
+        SCOPED_TRACE(s.app);
+        const auto a = app(s.app);
+        const auto trouves = restesApp(a, autres(a));
+        EXPECT_EQ(trouves.dossiers, s.dossiers);
+        EXPECT_EQ(trouves.cles, s.cles);
+        uninstallerQuiRetire(a);
+        const auto bilan = desinstaller(a);
+        EXPECT_FALSE(bilan.encoreInstallee);
+        EXPECT_EQ(bilan.restesSupprimes, static_cast<int>(s.dossiers.size() + s.cles.size()) -
+                                             1);  // the uninstall key is gone already
+        for (const auto& d : s.dossiers) EXPECT_FALSE(existe(d)) << d;
+        for (const auto& d : s.restent) EXPECT_TRUE(existe(d)) << d;
+        for (const auto& c : s.clesRestent) EXPECT_TRUE(cleExiste(c.racine, c.chemin)) << c.chemin;
+        for (const auto& c : s.cles) EXPECT_FALSE(cleExiste(c.racine, c.chemin)) << c.chemin;
+    }
+    EXPECT_EQ(arbre(sentinelle), sentinelleAvant);
+}
+
+TEST_F(Desinstallation, DossiersALaCorbeilleLiensRetiresEtRegistreExporte) {
+    const auto a = app("Lanterne");
+    const auto avantHkcu = pc().registre().exporter(Racine::HKCU, R"(SOFTWARE\Lanterne)");
+    const auto avantHklm = pc().registre().exporter(Racine::HKLM, R"(SOFTWARE\Lanterne)");
+    const auto sentinelleAvant = arbre(sentinelle);
+    const auto local0 = arbre(local + R"(\Lanterne\cache)");
+    uninstallerQuiRetire(a);
+    const auto bilan = desinstaller(a);
+    EXPECT_EQ(bilan.restesSupprimes, 7);
+    EXPECT_EQ(pc().shell().misALaCorbeille(), scenarios[0].dossiers);
+    // The bin holds the folder's own files; its links were removed, as links.
+    const auto dansCorbeille = pc().shell().placeDansCorbeille(2);
+    EXPECT_TRUE(fs::exists(cheminNatif(dansCorbeille) / "cache" / "page.bin"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(cheminNatif(dansCorbeille) / "lien")));
+    EXPECT_EQ(arbre(sentinelle), sentinelleAvant);
+
+    ASSERT_EQ(bilan.exportReg, local + R"(\Vellumtide-registre-lanterne-1797379200.reg)");
+    const auto octets = pc().fichiers().lire(bilan.exportReg);
+    ASSERT_TRUE(octets);
+    ASSERT_GE(octets->size(), 2U);
+    EXPECT_EQ(octets->substr(0, 2), "\xFF\xFE");
+    std::u16string utf16;
+    for (std::size_t i = 2; i + 1 < octets->size(); i += 2) {
+        utf16 += static_cast<char16_t>(static_cast<unsigned char>((*octets)[i]) |
+                                       static_cast<unsigned char>((*octets)[i + 1]) << 8);
+    }
+    RegistreSimule repris;
+    ASSERT_FALSE(repris.charger(enUtf8(utf16)));
+    EXPECT_EQ(repris.exporter(Racine::HKCU, R"(SOFTWARE\Lanterne)"), avantHkcu);
+    EXPECT_EQ(repris.exporter(Racine::HKLM, R"(SOFTWARE\Lanterne)"), avantHklm);
+    EXPECT_NE(local0, "");
+}
+
+TEST_F(Desinstallation, SansCorbeilleLesDossiersSontSupprimesSansSuivreDeLien) {
+    pc().shell().definirSansCorbeille(true);
+    const auto sentinelleAvant = arbre(sentinelle);
+    const auto a = app("Lanterne");
+    uninstallerQuiRetire(a);
+    EXPECT_EQ(desinstaller(a).restesSupprimes, 7);
+    EXPECT_TRUE(pc().shell().misALaCorbeille().empty());
+    for (const auto& d : scenarios[0].dossiers) EXPECT_FALSE(existe(d)) << d;
+    EXPECT_EQ(arbre(sentinelle), sentinelleAvant);
+}
+
+TEST_F(Desinstallation, ApplicationEncoreListeeRienNEstTouche) {
+    const auto a = app("Lanterne");
+    pc().processus().definir("cmd.exe", [](const AppelOutil&) { return ReponseOutil{"", 1}; });
+    const auto bilan = desinstaller(a);
+    EXPECT_TRUE(bilan.encoreInstallee);
+    EXPECT_EQ(bilan.restesSupprimes, 0);
+    EXPECT_TRUE(existe(roaming + R"(\Lanterne)"));
+    EXPECT_TRUE(cleExiste("HKCU", R"(SOFTWARE\Lanterne)"));
+    EXPECT_EQ(pc().systeme().tempsPatiente(), std::chrono::seconds(88));
+    std::optional<std::string> ligne;
+    for (const auto& appel : pc().processus().appels()) {
+        if (appel.ligneBrute) ligne = appel.ligneBrute;
+    }
+    EXPECT_EQ(
+        ligne,
+        R"(cmd.exe /d /c ""C:\Program Files (x86)\Lanterne\unins000.exe" /VERYSILENT /SUPPRESSMSGBOXES /NORESTART")");
+}
+
+TEST_F(Desinstallation, UnDesinstalleurBloqueEstAbandonne) {
+    const auto a = app("Lanterne");
+    pc().processus().definir("cmd.exe", [](const AppelOutil&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return ReponseOutil{};
+    });
+    delaisDesinstallation delais;
+    delais.commande = std::chrono::milliseconds(50);
+    const auto bilan = desinstaller(a, delais);
+    EXPECT_TRUE(bilan.tropLong);
+    EXPECT_TRUE(bilan.encoreInstallee);
+    EXPECT_EQ(bilan.restesSupprimes, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+TEST_F(Desinstallation, PaquetStoreParVariableRestesSeulementApresSucces) {
+    ecrire(roaming + R"(\Lecteur\liste.m3u)", "x");
+    ecrire(pf + R"(\WindowsApps\Lecteur.App_1.0_x64__abc\lecteur.exe)", "x");
+    appInstallee store;
+    store.Nom = "Lecteur";
+    store.Store = "Lecteur.App_1.0_x64__abc";
+    store.Dossier = pf + R"(\WindowsApps\Lecteur.App_1.0_x64__abc)";
+    std::uint32_t code = 1;
+    pc().processus().definir("powershell", [&](const AppelOutil& appel) {
+        const bool retrait = std::find(appel.arguments.begin(), appel.arguments.end(),
+                                       "Remove-AppxPackage -Package $env:VELLUMTIDE_PAQUET "
+                                       "-ErrorAction Stop") != appel.arguments.end();
+        if (!retrait) return ReponseOutil{};
+        EXPECT_EQ(appel.variables,
+                  (VariablesEnvironnement{{"VELLUMTIDE_PAQUET", "Lecteur.App_1.0_x64__abc"}}));
+        return ReponseOutil{"", code};
+    });
+    auto bilan = desinstaller(store);
+    EXPECT_TRUE(bilan.erreur);
+    EXPECT_EQ(bilan.restesSupprimes, 0);
+    EXPECT_TRUE(existe(roaming + R"(\Lecteur)"));
+
+    code = 0;
+    bilan = desinstaller(store);
+    EXPECT_FALSE(bilan.erreur);
+    EXPECT_EQ(bilan.restesSupprimes, 1);
+    EXPECT_FALSE(existe(roaming + R"(\Lecteur)"));
+    EXPECT_TRUE(existe(store.Dossier));
+
+    store.Store = "Lecteur'; Remove-Item C:\\ -Recurse; '";
+    bilan = desinstaller(store);
+    EXPECT_TRUE(bilan.erreur);
+}
+
+TEST_F(Desinstallation, DossierSur) {
+    const std::pair<std::string, bool> cas[] = {
+        {pf + R"(\Lanterne)", true},
+        {pf, false},
+        {local + R"(\Programs)", false},
+        {local + R"(\Programs\Boussole)", true},
+        {pd + R"(\Microsoft)", false},
+        {pd + R"(\Editeur\Windows\X)", false},
+        {roaming + R"(\Microsoft\Windows\Start Menu\Programs\X)", false},
+        {pf + R"(\WindowsApps\Paquet\Donnees)", false},
+        {pf + R"(\Echelle\..\Lanterne)", false},
+        {R"(Program Files\Lanterne)", false},
+        {R"(D:\Jeux\Lanterne)", false},
+        {pf + R"(\Startup)", false},
+    };
+    for (const auto& [chemin, sur] : cas) EXPECT_EQ(dossierSur(chemin), sur) << chemin;
+}
+}  // namespace
