@@ -15,6 +15,10 @@ set_target_properties(tests_unitaires PROPERTIES FAUSSES_ALERTES_GCC ON)
 
 add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)
 target_link_libraries(Vellumtide PRIVATE vellumtide_windows avertissements)
+# No symbols or debug sections (the crash log records addresses only): half the file, and
+# half a megabyte less image in memory. Sections page-aligned in the file, so that Wine can
+# map them instead of copying the whole image into private memory.
+target_link_options(Vellumtide PRIVATE -s -Wl,--file-alignment=4096)
 
 # Stand-ins for the tools Wine lacks: one small main each over the shared simulation.
 file(GLOB OUTILS_SIMULES CONFIGURE_DEPENDS pc-simule/outils/*.cpp)
