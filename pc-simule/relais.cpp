@@ -44,6 +44,11 @@ class ProcessusRelais : public ServiceProcessus {
         return cible_.demarrerBrut(programme, ligneDeCommande);
     }
     std::vector<std::string> nomsProcessus() override { return cible_.nomsProcessus(); }
+    std::vector<ProcessusVu> instantaneProcessus() override { return cible_.instantaneProcessus(); }
+    std::unique_ptr<ProcessusOuvert> ouvrirProcessus(std::uint32_t pid,
+                                                     std::uint64_t creation) override {
+        return cible_.ouvrirProcessus(pid, creation);
+    }
 
   private:
     ServiceProcessus& cible_;
@@ -75,6 +80,9 @@ class SystemeRelais : public ServiceSysteme {
     ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override {
         return cible_.adaptateursReseau(taille);
     }
+    bool activerPrivilegeMemoire() override { return cible_.activerPrivilegeMemoire(); }
+    std::optional<ListesMemoire> listesMemoire() override { return cible_.listesMemoire(); }
+    bool purgerListeVeille() override { return cible_.purgerListeVeille(); }
 
   private:
     ServiceSysteme& cible_;
