@@ -152,6 +152,9 @@ class GraphiqueRelais : public ServiceGraphique {
     std::unique_ptr<Image> chargerImage(const Octets& octets) override {
         return cible_.chargerImage(octets);
     }
+    std::unique_ptr<Image> vignette(const Image& source, int largeur, int hauteur) override {
+        return cible_.vignette(source, largeur, hauteur);
+    }
 
   private:
     ServiceGraphique& cible_;
