@@ -62,6 +62,13 @@ class ProcessusCompte : public ServiceProcessus {
         return cible_->demarrerBrut(programme, ligneDeCommande);
     }
     std::vector<std::string> nomsProcessus() override { return cible_->nomsProcessus(); }
+    std::vector<ProcessusVu> instantaneProcessus() override {
+        return cible_->instantaneProcessus();
+    }
+    std::unique_ptr<ProcessusOuvert> ouvrirProcessus(std::uint32_t pid,
+                                                     std::uint64_t creation) override {
+        return cible_->ouvrirProcessus(pid, creation);
+    }
 
   private:
     std::unique_ptr<ServiceProcessus> cible_;

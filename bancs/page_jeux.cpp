@@ -16,6 +16,7 @@
 #include "pc_simule.h"
 #include "plateforme/windows/poignee.h"
 #include "plateforme/windows/tampons.h"
+#include "programme/jaquettes.h"
 #include "programme/jeux.h"
 
 #include <windows.h>
@@ -32,6 +33,9 @@ constexpr int nombreJeux = 100;
 constexpr int images = 30;
 constexpr int pageJeux = 2;
 constexpr std::uint32_t premierNumero = 900000;
+// The page's tile, in logical units.
+constexpr float largeurTuile = 218.4F;
+constexpr float hauteurTuile = 327.6F;
 
 // Committed memory (Wine leaves the extended counters' private usage at zero).
 double memoireMio() {
@@ -67,12 +71,14 @@ int main() {
     ui.pageCourante = pageJeux;
 
     const double avant = memoireMio();
-    for (const auto& jeu : jeux) jaquettes().image(jeu, "library_600x900.jpg");
+    echelle = 1.0F;
+    for (const auto& jeu : jeux) {
+        jaquettes().image(jeu, "library_600x900.jpg", vignetteDe(largeurTuile, hauteurTuile));
+    }
     jaquettes().chercherEnAttente([] {});
     const double chargees = memoireMio();
 
     const ContexteEcran ecran(GetDC(nullptr));
-    echelle = 1.0F;
     TamponsPeinture tampons;
     if (!tampons.preparer(ecran.get(), px(1320), px(840))) return 1;
     // Every row drawn once: GDI+ decodes a cover the first time it is drawn.

@@ -82,3 +82,10 @@ void GraphiqueSimule::definirDemarrageGDIPlus(bool reussi) {
     std::lock_guard garde(verrou_);
     gdiPlus_ = reussi;
 }
+
+std::unique_ptr<Image> GraphiqueSimule::vignette(const Image& source, int largeur, int hauteur) {
+    if (largeur <= 0 || hauteur <= 0 || source.largeur() <= 0 || source.hauteur() <= 0) {
+        return nullptr;
+    }
+    return std::make_unique<ImageSimulee>(largeur, hauteur);
+}

@@ -11,6 +11,7 @@ class GraphiqueSimule : public ServiceGraphique {
     // Reads only a PNG's signature and header, or a whole JPEG's frame header: enough for the
     // callers, which lay images out.
     std::unique_ptr<Image> chargerImage(const Octets& octets) override;
+    std::unique_ptr<Image> vignette(const Image& source, int largeur, int hauteur) override;
 
     void definirEchelle(float echelle);
     void definirDemarrageGDIPlus(bool reussi);

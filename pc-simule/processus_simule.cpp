@@ -1,5 +1,7 @@
 #include "processus_simule.h"
 
+#include <algorithm>
+
 namespace {
 Statut statutSortie(std::uint32_t code) {
     return code == 0 ? Statut{} : echec(texteStatutSortie(code));
@@ -24,6 +26,22 @@ class ProcessusDemarreSimule : public ProcessusDemarre {
     GestionnaireOutil gestionnaire_;
     AppelOutil appel_;
     std::optional<Statut> fin_;
+};
+// Like a real handle it names the process it was opened on; once that one is gone, it answers
+// nothing.
+class ProcessusOuvertSimule : public ProcessusOuvert {
+  public:
+    ProcessusOuvertSimule(ProcessusSimule& pc, std::uint32_t pid, std::uint64_t creation)
+        : pc_(pc), pid_(pid), creation_(creation) {}
+    std::optional<std::uint32_t> classePriorite() override { return pc_.classe(pid_, creation_); }
+    bool changerClassePriorite(std::uint32_t classe) override {
+        return pc_.changerClasse(pid_, creation_, classe);
+    }
+
+  private:
+    ProcessusSimule& pc_;
+    std::uint32_t pid_;
+    std::uint64_t creation_;
 };
 }  // namespace
 
@@ -76,10 +94,86 @@ std::vector<AppelOutil> ProcessusSimule::appels() const {
 
 std::vector<std::string> ProcessusSimule::nomsProcessus() {
     std::lock_guard garde(verrou_);
-    return processus_;
+    std::vector<std::string> noms;
+    for (const auto& p : processus_) noms.push_back(p.nom);
+    return noms;
+}
+
+std::vector<ProcessusVu> ProcessusSimule::instantaneProcessus() {
+    std::function<void()> action;
+    {
+        std::lock_guard garde(verrou_);
+        action = surInstantane_;
+    }
+    if (action) action();
+    std::lock_guard garde(verrou_);
+    std::vector<ProcessusVu> vus;
+    for (const auto& p : processus_) vus.push_back({p.pid, p.creation, p.nom});
+    return vus;
+}
+
+std::unique_ptr<ProcessusOuvert> ProcessusSimule::ouvrirProcessus(std::uint32_t pid,
+                                                                  std::uint64_t creation) {
+    std::function<void(std::uint32_t)> action;
+    {
+        std::lock_guard garde(verrou_);
+        action = surOuverture_;
+    }
+    if (action) action(pid);
+    std::lock_guard garde(verrou_);
+    const auto it = std::find_if(processus_.begin(), processus_.end(), [&](const auto& p) {
+        return p.pid == pid && p.creation == creation && !p.protege;
+    });
+    if (it == processus_.end()) return nullptr;
+    return std::make_unique<ProcessusOuvertSimule>(*this, pid, creation);
+}
+
+bool ProcessusSimule::changerClasse(std::uint32_t pid, std::uint64_t creation,
+                                    std::uint32_t classe) {
+    std::lock_guard garde(verrou_);
+    for (auto& p : processus_) {
+        if (p.pid != pid || p.creation != creation) continue;
+        p.classe = classe;
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::uint32_t> ProcessusSimule::classe(std::uint32_t pid,
+                                                     std::uint64_t creation) const {
+    std::lock_guard garde(verrou_);
+    for (const auto& p : processus_) {
+        if (p.pid == pid && p.creation == creation) return p.classe;
+    }
+    return std::nullopt;
 }
 
 void ProcessusSimule::definirProcessus(std::vector<std::string> noms) {
+    std::vector<ProcessusSimuleVivant> vivants;
+    std::uint32_t pid = 0;
+    for (auto& nom : noms) {
+        pid += 4;
+        vivants.push_back({pid, 1000u + pid, std::move(nom)});
+    }
+    definirVivants(std::move(vivants));
+}
+
+void ProcessusSimule::definirVivants(std::vector<ProcessusSimuleVivant> vivants) {
     std::lock_guard garde(verrou_);
-    processus_ = std::move(noms);
+    processus_ = std::move(vivants);
+}
+
+std::vector<ProcessusSimuleVivant> ProcessusSimule::vivants() const {
+    std::lock_guard garde(verrou_);
+    return processus_;
+}
+
+void ProcessusSimule::surOuverture(std::function<void(std::uint32_t)> action) {
+    std::lock_guard garde(verrou_);
+    surOuverture_ = std::move(action);
+}
+
+void ProcessusSimule::surInstantane(std::function<void()> action) {
+    std::lock_guard garde(verrou_);
+    surInstantane_ = std::move(action);
 }

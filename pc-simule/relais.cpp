@@ -49,6 +49,11 @@ class ProcessusRelais : public ServiceProcessus {
         return cible_.demarrerBrut(programme, ligneDeCommande);
     }
     std::vector<std::string> nomsProcessus() override { return cible_.nomsProcessus(); }
+    std::vector<ProcessusVu> instantaneProcessus() override { return cible_.instantaneProcessus(); }
+    std::unique_ptr<ProcessusOuvert> ouvrirProcessus(std::uint32_t pid,
+                                                     std::uint64_t creation) override {
+        return cible_.ouvrirProcessus(pid, creation);
+    }
 
   private:
     ServiceProcessus& cible_;
@@ -80,6 +85,9 @@ class SystemeRelais : public ServiceSysteme {
     ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override {
         return cible_.adaptateursReseau(taille);
     }
+    bool activerPrivilegeMemoire() override { return cible_.activerPrivilegeMemoire(); }
+    std::optional<ListesMemoire> listesMemoire() override { return cible_.listesMemoire(); }
+    bool purgerListeVeille() override { return cible_.purgerListeVeille(); }
 
   private:
     ServiceSysteme& cible_;
@@ -155,6 +163,9 @@ class GraphiqueRelais : public ServiceGraphique {
     bool initGDIPlus() override { return cible_.initGDIPlus(); }
     std::unique_ptr<Image> chargerImage(const Octets& octets) override {
         return cible_.chargerImage(octets);
+    }
+    std::unique_ptr<Image> vignette(const Image& source, int largeur, int hauteur) override {
+        return cible_.vignette(source, largeur, hauteur);
     }
 
   private:

@@ -65,7 +65,10 @@ SystemeSimule::SystemeSimule(const std::string& racine)
       temps_(TempsSysteme{80'000'000'000, 100'000'000'000, 40'000'000'000}),
       heure_(heureParDefaut),
       ensembles_(octetsEnsemblesProcesseurs(processeursPareils(16))),
-      adaptateurs_{ReponseAdaptateurs{0, 0, {ethernet, wifi}}} {
+      adaptateurs_{ReponseAdaptateurs{0, 0, {ethernet, wifi}}},
+      // About 5.2 GiB on standby, most of it at the middle priorities.
+      listesMemoire_(ListesMemoire{0, 1'000'000, 90'000, 2'000, 0, 0, 1'000, 200'000, 0, 50'000,
+                                   800'000, 300'000, 10'000}) {
     const std::string profil = racine + "/Utilisateur";
     dossiers_ = {
         {DossierConnu::DonneesLocales, profil + "/AppData/Local"},
@@ -282,4 +285,43 @@ void SystemeSimule::definirAdaptateurs(std::vector<ReponseAdaptateurs> reponses)
 std::vector<std::uint32_t> SystemeSimule::taillesAdaptateurs() const {
     std::lock_guard garde(verrou_);
     return taillesAdaptateurs_;
+}
+
+bool SystemeSimule::activerPrivilegeMemoire() {
+    std::lock_guard garde(verrou_);
+    privilegeMemoire_ = privilegeMemoire_ || administrateur_;
+    return privilegeMemoire_;
+}
+
+std::optional<ListesMemoire> SystemeSimule::listesMemoire() {
+    std::lock_guard garde(verrou_);
+    if (!privilegeMemoire_) return std::nullopt;
+    return listesMemoire_;
+}
+
+bool SystemeSimule::purgerListeVeille() {
+    std::lock_guard garde(verrou_);
+    if (!privilegeMemoire_ || !purgeAcceptee_) return false;
+    ++purges_;
+    if (!listesMemoire_) return true;
+    auto& listes = *listesMemoire_;
+    for (std::size_t i = 0; i < nombreListesVeille; ++i) listes[premiereListeVeille + i] = 0;
+    listes[premiereListeVeille + 2] = apportPurge_;
+    return true;
+}
+
+void SystemeSimule::definirListesMemoire(std::optional<ListesMemoire> listes) {
+    std::lock_guard garde(verrou_);
+    listesMemoire_ = listes;
+}
+
+void SystemeSimule::definirPurge(bool acceptee, std::uint64_t apport) {
+    std::lock_guard garde(verrou_);
+    purgeAcceptee_ = acceptee;
+    apportPurge_ = apport;
+}
+
+std::size_t SystemeSimule::purges() const {
+    std::lock_guard garde(verrou_);
+    return purges_;
 }

@@ -45,6 +45,11 @@ class SystemeSimule : public ServiceSysteme {
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override;
     std::optional<std::uint8_t> drapeauBatterie() override;
     ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override;
+    // Granted to an administrator only.
+    bool activerPrivilegeMemoire() override;
+    // Refused until the privilege was enabled, as the system does.
+    std::optional<ListesMemoire> listesMemoire() override;
+    bool purgerListeVeille() override;
 
     void definirAdministrateur(bool oui);
     // Names without regard to case, as in Windows; an empty value removes the variable.
@@ -72,6 +77,12 @@ class SystemeSimule : public ServiceSysteme {
     void definirAdaptateurs(std::vector<ReponseAdaptateurs> reponses);
     // Buffer sizes of the adapter queries since the answers were last set, in order.
     std::vector<std::uint32_t> taillesAdaptateurs() const;
+    // None makes the query fail.
+    void definirListesMemoire(std::optional<ListesMemoire> listes);
+    // A refused purge leaves the lists as they are. `apport` standby pages (priority 2) enter
+    // the list while a purge runs.
+    void definirPurge(bool acceptee, std::uint64_t apport = 0);
+    std::size_t purges() const;
 
   private:
     class Verrou;
@@ -94,4 +105,9 @@ class SystemeSimule : public ServiceSysteme {
     std::optional<std::uint8_t> batterie_ = 128;
     std::deque<ReponseAdaptateurs> adaptateurs_;
     std::vector<std::uint32_t> taillesAdaptateurs_;
+    bool privilegeMemoire_ = false;
+    std::optional<ListesMemoire> listesMemoire_;
+    bool purgeAcceptee_ = true;
+    std::uint64_t apportPurge_ = 0;
+    std::size_t purges_ = 0;
 };

@@ -12,6 +12,8 @@ struct Mesures {
     std::uint64_t memoireDisponible = 0;
     std::uint64_t disqueLibre = 0;
     std::uint64_t disqueTotal = 0;
+    // Read only while the optimisations page shows it.
+    std::int64_t memoireVeille = 0;
     std::vector<float> histCPU;
     std::vector<float> histRAM;
     std::vector<float> histGPU;

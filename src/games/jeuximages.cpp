@@ -153,16 +153,18 @@ std::optional<RequeteHttp> requeteImage(std::uint32_t appid, const std::string& 
     return requete;
 }
 
-imageCherchee CacheImages::image(const Jeu& jeu, const std::string& fichier) {
+imageCherchee CacheImages::image(const Jeu& jeu, const std::string& fichier,
+                                 tailleVignette taille) {
     const auto appid = appidJeu(jeu);
     if (appid == 0) return {};
-    const auto cle = std::to_string(appid) + "/" + fichier;
+    const auto cle = std::to_string(appid) + "/" + fichier + "/" + std::to_string(taille.largeur) +
+                     "x" + std::to_string(taille.hauteur);
     std::lock_guard garde(verrou_);
     if (const auto trouvee = trouvees_.find(cle); trouvee != trouvees_.end()) {
         return {trouvee->second.get(), false};
     }
     if (!demandees_.insert(cle).second) return {};
-    file_.push_back({cle, appid, fichier});
+    file_.push_back({cle, appid, fichier, taille});
     if (travailleurs_ >= travailleursMax) return {};
     ++travailleurs_;
     return {nullptr, true};
@@ -181,7 +183,10 @@ std::optional<CacheImages::demande> CacheImages::suivante() {
 
 void CacheImages::chercherEnAttente(const std::function<void()>& trouvee) {
     while (auto d = suivante()) {
-        auto image = chercher(d->appid, d->fichier);
+        auto entiere = chercher(d->appid, d->fichier);
+        auto image = entiere ? plateforme().graphique->vignette(*entiere, d->taille.largeur,
+                                                                d->taille.hauteur)
+                             : nullptr;
         const bool vue = image != nullptr;
         {
             std::lock_guard garde(verrou_);

@@ -24,6 +24,12 @@ std::string dossierJaquettes();
 // when the address is not HTTPS, or plain HTTP to a loopback address.
 std::optional<RequeteHttp> requeteImage(std::uint32_t appid, const std::string& fichier);
 
+// The size an image is kept at, in pixels: the size it is drawn at.
+struct tailleVignette {
+    int largeur = 0;
+    int hauteur = 0;
+};
+
 struct imageCherchee {
     const Image* image = nullptr;
     // The caller starts one more worker (`chercherEnAttente`): a few run at a time, so that
@@ -33,8 +39,9 @@ struct imageCherchee {
 
 class CacheImages {
   public:
-    // Interface thread: never touches the disk nor the network.
-    imageCherchee image(const Jeu& jeu, const std::string& fichier);
+    // Interface thread: never touches the disk nor the network. Only a copy at `taille` is
+    // kept, made once, so that drawing neither scales nor holds the whole decoded image.
+    imageCherchee image(const Jeu& jeu, const std::string& fichier, tailleVignette taille);
     // A worker: queued images in turn until none is left; `trouvee` after each one found (the
     // caller's repaint).
     void chercherEnAttente(const std::function<void()>& trouvee);
@@ -48,6 +55,7 @@ class CacheImages {
         std::string cle;
         std::uint32_t appid = 0;
         std::string fichier;
+        tailleVignette taille;
     };
     std::optional<demande> suivante();
 

@@ -188,6 +188,74 @@ bool contientUn(std::string_view texte, const std::array<std::string_view, N>& m
     }
     return false;
 }
+// Game mode: the games it watches for and the programs it lowers.
+constexpr std::array<std::string_view, 32> executablesPartie = {"valorant-win64-shipping.exe",
+                                                                "rainbowsix.exe",
+                                                                "rainbowsix_be.exe",
+                                                                "rainbowsix_vulkan.exe",
+                                                                "cs2.exe",
+                                                                "fortniteclient-win64-shipping.exe",
+                                                                "r5apex.exe",
+                                                                "r5apex_dx12.exe",
+                                                                "gta5.exe",
+                                                                "gta5_enhanced.exe",
+                                                                "cod.exe",
+                                                                "cod24-cod.exe",
+                                                                "overwatch.exe",
+                                                                "rocketleague.exe",
+                                                                "leagueoflegends.exe",
+                                                                "league of legends.exe",
+                                                                "minecraft.windows.exe",
+                                                                "eldenring.exe",
+                                                                "cyberpunk2077.exe",
+                                                                "dayz_x64.exe",
+                                                                "rustclient.exe",
+                                                                "pubg-win64-shipping.exe",
+                                                                "tslgame.exe",
+                                                                "marvel-win64-shipping.exe",
+                                                                "deadlock.exe",
+                                                                "dota2.exe",
+                                                                "escapefromtarkov.exe",
+                                                                "bf6.exe",
+                                                                "bf2042.exe",
+                                                                "hl2.exe",
+                                                                "gmod.exe",
+                                                                "arma3_x64.exe"};
+
+constexpr std::array<std::string_view, 33> fond = {"chrome.exe",
+                                                   "msedge.exe",
+                                                   "firefox.exe",
+                                                   "opera.exe",
+                                                   "opera_gx.exe",
+                                                   "brave.exe",
+                                                   "vivaldi.exe",
+                                                   "epicgameslauncher.exe",
+                                                   "epicwebhelper.exe",
+                                                   "battle.net.exe",
+                                                   "eadesktop.exe",
+                                                   "eabackgroundservice.exe",
+                                                   "upc.exe",
+                                                   "ubisoftconnect.exe",
+                                                   "galaxyclient.exe",
+                                                   "riotclientservices.exe",
+                                                   "steamwebhelper.exe",
+                                                   "onedrive.exe",
+                                                   "dropbox.exe",
+                                                   "googledrivefs.exe",
+                                                   "spotify.exe",
+                                                   "teams.exe",
+                                                   "ms-teams.exe",
+                                                   "msedgewebview2.exe",
+                                                   "widgets.exe",
+                                                   "phoneexperiencehost.exe",
+                                                   "searchapp.exe",
+                                                   "searchhost.exe",
+                                                   "adobeupdateservice.exe",
+                                                   "creative cloud.exe",
+                                                   "icloudservices.exe",
+                                                   "lghub.exe",
+                                                   "icue.exe"};
+
 }  // namespace
 
 std::span<const JeuSteamConnu> jeuxSteamConnus() { return steam; }
@@ -229,3 +297,7 @@ bool dossierExcluDeLaRecherche(std::string_view nom) { return egalAUn(nom, dossi
 bool entreeSignature(std::string_view nom) { return egalAUn(nom, signatures); }
 
 bool dossierSauteParNomDuJeu(std::string_view nom) { return egalAUn(nom, dossiersSautes); }
+
+std::span<const std::string_view> executablesDeJeux() { return executablesPartie; }
+
+std::span<const std::string_view> programmesDeFond() { return fond; }

@@ -39,3 +39,7 @@ bool nomEditeurExclu(std::string_view nom);
 bool dossierExcluDeLaRecherche(std::string_view nom);
 bool entreeSignature(std::string_view nom);
 bool dossierSauteParNomDuJeu(std::string_view nom);
+
+// Game mode's lists, in lower case: executables that are games, background programs it lowers.
+std::span<const std::string_view> executablesDeJeux();
+std::span<const std::string_view> programmesDeFond();

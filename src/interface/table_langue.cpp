@@ -517,6 +517,25 @@ constexpr std::string_view cles[] = {
     "%s désinstallé, %d restes supprimés.",
     "Clés de registre supprimées sauvegardées dans ",
     "nom de paquet refusé",
+    // Game mode
+    "DÉSACTIVÉ",
+    "EN ATTENTE D'UN JEU",
+    "ACTIF · %s",
+    "Mode partie",
+    "Pendant tes parties, les navigateurs, launchers et logiciels de fond passent en priorité "
+    "basse pour laisser le processeur au jeu. Rien n'est fermé, tout revient à la normale quand le "
+    "jeu se ferme.",
+    "Mode partie désactivé.",
+    "Mode partie activé : il se déclenche tout seul quand un jeu se lance.",
+    // Memory purge
+    "droits insuffisants pour libérer la mémoire",
+    "Windows a refusé de libérer la mémoire",
+    "Libération de la mémoire",
+    " de mémoire libérés !",
+    "Mémoire en veille",
+    "Cache de fichiers gardé en RAM par Windows. À vider seulement si ta RAM est presque pleine "
+    "avant de lancer un jeu.",
+    "Libérer la RAM",
 };
 
 constexpr std::string_view valeurs[] = {
@@ -1017,6 +1036,23 @@ constexpr std::string_view valeurs[] = {
     "%s uninstalled, %d leftovers removed.",
     "Removed registry keys saved in ",
     "package name refused",
+    "OFF",
+    "WAITING FOR A GAME",
+    "ACTIVE · %s",
+    "Game mode",
+    "While you play, browsers, launchers and background programs drop to low priority to leave the "
+    "processor to the game. Nothing is closed, everything goes back to normal when the game "
+    "closes.",
+    "Game mode off.",
+    "Game mode on: it starts by itself when a game launches.",
+    "not enough rights to free the memory",
+    "Windows refused to free the memory",
+    "Freeing memory",
+    " of memory freed!",
+    "Standby memory",
+    "File cache Windows keeps in RAM. Only empty it when your RAM is almost full before launching "
+    "a game.",
+    "Free RAM",
 };
 static_assert(std::size(cles) == std::size(valeurs));
 }  // namespace

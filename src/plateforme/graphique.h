@@ -19,4 +19,8 @@ class ServiceGraphique {
     virtual bool initGDIPlus() = 0;
     // None for an empty list or bytes that are not an image.
     virtual std::unique_ptr<Image> chargerImage(const Octets& octets) = 0;
+    // A copy of exactly `largeur` x `hauteur` pixels, the source scaled to cover it and its
+    // excess cut equally on both sides: drawn at that size, it needs no scaling. None for an
+    // empty size or a source without pixels.
+    virtual std::unique_ptr<Image> vignette(const Image& source, int largeur, int hauteur) = 0;
 };

@@ -3,7 +3,9 @@
 #include "plateforme/resultat.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,33 @@ class ProcessusDemarre {
     virtual ~ProcessusDemarre() = default;
     // Blocks until the child ends; an error for a non-zero exit code.
     virtual Statut attendre() = 0;
+};
+
+// Priority classes, by the values the system gives them.
+namespace classePriorite {
+constexpr std::uint32_t inactive = 0x40;
+constexpr std::uint32_t sousNormale = 0x4000;
+constexpr std::uint32_t normale = 0x20;
+constexpr std::uint32_t auDessusNormale = 0x8000;
+constexpr std::uint32_t haute = 0x80;
+constexpr std::uint32_t tempsReel = 0x100;
+}  // namespace classePriorite
+
+// One entry of the system's process list. An identifier alone names a process only while it
+// runs: the system gives it to a later one; with the creation time it names one for good.
+struct ProcessusVu {
+    std::uint32_t pid = 0;
+    std::uint64_t creation = 0;  // 100 ns units since 1601
+    std::string nom;             // executable file name, as the system spells it
+};
+
+// A process held open: held, its identifier cannot go to another.
+class ProcessusOuvert {
+  public:
+    virtual ~ProcessusOuvert() = default;
+    // None when the system does not answer.
+    virtual std::optional<std::uint32_t> classePriorite() = 0;
+    virtual bool changerClassePriorite(std::uint32_t classe) = 0;
 };
 
 class ServiceProcessus {
@@ -41,6 +70,12 @@ class ServiceProcessus {
         const std::string& programme, const std::string& ligneDeCommande) = 0;
     // The executable file name of every running process ("cod.exe"), as the system spells it.
     virtual std::vector<std::string> nomsProcessus() = 0;
+    // In the system's order; empty when the list cannot be taken.
+    virtual std::vector<ProcessusVu> instantaneProcessus() = 0;
+    // None when the process is gone, cannot be opened to read and set its priority, or is no
+    // longer the one created at `creation`.
+    virtual std::unique_ptr<ProcessusOuvert> ouvrirProcessus(std::uint32_t pid,
+                                                             std::uint64_t creation) = 0;
 };
 
 // The text of a failed exit, shared by every backend.

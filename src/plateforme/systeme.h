@@ -2,6 +2,7 @@
 // Facts about the machine and the running process.
 #include "plateforme/resultat.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,12 @@ struct ReponseAdaptateurs {
     std::vector<std::uint32_t> types;  // interface type of each adapter, on success
 };
 
+// The memory list record: 22 page counts (zero, free, modified, modified-no-write, bad, the
+// standby list by priority 0 to 7, repurposed by priority 0 to 7, modified to page file).
+using ListesMemoire = std::array<std::uint64_t, 22>;
+constexpr std::size_t premiereListeVeille = 5;
+constexpr std::size_t nombreListesVeille = 8;
+
 // Held for the whole run by the one copy allowed to work on the data file.
 class VerrouInstance {
   public:
@@ -66,4 +73,11 @@ class ServiceSysteme {
     // The battery flag of the power status; none when the query fails.
     virtual std::optional<std::uint8_t> drapeauBatterie() = 0;
     virtual ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) = 0;
+    // Enables in the process token the privilege the memory lists need; false unless the
+    // system enabled it.
+    virtual bool activerPrivilegeMemoire() = 0;
+    // None when the query fails.
+    virtual std::optional<ListesMemoire> listesMemoire() = 0;
+    // Empties the standby list; false when the system refuses.
+    virtual bool purgerListeVeille() = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/globales.h"
 #include "core/win32.h"
 #include "diagnostics/systeme.h"
+#include "games/partie.h"
 #include "gpu/limiteur.h"
 #include "gpu/nvreglages.h"
 #include "interface/evenements.h"
@@ -11,6 +12,7 @@
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
 #include "programme/nettoyage.h"
+#include "programme/partie.h"
 #include "programme/tic.h"
 #include "settings/reglages.h"
 
@@ -65,7 +67,11 @@ int principal() {
     surSeconde(chaqueSeconde);
     creerFenetre();
     chargerTout();
+    const bool machineTouchee = modeDev.empty();
+    if (machineTouchee) demarrerModePartie();
     boucleMessages();
+    // A check still lowering would undo the restore: the watch stops first.
+    if (machineTouchee) arreterParties();
     return 0;
 }
 

@@ -1,7 +1,13 @@
 #include "programme/tic.h"
 
 #include "diagnostics/systeme.h"
+#include "interface/ui.h"
 #include "plateforme/plateforme.h"
+#include "tools/turbo.h"
+
+namespace {
+constexpr int pageOptimisations = 3;
+}  // namespace
 
 void chaqueSeconde() {
     mesures.cpu = utilisationCPU();
@@ -14,4 +20,5 @@ void chaqueSeconde() {
     const auto espace = disque();
     mesures.disqueLibre = espace.libre;
     mesures.disqueTotal = espace.total;
+    if (ui.pageCourante == pageOptimisations) mesures.memoireVeille = memoireEnVeille();
 }

@@ -38,7 +38,7 @@ constexpr std::array<const char*, 3> descriptions = {
 
 // The banner, the cover tile over its lower left, the name and the folder; answers its end.
 float banniere(dessin& d, const Jeu& jeu, float y) {
-    if (const Image* hero = imageJeu(jeu, "library_hero.jpg")) {
+    if (const Image* hero = imageJeu(jeu, "library_hero.jpg", largeur, hauteurBanniere)) {
         imageCouverture(d, hero, gauche, y, largeur, hauteurBanniere, 18);
     } else {
         d.arrondiDegradeV(0xFF2A2140, 0xFF15111D, gauche, y, largeur, hauteurBanniere, 18);

@@ -65,7 +65,7 @@ void grille(dessin& d, float haut) {
 }  // namespace
 
 void tuileJeu(dessin& d, const Jeu& jeu, float x, float y, float w, float h, float survol) {
-    if (const Image* couverture = imageJeu(jeu, "library_600x900.jpg")) {
+    if (const Image* couverture = imageJeu(jeu, "library_600x900.jpg", w, h)) {
         imageCouverture(d, couverture, x, y, w, h, 14);
     } else {
         d.arrondiDegradeV(0xFF241D33, 0xFF120F19, x, y, w, h, 14);

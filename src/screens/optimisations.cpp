@@ -9,6 +9,8 @@
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
 #include "programme/actions.h"
+#include "screens/carte_memoire.h"
+#include "screens/carte_partie.h"
 #include "screens/carte_reseau.h"
 #include "settings/reglages.h"
 
@@ -21,6 +23,7 @@ etatOptimisations optimisations;
 namespace {
 constexpr int pageOptim = 3;
 constexpr int ongletReseau = 2;
+constexpr int ongletPerformances = 3;
 
 struct onglet {
     const char* libelle;
@@ -166,9 +169,13 @@ void pageOptimisations(dessin& d) {
     dessinerOnglets(d, !texteRecherche().empty());
     boutonFiltre(d);
     recherche(d);
-    float fin = contenu(d, debutDefilement(d));
-    if (optimisations.onglet == ongletReseau && texteRecherche().empty() &&
-        optimisations.filtre.empty()) {
+    const bool toutVoir = texteRecherche().empty() && optimisations.filtre.empty();
+    float y = debutDefilement(d);
+    if (optimisations.onglet == ongletPerformances && toutVoir) {
+        y = carteMemoire(d, 116, carteModePartie(d, 116, y, 1172), 1172);
+    }
+    float fin = contenu(d, y);
+    if (optimisations.onglet == ongletReseau && toutVoir) {
         fin = carteOutilsReseau(d, 116, fin + 6, 1172);
     }
     finDefilement(d, fin);

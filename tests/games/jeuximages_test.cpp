@@ -13,6 +13,7 @@
 #include <thread>
 
 namespace {
+const tailleVignette tuile{218, 328};
 namespace fs = std::filesystem;
 
 const std::string cover = "library_600x900.jpg";
@@ -73,10 +74,10 @@ class Jaquettes : public TestPCDemo {
     // One look-up, the worker run here.
     const Image* chercher(CacheImages& cache) {
         const Jeu cs2{"Counter-Strike 2", "C:\\cs2.exe", false, 0};
-        const auto premiere = cache.image(cs2, cover);
+        const auto premiere = cache.image(cs2, cover, tuile);
         EXPECT_TRUE(premiere.demarrer);
         cache.chercherEnAttente([] {});
-        return cache.image(cs2, cover).image;
+        return cache.image(cs2, cover, tuile).image;
     }
 };
 }  // namespace
@@ -125,7 +126,8 @@ TEST_F(Jaquettes, ChaqueOrigineEtChaqueReponse) {
         const Image* image = chercher(cache);
         EXPECT_EQ(image != nullptr, c.image);
         if (image) {
-            EXPECT_EQ(image->largeur(), 600);
+            EXPECT_EQ(image->largeur(), tuile.largeur) << "gardée à la taille de la tuile";
+            EXPECT_EQ(image->hauteur(), tuile.hauteur);
         }
         EXPECT_EQ(pc().http().requetes().size() - avant, c.requetes);
         EXPECT_EQ(lireFichier(cacheLocal()), c.cacheApres);
@@ -144,22 +146,22 @@ TEST_F(Jaquettes, UnSeulTelechargementParCle) {
     pc().http().retenir(true);
     CacheImages cache;
     const Jeu cs2{"Counter-Strike 2", "C:\\cs2.exe", false, 0};
-    ASSERT_TRUE(cache.image(cs2, cover).demarrer);
+    ASSERT_TRUE(cache.image(cs2, cover, tuile).demarrer);
     std::thread travailleur([&] { cache.chercherEnAttente([] {}); });
     while (pc().http().requetes().empty()) std::this_thread::yield();
     for (int i = 0; i < 50; ++i) {
-        const auto encore = cache.image(cs2, cover);
+        const auto encore = cache.image(cs2, cover, tuile);
         EXPECT_FALSE(encore.image || encore.demarrer) << "pendant le téléchargement";
     }
     pc().http().retenir(false);
     travailleur.join();
     EXPECT_EQ(pc().http().requetes().size(), 1U);
-    EXPECT_TRUE(cache.image(cs2, cover).image);
+    EXPECT_TRUE(cache.image(cs2, cover, tuile).image);
     fs::remove_all(fs::path(cacheLocal()).parent_path());
     servir(Erreur{"muet"});
     CacheImages echoue;
     EXPECT_FALSE(chercher(echoue));
-    EXPECT_FALSE(echoue.image({"Counter-Strike 2", "C:\\cs2.exe", false, 0}, cover).demarrer)
+    EXPECT_FALSE(echoue.image({"Counter-Strike 2", "C:\\cs2.exe", false, 0}, cover, tuile).demarrer)
         << "pas de nouvel essai dans la même session";
     EXPECT_EQ(pc().http().requetes().size(), 2U);
 }
@@ -199,7 +201,7 @@ TEST_F(Jaquettes, NumeroDuJeu) {
     EXPECT_EQ(appidJeu({"Inconnu", "C:\\r.exe", false, 0}), 0U);
     EXPECT_EQ(appidJeu({"Rust", "C:\\r.exe", false, 42}), 42U);
     CacheImages cache;
-    EXPECT_FALSE(cache.image({"Inconnu", "C:\\r.exe", false, 0}, cover).demarrer);
+    EXPECT_FALSE(cache.image({"Inconnu", "C:\\r.exe", false, 0}, cover, tuile).demarrer);
     pc().registre().supprimerCle(Racine::HKCU, "Software\\Valve\\Steam");
     EXPECT_EQ(fichierImageSteam(730, cover), "");
 }

@@ -1,9 +1,13 @@
 // The optimisations page: what each tab, search and filter lists, and the card grid.
 #include "screens/optimisations.h"
 
+#include "diagnostics/systeme.h"
+#include "games/partie.h"
 #include "interface/champs.h"
 #include "interface/pages.h"
 #include "interface/ui_soutien.h"
+#include "interface/unites.h"
+#include "programme/tic.h"
 #include "settings/catalogue.h"
 #include "settings/reglages.h"
 
@@ -63,6 +67,16 @@ class PageOptimisations : public TestUI {
         if (!optimisations.recherche) ouvrirRecherche();
         pc().fenetre().definirTexteChamp(champsUI.recherche, texte);
     }
+
+    void montrer(int onglet, const std::string& recherche, const std::string& filtre) {
+        optimisations.onglet = onglet;
+        optimisations.filtre = filtre;
+        if (recherche.empty()) {
+            if (optimisations.recherche) fermerRecherche();
+        } else {
+            chercher(recherche);
+        }
+    }
 };
 }  // namespace
 
@@ -89,13 +103,7 @@ TEST_F(PageOptimisations, OngletsRechercheEtFiltres) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        optimisations.onglet = c.onglet;
-        optimisations.filtre = c.filtre;
-        if (c.recherche.empty()) {
-            if (optimisations.recherche) fermerRecherche();
-        } else {
-            chercher(c.recherche);
-        }
+        montrer(c.onglet, c.recherche, c.filtre);
         EXPECT_EQ(listes(), c.attendus);
     }
 }
@@ -171,4 +179,68 @@ TEST_F(PageOptimisations, UnClicSurUneCarteBascule) {
     attendreTache();
     EXPECT_NE(infosAffichees[index].Actif, avant);
     EXPECT_TRUE(ui.texteToast.starts_with("« " + infosAffichees[index].Nom)) << ui.texteToast;
+}
+
+// The game-mode and memory cards head the last tab, only with no search and no filter.
+TEST_F(PageOptimisations, CartesDuDernierOnglet) {
+    const struct {
+        const char* cas;
+        int onglet;
+        std::string recherche;
+        std::string filtre;
+        bool cartes;
+    } cas[] = {
+        {"performances", 3, "", "", true},
+        {"autre onglet", 0, "", "", false},
+        {"filtre", 3, "", "actives", false},
+        {"recherche", 3, "son", "", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        montrer(c.onglet, c.recherche, c.filtre);
+        image();
+        const auto ids = idsDesZones();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), "modePartie"), c.cartes ? 1 : 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), "purge"), c.cartes ? 1 : 0);
+    }
+}
+
+// The badge follows the watch; the switch stores its opposite and puts priorities back.
+TEST_F(PageOptimisations, CarteModePartie) {
+    optimisations.onglet = 3;
+    EXPECT_TRUE(image().texteDessine("EN ATTENTE D'UN JEU"));
+    pc().processus().definirProcessus({"explorer.exe", "Cs2.exe", "chrome.exe"});
+    verifierPartie({});
+    EXPECT_TRUE(image().texteDessine("ACTIF · CS2"));
+    ASSERT_EQ(prioritesAbaissees().size(), 1u);
+    cliquerZone("modePartie");
+    EXPECT_FALSE(modePartieActif());
+    EXPECT_EQ(ui.texteToast, "Mode partie désactivé.");
+    EXPECT_TRUE(image().texteDessine("DÉSACTIVÉ"));
+    while (!prioritesAbaissees().empty()) std::this_thread::yield();
+    for (const auto& p : pc().processus().vivants()) EXPECT_EQ(p.classe, classePriorite::normale);
+    cliquerZone("modePartie");
+    EXPECT_TRUE(modePartieActif());
+    EXPECT_EQ(ui.texteToast,
+              "Mode partie activé : il se déclenche tout seul quand un jeu se lance.");
+    finPartie();
+}
+
+// The tick reads the standby list while the page shows; the purge toasts what it freed.
+TEST_F(PageOptimisations, CarteMemoire) {
+    optimisations.onglet = 3;
+    chaqueSeconde();
+    const auto veille = static_cast<std::uint64_t>(mesures.memoireVeille);
+    ASSERT_GT(veille, 0u);
+    EXPECT_TRUE(image().texteDessine(taille(veille)));
+    cliquerZone("purge");
+    attendreTache();
+    EXPECT_EQ(ui.texteToast, taille(veille) + " de mémoire libérés !");
+    EXPECT_FALSE(ui.toastErreur);
+    EXPECT_TRUE(image().texteDessine(taille(0)));
+    pc().systeme().definirPurge(false);
+    cliquerZone("purge");
+    attendreTache();
+    EXPECT_EQ(ui.texteToast, "Windows a refusé de libérer la mémoire");
+    EXPECT_TRUE(ui.toastErreur);
 }

@@ -13,6 +13,7 @@
 // clang-format off
 #define VELLUMTIDE_FONCTIONS_GDIPLUS(F)                                                        \
     F(GdipAddPathArc) F(GdipAddPathLine) F(GdipClosePathFigure) F(GdipCreateBitmapFromStream)  \
+    F(GdipCreateBitmapFromScan0) F(GdipGetImageGraphicsContext) F(GdipDrawImageRectRectI)      \
     F(GdipCreateFont) F(GdipCreateFontFamilyFromName) F(GdipCreateFromHDC)                     \
     F(GdipCreateLineBrush) F(GdipCreatePath) F(GdipCreatePen2) F(GdipCreateSolidFill)          \
     F(GdipCreateStringFormat) F(GdipDeleteBrush) F(GdipDeleteGraphics) F(GdipDeletePath)       \

@@ -1,10 +1,14 @@
 #include "plateforme/windows/image_gdiplus.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/poignee.h"
+#include "plateforme/windows/tampons.h"
 
 #include <windows.h>
 
 #include <shlwapi.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 using FonctionContexteDpi = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
@@ -50,6 +54,42 @@ class GraphiqueWindows final : public ServiceGraphique {
             return nullptr;
         }
         return std::make_unique<ImageGdiplus>(std::move(flux), bitmap);
+    }
+
+    std::unique_ptr<Image> vignette(const Image& source, int largeur, int hauteur) override {
+        const std::int64_t iw = source.largeur();
+        const std::int64_t ih = source.hauteur();
+        if (largeur <= 0 || hauteur <= 0 || iw <= 0 || ih <= 0) return nullptr;
+        // The centred part of the source with the target's proportions.
+        std::int64_t sw = iw;
+        std::int64_t sh = ih;
+        if (iw * hauteur > ih * largeur) {
+            sw = std::max<std::int64_t>(1, ih * largeur / hauteur);
+        } else {
+            sh = std::max<std::int64_t>(1, iw * hauteur / largeur);
+        }
+        Gdiplus::GpBitmap* bitmap = nullptr;
+        if (gdip().GdipCreateBitmapFromScan0(largeur, hauteur, 0, PixelFormat32bppPARGB, nullptr,
+                                             &bitmap) != Gdiplus::Ok) {
+            return nullptr;
+        }
+        auto copie = std::make_unique<ImageGdiplus>(ImageGdiplus::Flux(), bitmap);
+        GraphiqueGdiplus graphique;
+        if (gdip().GdipGetImageGraphicsContext(bitmap, graphique.recevoir()) != Gdiplus::Ok) {
+            return nullptr;
+        }
+        gdip().GdipSetInterpolationMode(graphique.get(),
+                                        Gdiplus::InterpolationModeHighQualityBicubic);
+        gdip().GdipSetPixelOffsetMode(graphique.get(), Gdiplus::PixelOffsetModeHalf);
+        const auto& entiere = static_cast<const ImageGdiplus&>(source);
+        if (gdip().GdipDrawImageRectRectI(graphique.get(), entiere.bitmap(), 0, 0, largeur, hauteur,
+                                          static_cast<INT>((iw - sw) / 2),
+                                          static_cast<INT>((ih - sh) / 2), static_cast<INT>(sw),
+                                          static_cast<INT>(sh), Gdiplus::UnitPixel, nullptr,
+                                          nullptr, nullptr) != Gdiplus::Ok) {
+            return nullptr;
+        }
+        return copie;
     }
 
   private:

@@ -1,5 +1,6 @@
 #include "plateforme/windows/erreur_systeme.h"
 #include "plateforme/windows/ligne_commande.h"
+#include "plateforme/windows/ntdll.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/poignees_noyau.h"
 #include "plateforme/windows/resolution_outil.h"
@@ -10,6 +11,10 @@
 #include <cwchar>
 
 #include <tlhelp32.h>
+#include <winternl.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr DWORD sansConsole = 0x08000000;
@@ -171,8 +176,79 @@ class ProcessusDemarreWindows final : public ProcessusDemarre {
     PoigneeNoyau processus_;
 };
 
+constexpr ULONG informationsProcessus = 5;                       // SystemProcessInformation
+constexpr LONG tamponTropPetit = static_cast<LONG>(0xC0000004);  // STATUS_INFO_LENGTH_MISMATCH
+
+// The whole list in one call, each entry with its creation time, so no process is opened.
+std::vector<std::uint8_t> listeNative() {
+    const auto interroger = fonctionsNt().interroger;
+    if (!interroger) return {};
+    std::vector<std::uint8_t> tampon(256 * 1024);
+    for (int essai = 0; essai < 4; ++essai) {
+        ULONG requis = 0;
+        const LONG statut = interroger(informationsProcessus, tampon.data(),
+                                       static_cast<ULONG>(tampon.size()), &requis);
+        if (statut == 0) return tampon;
+        if (statut != tamponTropPetit) return {};
+        // Processes start between two calls: room for some more.
+        tampon.resize(std::max<std::size_t>(requis, tampon.size()) + 64 * 1024);
+    }
+    return {};
+}
+
+std::vector<ProcessusVu> lireListe(const std::vector<std::uint8_t>& tampon) {
+    std::vector<ProcessusVu> vus;
+    std::size_t position = 0;
+    while (position + sizeof(SYSTEM_PROCESS_INFORMATION) <= tampon.size()) {
+        SYSTEM_PROCESS_INFORMATION entree;
+        std::memcpy(&entree, tampon.data() + position, sizeof(entree));
+        const auto nom = std::wstring(entree.ImageName.Buffer ? entree.ImageName.Buffer : L"",
+                                      entree.ImageName.Length / sizeof(wchar_t));
+        vus.push_back(
+            {static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(entree.UniqueProcessId)),
+             static_cast<std::uint64_t>(entree.CreateTime.QuadPart), depuisUtf16(nom)});
+        if (entree.NextEntryOffset == 0) break;
+        position += entree.NextEntryOffset;
+    }
+    return vus;
+}
+
+std::uint64_t creationDe(HANDLE processus) {
+    FILETIME creation{}, fin{}, noyau{}, utilisateur{};
+    if (!GetProcessTimes(processus, &creation, &fin, &noyau, &utilisateur)) return 0;
+    return (std::uint64_t{creation.dwHighDateTime} << 32) | creation.dwLowDateTime;
+}
+
+class ProcessusOuvertWindows final : public ProcessusOuvert {
+  public:
+    explicit ProcessusOuvertWindows(PoigneeNoyau processus) : processus_(std::move(processus)) {}
+    std::optional<std::uint32_t> classePriorite() override {
+        const DWORD classe = GetPriorityClass(processus_.get());
+        if (classe == 0) return std::nullopt;
+        return classe;
+    }
+    bool changerClassePriorite(std::uint32_t classe) override {
+        return SetPriorityClass(processus_.get(), classe) != FALSE;
+    }
+
+  private:
+    PoigneeNoyau processus_;
+};
+
 class ProcessusWindows final : public ServiceProcessus {
   public:
+    std::vector<ProcessusVu> instantaneProcessus() override { return lireListe(listeNative()); }
+
+    std::unique_ptr<ProcessusOuvert> ouvrirProcessus(std::uint32_t pid,
+                                                     std::uint64_t creation) override {
+        PoigneeNoyau processus(
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_SET_INFORMATION, FALSE, pid));
+        // Held open, the identifier stays this process's: the creation time read now says
+        // whether it is the one listed.
+        if (!processus || creationDe(processus.get()) != creation) return nullptr;
+        return std::make_unique<ProcessusOuvertWindows>(std::move(processus));
+    }
+
     std::vector<std::string> nomsProcessus() override {
         std::vector<std::string> noms;
         auto instantane = fichierOuvert(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));

@@ -1,5 +1,6 @@
 #include "plateforme/windows/chemin_executable.h"
 #include "plateforme/windows/liaison.h"
+#include "plateforme/windows/ntdll.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/poignees_noyau.h"
 #include "plateforme/windows/utf16.h"
@@ -12,6 +13,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -39,6 +41,32 @@ FonctionAdaptateurs adaptateurs() {
         return lue;
     }();
     return fonction;
+}
+
+constexpr ULONG informationsListesMemoire = 80;  // SystemMemoryListInformation
+constexpr ULONG commandePurgeVeille = 4;         // MemoryPurgeStandbyList
+
+// Set once the token holds the privilege; never cleared, as the token keeps it.
+std::atomic<bool> privilegeMemoire = false;
+
+bool activerPrivilegeProfil() {
+    HANDLE brut = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &brut)) {
+        return false;
+    }
+    const PoigneeNoyau jeton(brut);
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (!LookupPrivilegeValueW(nullptr, L"SeProfileSingleProcessPrivilege",
+                               &privileges.Privileges[0].Luid)) {
+        return false;
+    }
+    // The call succeeds with ERROR_NOT_ALL_ASSIGNED when the token lacks the privilege: only
+    // the last error tells.
+    SetLastError(ERROR_SUCCESS);
+    const BOOL appel = AdjustTokenPrivileges(jeton.get(), FALSE, &privileges, 0, nullptr, nullptr);
+    return appel && GetLastError() == ERROR_SUCCESS;
 }
 
 const KNOWNFOLDERID& identifiant(DossierConnu quel) {
@@ -202,6 +230,28 @@ class SystemeWindows final : public ServiceSysteme {
             reponse.types.push_back(a->Type);
         }
         return reponse;
+    }
+
+    bool activerPrivilegeMemoire() override {
+        if (!privilegeMemoire && activerPrivilegeProfil()) privilegeMemoire = true;
+        return privilegeMemoire;
+    }
+
+    std::optional<ListesMemoire> listesMemoire() override {
+        const auto interroger = fonctionsNt().interroger;
+        if (!interroger) return std::nullopt;
+        ListesMemoire listes{};
+        ULONG rendu = 0;
+        if (interroger(informationsListesMemoire, listes.data(), sizeof(listes), &rendu) != 0) {
+            return std::nullopt;
+        }
+        return listes;
+    }
+
+    bool purgerListeVeille() override {
+        const auto regler = fonctionsNt().regler;
+        ULONG commande = commandePurgeVeille;
+        return regler && regler(informationsListesMemoire, &commande, sizeof(commande)) == 0;
     }
 };
 }  // namespace
