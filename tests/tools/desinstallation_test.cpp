@@ -47,8 +47,14 @@ class Desinstallation : public TestPC {
         ASSERT_FALSE(installerFixtureFichiers(pc(), "applications-demo"));
         ecrire(sentinelle + R"(\a.txt)", "ne pas toucher");
         ecrire(sentinelle + R"(\sous\b.txt)", "ni ceci");
-        fs::create_directory_symlink(natif(sentinelle), natif(local + R"(\Lanterne\cache\lien)"));
-        fs::create_directory_symlink(natif(sentinelle), natif(local + R"(\Lanterne\lien)"));
+        // Every case holds a link into the sentinel tree: where links cannot be made (Wine),
+        // the cases are skipped.
+        std::error_code erreur;
+        for (const char* lien : {R"(\Lanterne\cache\lien)", R"(\Lanterne\lien)"}) {
+            if (!erreur)
+                fs::create_directory_symlink(natif(sentinelle), natif(local + lien), erreur);
+        }
+        if (erreur) GTEST_SKIP() << "pas de lien symbolique ici";
     }
 
     fs::path natif(const std::string& chemin) { return cheminNatif(pc().fichiers().local(chemin)); }
