@@ -15,10 +15,9 @@ set_target_properties(tests_unitaires PROPERTIES FAUSSES_ALERTES_GCC ON)
 
 add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)
 target_link_libraries(Vellumtide PRIVATE vellumtide_windows avertissements)
-# No symbols or debug sections (the crash log records addresses only): half the file, and
-# half a megabyte less image in memory. Sections page-aligned in the file, so that Wine can
-# map them instead of copying the whole image into private memory.
-target_link_options(Vellumtide PRIVATE -s -Wl,--file-alignment=4096)
+# No symbols or debug sections (the crash log records addresses only): 5.5 MB of file become
+# 3.2 MB, and the image in memory is half a megabyte smaller.
+target_link_options(Vellumtide PRIVATE -s)
 
 # Stand-ins for the tools Wine lacks: one small main each over the shared simulation.
 file(GLOB OUTILS_SIMULES CONFIGURE_DEPENDS pc-simule/outils/*.cpp)
