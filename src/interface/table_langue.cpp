@@ -53,6 +53,8 @@ constexpr std::string_view cles[] = {
     "Overclock désactivé.",
     "Overclock « %s » appliqué. Si un jeu plante ou l'image clignote, repasse sur « Désactivé ».",
     "RÉGLAGES GPU",
+    "ASSISTANT BIOS",
+    "VENTILATEUR",
     "AVANT D'ALLER PLUS LOIN",
     "L'overclocking et l'undervolting font fonctionner ta carte graphique au-delà de ses réglages "
     "d'usine. Ça peut provoquer des plantages, des écrans noirs, et annuler la garantie de tes "
@@ -587,6 +589,8 @@ constexpr std::string_view valeurs[] = {
     "Overclock turned off.",
     "\"%s\" overclock applied. If a game crashes or the picture flickers, switch back to \"Off\".",
     "GPU SETTINGS",
+    "BIOS ASSISTANT",
+    "FANS",
     "BEFORE YOU GO FURTHER",
     "Overclocking and undervolting run your graphics card beyond its factory settings. This can "
     "cause crashes and black screens, and void the warranty of your components.",

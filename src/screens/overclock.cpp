@@ -8,7 +8,9 @@
 #include "interface/toast.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
+#include "screens/assistant_bios.h"
 #include "screens/carte_oc.h"
+#include "screens/ventilateur.h"
 
 #include <array>
 
@@ -25,14 +27,11 @@ struct ongletOC {
 };
 
 float reglages(dessin& d, float y);
+float bios(dessin& d, float y) { return assistantBIOS(d, 116, y, 1172) + 20; }
+float ventilateur(dessin& d, float y) { return pageVentilateur(d, 116, y, 1172) + 20; }
 
-constexpr std::array<ongletOC, 1> onglets = {{{"RÉGLAGES GPU", reglages}}};
-
-void choisirOngletOC(int onglet) {
-    overclock.onglet = onglet;
-    remonterPage(pageOC);
-    redessiner();
-}
+constexpr std::array<ongletOC, 3> onglets = {
+    {{"RÉGLAGES GPU", reglages}, {"ASSISTANT BIOS", bios}, {"VENTILATEUR", ventilateur}}};
 
 bool motTape() { return motAccordOK(plateforme().fenetre->texteChamp(champsUI.mot)); }
 
@@ -81,6 +80,12 @@ void pageOverclock(dessin& d) {
     barreOnglets(d, libelles, overclock.onglet, style, choisirOngletOC);
     const float y = debutDefilement(d);
     finDefilement(d, onglets[static_cast<std::size_t>(overclock.onglet)].dessiner(d, y));
+}
+
+void choisirOngletOC(int onglet) {
+    overclock.onglet = onglet;
+    remonterPage(pageOC);
+    redessiner();
 }
 
 void donnerAccordOC() {

@@ -8,5 +8,7 @@ struct etatOverclock {
 extern etatOverclock overclock;
 
 void pageOverclock(dessin& d);
+// Also how other pages open the page on a given tab: 0 settings, 1 BIOS assistant, 2 fans.
+void choisirOngletOC(int onglet);
 // The consent screen's continue button: stores the consent when the typed word is right.
 void donnerAccordOC();

@@ -1,0 +1,3 @@
+#include "screens/assistant_bios.h"
+
+float assistantBIOS(dessin&, float, float y, float) { return y; }
