@@ -18,6 +18,12 @@ RequeteNvidia NvidiaSimule::pointEntree() {
 }
 
 std::int32_t NvidiaSimule::repondre(std::uint32_t identifiant, const MotsNvidia& mots) {
+    std::function<void(std::uint32_t)> attente;
+    {
+        std::lock_guard garde(verrouAttente_);
+        attente = attente_;
+    }
+    if (attente) attente(identifiant);
     std::int32_t statut = statutNV::erreur;
     acces_([&](json& etat) { statut = appelNvidia(etat, processus_, identifiant, mots); });
     return statut;
@@ -70,3 +76,8 @@ int NvidiaSimule::reussites(std::uint32_t identifiant) const {
 }
 
 std::size_t NvidiaSimule::sessionsOuvertes() const { return champ("sessions").size(); }
+
+void NvidiaSimule::avantAppel(std::function<void(std::uint32_t)> attente) {
+    std::lock_guard garde(verrouAttente_);
+    attente_ = std::move(attente);
+}

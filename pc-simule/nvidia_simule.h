@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 class NvidiaSimule : public ServiceNvidia {
@@ -33,6 +34,9 @@ class NvidiaSimule : public ServiceNvidia {
     std::vector<std::uint32_t> appels() const;
     int reussites(std::uint32_t identifiant) const;
     std::size_t sessionsOuvertes() const;
+    // Runs on the caller's thread before every call reaches the card, outside the PC's lock:
+    // a test may hold a call there.
+    void avantAppel(std::function<void(std::uint32_t identifiant)> attente);
 
   private:
     std::int32_t repondre(std::uint32_t identifiant, const MotsNvidia& mots);
@@ -42,4 +46,6 @@ class NvidiaSimule : public ServiceNvidia {
     AccesEtat acces_;
     std::atomic<int> recherches_{0};
     ProcessusNvidia processus_;  // under the state's lock
+    std::mutex verrouAttente_;
+    std::function<void(std::uint32_t)> attente_;
 };

@@ -18,6 +18,16 @@ json& ventilateurs(json& carte) {
     return liste;
 }
 
+// Each read takes the next temperature of the script ("scriptTemperature"), which then stays.
+int temperatureSuivante(json& carte) {
+    const auto script = carte.find("scriptTemperature");
+    if (script != carte.end() && script->is_array() && !script->empty()) {
+        carte["temperature"] = script->front();
+        script->erase(script->begin());
+    }
+    return carte.value("temperature", 0);
+}
+
 json* ventilateurDIdentifiant(json& liste, std::uint32_t identifiant) {
     for (auto& v : liste) {
         if (v.value("id", 0u) == identifiant) return &v;
@@ -93,7 +103,7 @@ std::int32_t lireThermiqueNV(json& carte, const MotsNvidia& mots) {
     ecrireMotNV(enregistrement, 8, 1);  // controller: the GPU's internal sensor
     ecrireEntierNV(enregistrement, 12, 0);
     ecrireEntierNV(enregistrement, 16, 127);
-    ecrireEntierNV(enregistrement, 20, carte.value("temperature", 0));
+    ecrireEntierNV(enregistrement, 20, temperatureSuivante(carte));
     ecrireMotNV(enregistrement, 24, 1);  // target: the GPU
     return statutNV::ok;
 }

@@ -40,7 +40,19 @@ constexpr std::array<Traitement, 20> traitements{{
 
 constexpr std::uint32_t initialiser = 0x0150E828;
 
-bool refusee(const json& carte, std::uint32_t identifiant) {
+// "echecs" counts down the calls of a function still to fail: one failure, then it works.
+bool echecCompte(json& carte, std::uint32_t identifiant) {
+    auto echecs = carte.find("echecs");
+    if (echecs == carte.end() || !echecs->is_object()) return false;
+    const auto nom = identifiantNV(identifiant);
+    const auto restants = echecs->value(nom, 0);
+    if (restants <= 0) return false;
+    (*echecs)[nom] = restants - 1;
+    return true;
+}
+
+bool refusee(json& carte, std::uint32_t identifiant) {
+    if (echecCompte(carte, identifiant)) return true;
     const auto refus = carte.find("refus");
     if (refus == carte.end() || !refus->is_array()) return false;
     return std::find(refus->begin(), refus->end(), identifiantNV(identifiant)) != refus->end();

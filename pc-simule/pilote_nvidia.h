@@ -11,7 +11,10 @@
 // card accepts), "editable", "etats": [{"id", "horloges": [{"domaine", "type", "offset", "min",
 // "max"}]}], kHz}, "ventilateurs": [{"id", "rpmMax", "niveauAuto", "niveau", "manuel", "min",
 // "max"}], "temperature" (°C), "ecrans": [{"niveau", "min", "max"}] (digital vibrance),
-// "utilisation" (%), "refus" (functions that fail, by identifier: failure injection) and
+// "scriptTemperature" (temperatures the next thermal reads give, one each, the last one then
+// kept), "reinitialisations" (simulated driver resets: each makes the GPU handles handed out
+// before it invalid), "utilisation" (%), "refus" (functions that fail, by identifier: failure
+// injection), "echecs" (identifier to the number of its next calls that fail) and
 // "journal" (the calls, oldest first: {"fonction", "statut"} and "version" for a record).
 // Without the "nvidia" key there is no card: every call fails.
 #include "outil_simule.h"

@@ -108,3 +108,33 @@ TEST_F(CarteSimulee, JournalBorne) {
     for (int i = 0; i < 1005; ++i) nvidiaDispo();
     EXPECT_EQ(pc().nvidia().appels().size(), 1000u);
 }
+
+TEST_F(CarteSimulee, ScriptDeTemperaturesEchecsEtReinitialisation) {
+    pc().nvidia().modifierCarte([](json& carte) {
+        carte["scriptTemperature"] = {70, 81};
+        carte["echecs"][identifiantNV(fnNV::etatVentilateurs)] = 2;
+    });
+    const auto g = gpu();
+    std::vector<std::int32_t> lues;
+    for (int i = 0; i < 3; ++i) {
+        enregistrementNV thermique(68, 2);
+        ASSERT_EQ(nvAppel(fnNV::lireThermique, g, 15u, thermique.adresse()), 0);
+        lues.push_back(thermique.entier(20));
+    }
+    EXPECT_EQ(lues, (std::vector<std::int32_t>{70, 81, 81}));
+
+    std::vector<bool> reussies;
+    for (int i = 0; i < 3; ++i) {
+        enregistrementNV etat(1704, 1);
+        reussies.push_back(nvAppel(fnNV::etatVentilateurs, g, etat.adresse()) == 0);
+    }
+    EXPECT_EQ(reussies, (std::vector<bool>{false, false, true}));
+
+    // A reset: the old handle is refused until the GPUs are listed again.
+    pc().nvidia().modifierCarte([](json& carte) { carte["reinitialisations"] = 1; });
+    enregistrementNV etat(1704, 1);
+    EXPECT_EQ(nvAppel(fnNV::etatVentilateurs, g, etat.adresse()), poigneeInvalide);
+    const auto nouvelle = gpu();
+    EXPECT_NE(nouvelle, g);
+    EXPECT_EQ(nvAppel(fnNV::etatVentilateurs, nouvelle, etat.adresse()), 0);
+}
