@@ -199,6 +199,7 @@ std::string encoderDonnees(const Donnees& d) {
     if (d.AccordOCAdmin != 0) j["accord_oc_admin"] = d.AccordOCAdmin;
     if (!d.Ventilo.empty()) j["ventilo"] = d.Ventilo;
     if (d.VentiloFixe != 0) j["ventilo_fixe"] = d.VentiloFixe;
+    if (d.SessionOuverte) j["session_ouverte"] = true;
     return j.dump(2, ' ', false, json::error_handler_t::replace);
 }
 
@@ -228,6 +229,7 @@ Decodage decoderDonnees(const std::string& texte) {
     l.lireEntier(j, "accord_oc_admin", d.AccordOCAdmin);
     l.lire(j, "ventilo", d.Ventilo);
     l.lireEntier(j, "ventilo_fixe", d.VentiloFixe);
+    l.lire(j, "session_ouverte", d.SessionOuverte);
     resultat.propre = l.propre;
     return resultat;
 }
@@ -387,4 +389,25 @@ void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe) {
     donnees.Ventilo = mode;
     donnees.VentiloFixe = vitesseFixe;
     ecrireDonnees();
+}
+
+bool ouvrirSession() {
+    auto garde = verrouillerDonnees();
+    const bool propre = !donnees.SessionOuverte;
+    donnees.SessionOuverte = true;
+    ecrireDonnees();
+    return propre;
+}
+
+void fermerSession() {
+    auto garde = verrouillerDonnees();
+    donnees.SessionOuverte = false;
+    ecrireDonnees();
+}
+
+std::int64_t compterLancement() {
+    auto garde = verrouillerDonnees();
+    ++donnees.Lancements;
+    ecrireDonnees();
+    return donnees.Lancements;
 }

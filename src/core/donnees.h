@@ -48,6 +48,9 @@ struct Donnees {
     std::int64_t AccordOCAdmin = 0;
     std::string Ventilo;
     std::int32_t VentiloFixe = 0;
+    // Set while the program runs, cleared by a full close: still set at start, the last run
+    // ended without one (a crash, a power cut).
+    bool SessionOuverte = false;
 };
 
 void to_json(json& j, const JeuPerso& jeu);
@@ -135,3 +138,8 @@ void memoriserModePartie(bool actif);
 bool demarrageActif();
 std::string modeVentilo();
 void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe);
+// Marks this run as open and answers whether the previous one closed fully.
+bool ouvrirSession();
+void fermerSession();
+// Counts one more launch and answers the new count.
+std::int64_t compterLancement();

@@ -9,7 +9,6 @@
 #include <array>
 
 namespace {
-const std::string cleOC = "gpu-oc";
 const char* const sansOC = "le pilote NVIDIA ne permet pas l'overclock sur cette carte";
 
 // NV_GPU_PERF_PSTATES20_INFO: the forms the driver may accept, newest first.

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// The backup's key in the data file.
+inline const std::string cleOC = "gpu-oc";
+
 struct infoOC {
     std::int32_t Coeur = 0;
     std::int32_t Memoire = 0;

@@ -35,6 +35,10 @@ void champValide(Champ champ);
 void seconde();
 // Given once by the program before the window exists.
 void surSeconde(std::function<void()> action);
+// Windows is shutting down or the user logs off: the process will not see the loop end.
+void finSession();
+// Given once by the program: what the end of the process must put back.
+void surFinSession(std::function<void()> action);
 // The window went to the taskbar, or came back from it.
 void fenetreReduite();
 void fenetreRendue();

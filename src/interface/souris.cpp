@@ -21,6 +21,11 @@ std::function<void()>& rafraichissement() {
     return action;
 }
 
+std::function<void()>& avantFinSession() {
+    static std::function<void()> action;
+    return action;
+}
+
 float logique(int v) { return static_cast<float>(v) / echelle; }
 
 const zone* zoneSous(int x, int y) { return zoneA(static_cast<float>(x), static_cast<float>(y)); }
@@ -157,6 +162,12 @@ void champModifie(Champ champ) {
 }
 
 void surSeconde(std::function<void()> action) { rafraichissement() = std::move(action); }
+
+void surFinSession(std::function<void()> action) { avantFinSession() = std::move(action); }
+
+void finSession() {
+    if (avantFinSession()) avantFinSession()();
+}
 
 // A minimised window shows no figure: nothing to sample for it, nothing to repaint. A tick
 // already queued when it was minimised may still come.

@@ -538,6 +538,41 @@ constexpr std::string_view cles[] = {
     "Cache de fichiers gardé en RAM par Windows. À vider seulement si ta RAM est presque pleine "
     "avant de lancer un jeu.",
     "Libérer la RAM",
+    // Graphics card fans, the overclock at start, the closing reminder
+    "contrôle des ventilateurs non disponible sur cette carte graphique",
+    "aucun ventilateur pilotable trouvé",
+    "le pilote NVIDIA ne permet pas de régler les ventilateurs",
+    "le pilote NVIDIA a refusé le réglage des ventilateurs",
+    "Automatique",
+    "Le pilote NVIDIA décide (réglage d'usine).",
+    "Silencieux",
+    "Moins de bruit, la carte chauffe un peu plus.",
+    "Équilibré",
+    "Plus frais que l'automatique sans trop de bruit.",
+    "Carte la plus fraîche possible : évite qu'elle baisse sa fréquence.",
+    "Vitesse fixe",
+    "Tu choisis la vitesse toi-même.",
+    "Les ventilateurs du boîtier et du processeur dépendent de ta carte mère : Windows ne peut "
+    "pas les piloter sans un pilote système que les anti-cheats signalent, donc Vellumtide ne "
+    "le fait pas. Règle-les dans le BIOS (onglet ASSISTANT BIOS). Quand tu fermes Vellumtide, "
+    "les ventilateurs de la carte graphique repassent en automatique.",
+    "Ventilateur %d : %d %% (%d tr/min)",
+    "Ventilateurs de la carte graphique",
+    "Lecture des ventilateurs…",
+    "Température : %d °C",
+    "VITESSE FIXE",
+    "COURBE",
+    "%d °C → %d %%",
+    "VELLUMTIDE S'EST MAL FERMÉ",
+    "La dernière fois, Vellumtide ne s'est pas fermé normalement (plantage, écran noir, "
+    "coupure de courant…). Par sécurité, ton overclock n'a pas été remis : ta carte graphique "
+    "tourne avec ses réglages d'usine. Tu veux le remettre ?",
+    "Laisser désactivé",
+    "Remettre l'overclock",
+    "TU AS FERMÉ VELLUMTIDE ?",
+    "Quand tu fermes complètement Vellumtide, ton overclock et le mode partie sont désactivés. "
+    "Garde-le ouvert (réduit dans la barre des tâches) pendant tes sessions de jeu !",
+    "J'AI COMPRIS !",
 };
 
 constexpr std::string_view valeurs[] = {
@@ -1057,6 +1092,40 @@ constexpr std::string_view valeurs[] = {
     "File cache Windows keeps in RAM. Only empty it when your RAM is almost full before launching "
     "a game.",
     "Free RAM",
+    // Graphics card fans, the overclock at start, the closing reminder
+    "fan control not available on this graphics card",
+    "no controllable fan found",
+    "the NVIDIA driver does not allow setting the fans",
+    "the NVIDIA driver refused the fan setting",
+    "Automatic",
+    "The NVIDIA driver decides (factory setting).",
+    "Quiet",
+    "Less noise, the card runs a little hotter.",
+    "Balanced",
+    "Cooler than automatic without too much noise.",
+    "Coolest card possible: keeps it from lowering its clock.",
+    "Fixed speed",
+    "You choose the speed yourself.",
+    "Case and processor fans depend on your motherboard: Windows cannot drive them without a "
+    "system driver that anti-cheats flag, so Vellumtide does not. Set them in the BIOS (BIOS "
+    "ASSISTANT tab). When you close Vellumtide, the graphics card's fans go back to automatic.",
+    "Fan %d: %d %% (%d rpm)",
+    "Graphics card fans",
+    "Reading the fans…",
+    "Temperature: %d °C",
+    "FIXED SPEED",
+    "CURVE",
+    "%d °C → %d %%",
+    "VELLUMTIDE DID NOT CLOSE PROPERLY",
+    "Last time, Vellumtide did not close normally (crash, black screen, power cut…). To be "
+    "safe, your overclock was not put back: your graphics card runs at its factory settings. "
+    "Do you want it back?",
+    "Leave it off",
+    "Put the overclock back",
+    "DID YOU CLOSE VELLUMTIDE?",
+    "When you fully close Vellumtide, your overclock and game mode are switched off. Keep it "
+    "open (minimised to the taskbar) while you play!",
+    "GOT IT!",
 };
 static_assert(std::size(cles) == std::size(valeurs));
 }  // namespace

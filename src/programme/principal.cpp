@@ -4,16 +4,19 @@
 #include "core/globales.h"
 #include "core/win32.h"
 #include "diagnostics/systeme.h"
-#include "games/partie.h"
 #include "gpu/limiteur.h"
 #include "gpu/nvreglages.h"
 #include "interface/evenements.h"
 #include "interface/langue.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
+#include "programme/fermeture.h"
 #include "programme/nettoyage.h"
 #include "programme/partie.h"
+#include "programme/rappel.h"
+#include "programme/reprise_oc.h"
 #include "programme/tic.h"
+#include "programme/ventilateur.h"
 #include "settings/reglages.h"
 
 #include <cstdlib>
@@ -65,13 +68,16 @@ int principal() {
     utilisationCPU();
     chaqueSeconde();
     surSeconde(chaqueSeconde);
+    surFinSession(fermetureComplete);
+    armerSecoursPlantage();
     creerFenetre();
     chargerTout();
-    const bool machineTouchee = modeDev.empty();
-    if (machineTouchee) demarrerModePartie();
+    rappelFermeture();
+    initOC();
+    if (!modeVentilo().empty()) demarrerVentilo();
+    if (modeDev.empty()) demarrerModePartie();
     boucleMessages();
-    // A check still lowering would undo the restore: the watch stops first.
-    if (machineTouchee) arreterParties();
+    fermetureComplete();
     return 0;
 }
 

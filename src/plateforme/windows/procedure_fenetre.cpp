@@ -93,6 +93,10 @@ LRESULT FenetreWindows::traiter(HWND fenetre, UINT message, WPARAM w, LPARAM l) 
         case WM_CLOSE:
             if (!fermetureAcceptee()) return 0;
             break;
+        case WM_ENDSESSION:
+            // Windows ends the process once this returns: no message loop end will follow.
+            if (w) finSession();
+            return 0;
         case WM_ERASEBKGND:
             return 1;
         case WM_SETCURSOR:

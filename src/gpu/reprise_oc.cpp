@@ -1,0 +1,32 @@
+#include "gpu/reprise_oc.h"
+
+#include "core/donnees.h"
+#include "gpu/gpuoc.h"
+
+namespace {
+bool nul(const sauvegardeOC& oc) { return oc.Coeur == 0 && oc.Memoire == 0; }
+
+// A backup without a remembered choice: offsets were applied and the choice never recorded
+// (the run ended first). The card's current offsets are that choice.
+std::optional<sauvegardeOC> choixRetrouve() {
+    auto choix = ocChoisi();
+    if (choix || !aSauvegarde(cleOC)) return choix;
+    const auto carte = lireCarteOC();
+    if (carte.erreur) return choix;
+    const sauvegardeOC actuel{carte.info.Coeur, carte.info.Memoire};
+    if (nul(actuel)) return choix;
+    memoriserOC(actuel);
+    return actuel;
+}
+}  // namespace
+
+repriseOC reprendreOC(bool finPropre) {
+    if (!finPropre) {
+        const auto choix = ocChoisi();
+        if (!aSauvegarde(cleOC) && (!choix || nul(*choix))) return repriseOC::aucune;
+        return annulerOC() ? repriseOC::aucune : repriseOC::restauree;
+    }
+    const auto choix = choixRetrouve();
+    if (!choix || nul(*choix)) return repriseOC::aucune;
+    return appliquerOC(choix->Coeur, choix->Memoire) ? repriseOC::aucune : repriseOC::appliquee;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The overclock at start. After a full close the remembered offsets come back. After a run
+// that ended without one (a crash, perhaps the overclock's own doing, or a power cut) they do
+// not: the card's own offsets are put back and the user is asked.
+enum class repriseOC {
+    aucune,     // nothing to do, or it failed (not shown)
+    appliquee,  // the remembered offsets are on the card
+    restauree,  // the card's own offsets are back; ask before applying the choice again
+};
+
+repriseOC reprendreOC(bool finPropre);

@@ -1,0 +1,41 @@
+#include "programme/ventilateur.h"
+
+#include "core/donnees.h"
+#include "core/globales.h"
+#include "gpu/veille_ventilo.h"
+#include "interface/tache.h"
+#include "interface/ui.h"
+
+#include <atomic>
+
+namespace {
+// Set by each frame that draws the tab, taken by the next pass: a pass repaints only a tab
+// still on screen, and a tab left gets at most one more frame.
+std::atomic<bool> ongletAffiche{false};
+}  // namespace
+
+void demarrerVentilo() {
+    if (!modeDev.empty()) return;
+    surPasseVentilo([] {
+        if (ongletAffiche.exchange(false)) surUI(redessiner);
+    });
+    surveillerVentilo();
+}
+
+void ongletVentiloDessine() { ongletAffiche = true; }
+
+void choisirModeVentilo(const std::string& mode) {
+    memoriserVentilo(mode, vitesseVentilo());
+    redessiner();
+}
+
+void choisirVitesseFixe(int pourcent) {
+    choisirVitesseVentilo(pourcent);
+    memoriserVentilo("fixe", pourcent);
+    redessiner();
+}
+
+void rendreVentilo() {
+    arreterVentilo();
+    ventiloAuto();
+}

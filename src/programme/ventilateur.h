@@ -1,0 +1,15 @@
+#pragma once
+// The fan watch joined to the window, and the user's choice of fan mode. Interface thread.
+#include <string>
+
+// Starts the watch, never in development builds. After each pass the VENTILATEUR tab is
+// repainted if it was on screen.
+void demarrerVentilo();
+// The tab was drawn in this frame.
+void ongletVentiloDessine();
+// Stores the mode with the current fixed speed; the watch's next pass follows it.
+void choisirModeVentilo(const std::string& mode);
+// The slider: the fixed speed, which also chooses the fixed mode.
+void choisirVitesseFixe(int pourcent);
+// Stops the watch, waiting for its pass, and hands the fans back to the driver.
+void rendreVentilo();

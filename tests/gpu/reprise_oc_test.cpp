@@ -1,0 +1,97 @@
+// The overclock at start: applied again after a full close, never after a run that ended
+// without one, where the card's own offsets come back instead.
+#include "gpu/reprise_oc.h"
+#include "carte_simulee.h"
+#include "gpu/gpuoc.h"
+
+TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
+    const std::optional<sauvegardeOC> choix = sauvegardeOC{100, 500};
+    const struct {
+        const char* cas;
+        bool finPropre;
+        std::optional<sauvegardeOC> choix;
+        bool sauvegarde;  // the card's own 0/0 kept as "gpu-oc"
+        Offsets avant;    // kHz
+        repriseOC reprise;
+        Offsets apres;
+        std::optional<sauvegardeOC> choixApres;
+        bool sauvegardeApres;
+    } cas[] = {
+        {"fermeture complète",
+         true,
+         choix,
+         false,
+         {0, 0},
+         repriseOC::appliquee,
+         {100'000, 500'000},
+         choix,
+         true},
+        {"fin inattendue",
+         false,
+         choix,
+         true,
+         {100'000, 500'000},
+         repriseOC::restauree,
+         {0, 0},
+         choix,
+         false},
+        // The run ended before the choice was recorded: after a full close the card's offsets
+        // become the choice; after an unclean end they do not.
+        {"choix perdu, fermeture complète",
+         true,
+         std::nullopt,
+         true,
+         {100'000, 500'000},
+         repriseOC::appliquee,
+         {100'000, 500'000},
+         choix,
+         true},
+        {"choix perdu, fin inattendue",
+         false,
+         std::nullopt,
+         true,
+         {100'000, 500'000},
+         repriseOC::restauree,
+         {0, 0},
+         std::nullopt,
+         false},
+        {"choix nul",
+         true,
+         sauvegardeOC{0, 0},
+         false,
+         {0, 0},
+         repriseOC::aucune,
+         {0, 0},
+         sauvegardeOC{0, 0},
+         false},
+        {"rien, fin inattendue",
+         false,
+         std::nullopt,
+         false,
+         {0, 0},
+         repriseOC::aucune,
+         {0, 0},
+         std::nullopt,
+         false},
+    };
+    for (const auto& c : cas) {
+        supprimerSauvegarde(cleOC);
+        memoriserOC(c.choix);
+        if (c.sauvegarde) ASSERT_FALSE(sauvegarder(cleOC, sauvegardeOC{0, 0})) << c.cas;
+        nv().modifierCarte([&](json& carte) {
+            auto& horloges = carte["pstates"]["etats"][0]["horloges"];
+            horloges[0]["offset"] = c.avant.coeur;
+            horloges[1]["offset"] = c.avant.memoire;
+        });
+        EXPECT_EQ(reprendreOC(c.finPropre), c.reprise) << c.cas;
+        EXPECT_EQ(offsetsP0(nv()), c.apres) << c.cas;
+        const auto apres = ocChoisi();
+        EXPECT_EQ(apres.has_value(), c.choixApres.has_value()) << c.cas;
+        if (apres && c.choixApres) {
+            EXPECT_EQ((Offsets{apres->Coeur, apres->Memoire}),
+                      (Offsets{c.choixApres->Coeur, c.choixApres->Memoire}))
+                << c.cas;
+        }
+        EXPECT_EQ(aSauvegarde(cleOC), c.sauvegardeApres) << c.cas;
+    }
+}
