@@ -1,16 +1,18 @@
 #include "nvapi_simule.h"
 
 #include <mutex>
+#include <shared_mutex>
 #include <utility>
 
 namespace {
-std::mutex verrou;
+// Calls share it, as the real driver takes calls from several threads at once.
+std::shared_mutex verrou;
 const void* proprietaireActuel = nullptr;
 RepondeurNvidia repondeurActuel;
 
 // Held during the call: an owner going away waits for the calls it answers.
 std::int32_t repondre(std::uint32_t identifiant, const MotsNvidia& mots) {
-    std::lock_guard garde(verrou);
+    std::shared_lock garde(verrou);
     return repondeurActuel ? repondeurActuel(identifiant, mots) : statutNV::erreur;
 }
 
@@ -73,6 +75,11 @@ std::uintptr_t requeteNvidiaSimulee(std::uint32_t identifiant) {
 }
 
 void definirRepondeurNvidia(const void* proprietaire, RepondeurNvidia repondeur) {
+    // The owner answering already keeps its responder: calls under way need not finish first.
+    {
+        std::shared_lock lecture(verrou);
+        if (proprietaireActuel == proprietaire) return;
+    }
     std::lock_guard garde(verrou);
     proprietaireActuel = proprietaire;
     repondeurActuel = std::move(repondeur);

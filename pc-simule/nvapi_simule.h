@@ -11,7 +11,8 @@ using RepondeurNvidia =
 
 // 0 for an identifier the driver does not offer.
 std::uintptr_t requeteNvidiaSimulee(std::uint32_t identifiant);
-// From now on `proprietaire`'s responder answers every call.
+// From now on `proprietaire`'s responder answers every call; an owner already answering keeps
+// the responder it gave first.
 void definirRepondeurNvidia(const void* proprietaire, RepondeurNvidia repondeur);
 // Without a responder every call fails; another owner's responder stays.
 void retirerRepondeurNvidia(const void* proprietaire);
