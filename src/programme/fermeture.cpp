@@ -19,12 +19,6 @@ void fermetureComplete() {
     fermerSession();
 }
 
-void sortieMiseAJour() {
-    if (!modeDev.empty()) return;
-    rendreVentilo();
-    fermerSession();
-}
-
 namespace {
 std::terminate_handler precedent = nullptr;
 
