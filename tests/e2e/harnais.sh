@@ -256,3 +256,17 @@ harnais_arreter() {
   HARNAIS_PID="" HARNAIS_XVFB_PID="" HARNAIS_TRAVAIL="" HARNAIS_IMAGES_PID=""
   return "$code"
 }
+
+# The stand-ins' state (the simulated card's among them), a Linux path.
+etat_simule() { echo "$WINEPREFIX/drive_c/vellumtide-simu/etat.json"; }
+
+# P0's core and memory offsets in the stand-in driver, kHz, as "core/memory".
+offsets_p0() {
+  python3 - "$(etat_simule)" <<'PY'
+import json, sys
+horloges = json.load(open(sys.argv[1]))["nvidia"]["pstates"]["etats"][0]["horloges"]
+offsets = {h["domaine"]: h["offset"] for h in horloges}
+print(f"{offsets.get(0, 0)}/{offsets.get(4, 0)}")
+PY
+}
+offsets_sont() { [ "$(offsets_p0)" = "$1" ]; }

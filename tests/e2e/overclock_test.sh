@@ -7,18 +7,6 @@ HARNAIS_NOM="e2e overclock"
 # shellcheck source=tests/e2e/harnais.sh
 source "$(dirname "$0")/harnais.sh"
 
-etat_simule() { echo "$WINEPREFIX/drive_c/vellumtide-simu/etat.json"; }
-
-# P0's core and memory offsets in the stand-in driver, kHz, as "core/memory".
-offsets_p0() {
-  python3 - "$(etat_simule)" <<'PY'
-import json, sys
-horloges = json.load(open(sys.argv[1]))["nvidia"]["pstates"]["etats"][0]["horloges"]
-offsets = {h["domaine"]: h["offset"] for h in horloges}
-print(f"{offsets.get(0, 0)}/{offsets.get(4, 0)}")
-PY
-}
-offsets_sont() { [ "$(offsets_p0)" = "$1" ]; }
 accord_enregistre() { grep -q '"accord_oc_admin": *[1-9]' "$HARNAIS_DONNEES" 2>/dev/null; }
 choix_enregistre() { python3 - "$HARNAIS_DONNEES" "$1" <<'PY'
 import json, sys

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The overclock's and the fans' life end to end on the demo PC's simulated card: the closing
+# reminder at the second launch, the consent, a fan curve chosen on the VENTILATEUR tab (the
+# stand-in card's fans go manual), a preset applied, then the close button. After the close
+# the stand-in driver's fans are automatic and its offsets zero, the backup is gone, and the
+# data file keeps what the next start needs. Screenshots in $HARNAIS_CAPTURES.
+set -euo pipefail
+HARNAIS_NOM="e2e ventilateurs"
+# shellcheck source=tests/e2e/harnais.sh
+source "$(dirname "$0")/harnais.sh"
+
+# The stand-in card's coolers, as "manuel" or "auto" for all of them ("mixte" otherwise).
+ventilateurs() {
+  python3 - "$(etat_simule)" <<'PY'
+import json, sys
+modes = {v.get("manuel", False) for v in json.load(open(sys.argv[1]))["nvidia"]["ventilateurs"]}
+print("manuel" if modes == {True} else "auto" if modes == {False} else "mixte")
+PY
+}
+ventilateurs_sont() { [ "$(ventilateurs)" = "$1" ]; }
+# donnee <python expression over the data file's record d> <expected text>
+donnee() {
+  python3 - "$HARNAIS_DONNEES" "$1" "$2" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+sys.exit(0 if str(eval(sys.argv[2])) == sys.argv[3] else 1)
+PY
+}
+accord_enregistre() { grep -q '"accord_oc_admin": *[1-9]' "$HARNAIS_DONNEES" 2>/dev/null; }
+
+# A primary button (purple 8B5CF6) on a column, searched downwards: sets y_bouton.
+y_bouton=""
+trouver_bouton() {  # trouver_bouton x y_debut y_fin
+  local y
+  for y in $(seq "$2" 6 "$3"); do
+    if proche "$(pixel "$1" "$y")" 8B5CF6 40; then
+      y_bouton=$((y + 10))
+      return 0
+    fi
+  done
+  return 1
+}
+
+harnais_preparer
+# One launch already counted: this one is the second, which shows the reminder.
+mkdir -p "$(dirname "$HARNAIS_DONNEES")"
+echo '{"sauvegardes": {}, "lancements": 1}' >"$HARNAIS_DONNEES"
+harnais_lancer
+verifier "rappel de fermeture au 2e lancement" attendre trouver_bouton 660 400 640
+sleep 0.5
+capture 60-rappel
+cliquer 660 "$y_bouton"
+verifier "lancement compté" attendre donnee 'd.get("lancements")' 2
+sleep 0.5
+
+aller_page 4
+sleep 1
+survoler 700 200
+sleep 1
+# The word field sits in its box below the warning.
+cliquer 700 420
+sleep 0.3
+xdotool type --delay 40 "overclock"
+verifier "bouton CONTINUER activé par le mot" attendre trouver_bouton 850 430 620
+cliquer 850 "$y_bouton"
+verifier "accord enregistré" attendre accord_enregistre
+
+# The VENTILATEUR tab, third in the strip; the mode cards start 28 below the 130-high header.
+cliquer 470 77
+sleep 1
+capture 61-ventilateur-automatique
+cliquer 702 378
+verifier "mode équilibré dans Vellumtide.json" attendre donnee 'd.get("ventilo")' equilibre
+verifier "ventilateurs en manuel par la veille" attendre ventilateurs_sont manuel
+sleep 0.5
+capture 62-ventilateur-equilibre
+
+# The settings tab: the second preset chip ("Léger"), then APPLIQUER.
+cliquer 170 77
+sleep 1
+cliquer 265 304
+sleep 0.3
+cliquer 1168 558
+verifier "préréglage Léger dans le pilote" attendre offsets_sont 60000/250000
+verifier "choix retenu" attendre donnee 'd.get("oc_choisi")' "{'Coeur': 60, 'Memoire': 250}"
+verifier "session marquée ouverte" donnee 'd.get("session_ouverte")' True
+sleep 0.5
+capture 63-overclock-leger
+
+harnais_fermer
+verifier "programme fermé par son bouton" test -z "$(pgrep -f Vellumtide.exe || true)"
+verifier "ventilateurs rendus au pilote" ventilateurs_sont auto
+verifier "offsets d'origine dans le pilote" offsets_sont 0/0
+verifier "sauvegarde gpu-oc supprimée" donnee '"gpu-oc" in d["sauvegardes"]' False
+verifier "mode des ventilateurs gardé" donnee 'd.get("ventilo")' equilibre
+verifier "choix d'overclock gardé pour le prochain lancement" \
+  donnee 'd.get("oc_choisi")' "{'Coeur': 60, 'Memoire': 250}"
+verifier "session marquée fermée" donnee 'd.get("session_ouverte")' None
+harnais_bilan
