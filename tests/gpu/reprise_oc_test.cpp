@@ -77,7 +77,9 @@ TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
     for (const auto& c : cas) {
         supprimerSauvegarde(cleOC);
         memoriserOC(c.choix);
-        if (c.sauvegarde) ASSERT_FALSE(sauvegarder(cleOC, sauvegardeOC{0, 0})) << c.cas;
+        if (c.sauvegarde) {
+            ASSERT_FALSE(sauvegarder(cleOC, sauvegardeOC{0, 0})) << c.cas;
+        }
         nv().modifierCarte([&](json& carte) {
             auto& horloges = carte["pstates"]["etats"][0]["horloges"];
             horloges[0]["offset"] = c.avant.coeur;
