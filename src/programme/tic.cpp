@@ -1,13 +1,12 @@
 #include "programme/tic.h"
 
 #include "diagnostics/systeme.h"
+#include "interface/pages.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
 #include "tools/turbo.h"
 
-namespace {
-constexpr int pageOptimisations = 3;
-}  // namespace
+namespace {}  // namespace
 
 void chaqueSeconde() {
     mesures.cpu = utilisationCPU();
@@ -20,5 +19,5 @@ void chaqueSeconde() {
     const auto espace = disque();
     mesures.disqueLibre = espace.libre;
     mesures.disqueTotal = espace.total;
-    if (ui.pageCourante == pageOptimisations) mesures.memoireVeille = memoireEnVeille();
+    if (ui.pageCourante == numeroPage::optimisations) mesures.memoireVeille = memoireEnVeille();
 }
