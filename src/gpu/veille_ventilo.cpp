@@ -32,7 +32,7 @@ std::optional<etatVentilo> publie;
 std::function<void()> apresPasse;
 
 // This run set the fans manual, or found them so: a hand-back is owed.
-std::atomic<bool> manuel{false};
+std::atomic<bool> ventilosEnManuel{false};
 
 void publier(const etatVentilo& e) {
     std::function<void()> action;
@@ -51,9 +51,9 @@ int bornerAuxVentilateurs(int niveau, const etatVentilo& e) {
 void piloter(std::uintptr_t gpu, const etatVentilo& e) {
     if (const auto niveau = niveauVoulu(modeVentilo(), e.temperature, vitesse)) {
         static_cast<void>(reglerVentilo(gpu, true, bornerAuxVentilateurs(*niveau, e)));
-        manuel = true;
-    } else if (manuel && !reglerVentilo(gpu, false, 0)) {
-        manuel = false;
+        ventilosEnManuel = true;
+    } else if (ventilosEnManuel && !reglerVentilo(gpu, false, 0)) {
+        ventilosEnManuel = false;
     }
 }
 
@@ -79,7 +79,7 @@ void boucle(std::chrono::milliseconds periode) {
     auto poignee = *gpu;
     // A cooler left manual by an earlier run that ended badly is handed back even when no mode
     // is stored.
-    if (ventilateursEnManuel(poignee)) manuel = true;
+    if (ventilateursEnManuel(poignee)) ventilosEnManuel = true;
     do {
         passeVentilo(poignee);
     } while (attendre(periode));
@@ -127,19 +127,19 @@ void arreterVentilo() {
 }
 
 void ventiloAuto() {
-    if (modeVentilo().empty() && !manuel) return;
+    if (modeVentilo().empty() && !ventilosEnManuel) return;
     for (int essai = 0; essai < essaisRendu; ++essai) {
         if (essai > 0) std::this_thread::sleep_for(pauseRendu);
         const auto gpu = premierGPU();
         if (gpu && !reglerVentilo(*gpu, false, 0)) {
-            manuel = false;
+            ventilosEnManuel = false;
             return;
         }
     }
 }
 
 void ventiloAutoUrgence() {
-    if (!manuel) return;
+    if (!ventilosEnManuel) return;
     if (const auto gpu = premierGPU()) static_cast<void>(reglerVentilo(*gpu, false, 0));
 }
 

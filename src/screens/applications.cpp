@@ -22,7 +22,7 @@ using palette::blanc;
 using palette::pale;
 using palette::terne;
 constexpr float hauteurRangee = 72;
-constexpr float pasRangee = 80;
+constexpr float pasLigneApp = 80;
 // The scroll region's band on screen: rows wholly outside it are not drawn.
 constexpr float hautVisible = 128;
 constexpr float basVisible = 840;
@@ -127,7 +127,7 @@ void pageApplications(dessin& d) {
         if (ui.dansCache || (y + hauteurRangee >= hautVisible && y <= basVisible)) {
             rangee(d, app, y);
         }
-        y += pasRangee;
+        y += pasLigneApp;
     }
     if (aucune) {
         d.texte("Aucune application trouvée.", 0, terne, 1, 116, y + 40, 1172, 30, 14);

@@ -6,19 +6,20 @@
 #include "interface/format.h"
 #include "interface/glisseur.h"
 #include "interface/langue.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "programme/ventilateur.h"
 
 #include <array>
 
 namespace {
-constexpr Couleur blanc = 0xFFF4F2FA;
-constexpr Couleur gris = 0xFFB9B4D6;
-constexpr Couleur terne = 0xFF6E6886;
-constexpr Couleur accent = 0xFFA78BFA;
-constexpr Couleur vert = 0xFF22D3A0;
-constexpr Couleur ambre = 0xFFF5A524;
-constexpr Couleur rouge = 0xFFFF5B73;
+using palette::accent;
+using palette::ambre;
+using palette::blanc;
+using palette::pale;
+using palette::rouge;
+using palette::terne;
+using palette::vert;
 constexpr float hauteurEntete = 130;
 constexpr float hauteurMode = 112;
 constexpr float ecartModes = 14;
@@ -65,11 +66,11 @@ void entete(dessin& d, const std::optional<etatVentilo>& e, float x, float y, fl
     const float tx = x + 100, tw = w - 124;
     d.texte("Ventilateurs de la carte graphique", 2, blanc, 0, tx, y + 22, tw, 28, 16);
     if (!e) {
-        d.texte("Lecture des ventilateurs…", 0, gris, 0, tx, y + 56, tw, 24, 13);
+        d.texte("Lecture des ventilateurs…", 0, pale, 0, tx, y + 56, tw, 24, 13);
     } else if (!e->ok) {
         d.texte(enPhrase(tr(e->erreur)), 0, ambre, 0, tx, y + 56, tw, 24, 13);
     } else {
-        d.texte(ligneVentilateurs(*e), 0, gris, 0, tx, y + 56, tw, 24, 13);
+        d.texte(ligneVentilateurs(*e), 0, pale, 0, tx, y + 56, tw, 24, 13);
         if (e->temperature > 0) {
             d.texte(formater(tr("Température : %d °C"), {e->temperature}), 1,
                     couleurTemperature(e->temperature), 0, tx, y + 86, tw, 24, 13);
@@ -96,7 +97,7 @@ float cartesModes(dessin& d, const std::string& actuel, float x, float y, float 
                       1.5F);
         }
         d.texte(m.titre, 2, blanc, 0, cx + 18, haut + 16, cw - 36, 24, 14.5F);
-        d.texteMulti(m.texte, 0, melange(gris, blanc, s), 0, cx + 18, haut + 46, cw - 36, 60, 12);
+        d.texteMulti(m.texte, 0, melange(pale, blanc, s), 0, cx + 18, haut + 46, cw - 36, 60, 12);
         cx += cw + ecartModes;
     }
     return haut + hauteurMode;
