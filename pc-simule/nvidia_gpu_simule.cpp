@@ -72,14 +72,14 @@ bool reglerHorloge(json& etat, std::uintptr_t enregistrement, std::size_t positi
 }  // namespace
 
 bool gpuValideNV(const json& carte, std::uintptr_t gpu) {
-    return gpu >= premierGPUNV && gpu < premierGPUNV + nombreGPU(carte);
+    return gpu >= baseGPUNV(carte) && gpu < baseGPUNV(carte) + nombreGPU(carte);
 }
 
 std::int32_t listerGPUNV(json& carte, const MotsNvidia& mots) {
     if (mots[0] == 0 || mots[1] == 0) return statutNV::argumentInvalide;
     const auto nombre = nombreGPU(carte);
     for (std::size_t i = 0; i < nombre; ++i) {
-        ecrirePoigneeNV(mots[0], i * sizeof(std::uintptr_t), premierGPUNV + i);
+        ecrirePoigneeNV(mots[0], i * sizeof(std::uintptr_t), baseGPUNV(carte) + i);
     }
     ecrireMotNV(mots[1], 0, static_cast<std::uint32_t>(nombre));
     return nombre == 0 ? statutNV::carteAbsente : statutNV::ok;

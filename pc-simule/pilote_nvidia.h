@@ -11,7 +11,8 @@
 // card accepts), "editable", "etats": [{"id", "horloges": [{"domaine", "type", "offset", "min",
 // "max"}]}], kHz}, "ventilateurs": [{"id", "rpmMax", "niveauAuto", "niveau", "manuel", "min",
 // "max"}], "temperature" (°C), "ecrans": [{"niveau", "min", "max"}] (digital vibrance),
-// "utilisation" (%), "refus" (functions that fail, by identifier: failure injection) and
+// "utilisation" (%), "reinitialisations" (driver resets so far: each changes the GPU handles),
+// "refus" (functions that fail, by identifier: failure injection) and
 // "journal" (the calls, oldest first: {"fonction", "statut"} and "version" for a record).
 // Without the "nvidia" key there is no card: every call fails.
 #include "outil_simule.h"
@@ -75,6 +76,9 @@ struct ProcessusNvidia {
 // One call, `etat` being the whole tools' state. Journaled, unless there is no card.
 std::int32_t appelNvidia(json& etat, ProcessusNvidia& processus, std::uint32_t identifiant,
                          const MotsNvidia& mots);
+
+// A driver reset on the card's state: GPU handles handed out before no longer work.
+void reinitialiserPiloteNV(json& carte);
 
 // "0x%08X": how identifiers are written in the state.
 std::string identifiantNV(std::uint32_t identifiant);

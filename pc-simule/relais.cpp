@@ -88,6 +88,7 @@ class SystemeRelais : public ServiceSysteme {
     bool activerPrivilegeMemoire() override { return cible_.activerPrivilegeMemoire(); }
     std::optional<ListesMemoire> listesMemoire() override { return cible_.listesMemoire(); }
     bool purgerListeVeille() override { return cible_.purgerListeVeille(); }
+    std::optional<std::uint32_t> typeFirmware() override { return cible_.typeFirmware(); }
 
   private:
     ServiceSysteme& cible_;

@@ -209,6 +209,12 @@ class SystemeWindows final : public ServiceSysteme {
         return octets;
     }
 
+    std::optional<std::uint32_t> typeFirmware() override {
+        FIRMWARE_TYPE type{};
+        if (!GetFirmwareType(&type)) return std::nullopt;
+        return static_cast<std::uint32_t>(type);
+    }
+
     std::optional<std::uint8_t> drapeauBatterie() override {
         SYSTEM_POWER_STATUS etat{};
         if (!GetSystemPowerStatus(&etat)) return std::nullopt;
