@@ -53,8 +53,10 @@ bool contientUnDe(const std::string& texte, std::initializer_list<const char*> m
 std::string carteGraphique() {
     std::string premiere;
     for (const auto& sousCle : regSubKeys("HKLM", cleAdaptateurs)) {
-        const auto nom =
-            regTexte("HKLM", std::string(cleAdaptateurs) + "\\" + sousCle, "DriverDesc");
+        // Built in place: GCC 12 misreads the bounds of a concatenated temporary at -O2.
+        std::string cle = cleAdaptateurs;
+        cle.append("\\").append(sousCle);
+        const auto nom = regTexte("HKLM", cle, "DriverDesc");
         if (nom.empty() || contientUnDe(nom, {"Microsoft", "Remote", "Virtual"})) continue;
         if (contientUnDe(majuscules(nom), {"NVIDIA", "RADEON", "AMD", "ARC"})) return nom;
         if (premiere.empty()) premiere = nom;

@@ -11,6 +11,7 @@
 #include "interface/langue.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
+#include "programme/filtre.h"
 #include "programme/nettoyage.h"
 #include "programme/partie.h"
 #include "programme/tic.h"
@@ -67,6 +68,7 @@ int principal() {
     surSeconde(chaqueSeconde);
     creerFenetre();
     chargerTout();
+    initFiltre();
     const bool machineTouchee = modeDev.empty();
     if (machineTouchee) demarrerModePartie();
     boucleMessages();
