@@ -8,6 +8,7 @@ target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertis
 target_link_libraries(vellumtide_windows PUBLIC
   advapi32 kernel32 user32 gdi32 shell32 shlwapi ole32 uuid ws2_32)
 target_precompile_headers(vellumtide_windows PRIVATE ${ENTETES_COMMUNES} <windows.h>)
+par_lots(vellumtide_windows)
 
 # The crash log's test needs the backend's own crash log.
 target_link_libraries(tests_unitaires PRIVATE vellumtide_windows)
@@ -64,6 +65,7 @@ target_link_libraries(tests_windows PRIVATE vellumtide_windows gdiplus gmock gte
   avertissements)
 set_target_properties(tests_windows PROPERTIES FAUSSES_ALERTES_GCC ON)
 target_precompile_headers(tests_windows PRIVATE ${ENTETES_TESTS} <windows.h>)
+par_lots(tests_windows)
 # The killed-writer test starts hundreds of processes and shares nothing with the other
 # backend tests: it runs beside them, and both start before the shorter unit-test halves.
 add_test(NAME windows COMMAND tests_windows --gtest_filter=-EcrivainTue.*)

@@ -35,7 +35,7 @@ ReponseOutil ipconfigSimule(json& etat, const std::vector<std::string>& argument
     return {"\r\nConfiguration IP de Windows\r\n\r\nCache de résolution DNS vidé.\r\n"};
 }
 
-constexpr std::array<std::pair<std::string_view, OutilSimule>, 6> outils{{
+constexpr std::array<std::pair<std::string_view, OutilSimule>, 6> tableOutils{{
     {"powershell", &powershellSimule},
     {"powercfg", &powercfgSimule},
     {"winget", &wingetSimule},
@@ -54,7 +54,7 @@ std::string nomOutil(std::string_view programme) {
 }
 
 OutilSimule outilSimule(std::string_view nom) {
-    for (const auto& [connu, outil] : outils) {
+    for (const auto& [connu, outil] : tableOutils) {
         if (connu == nom) return outil;
     }
     return nullptr;
@@ -62,7 +62,7 @@ OutilSimule outilSimule(std::string_view nom) {
 
 std::vector<std::string> outilsSimules() {
     std::vector<std::string> noms;
-    for (const auto& [nom, outil] : outils) noms.emplace_back(nom);
+    for (const auto& [nom, outil] : tableOutils) noms.emplace_back(nom);
     return noms;
 }
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 namespace {
-const std::string introuvable =
+const std::string planIntrouvable =
     "The power scheme, subgroup or setting specified does not exist.\r\n";
 const std::string invalide = "Invalid Parameters -- try \"/?\" for help\r\n";
 
@@ -97,12 +97,12 @@ class Powercfg {
 
     ReponseOutil planActif() {
         const auto* p = plan("scheme_current");
-        return p ? ReponseOutil{ligneDuPlan(*p), 0} : refus(introuvable);
+        return p ? ReponseOutil{ligneDuPlan(*p), 0} : refus(planIntrouvable);
     }
 
     ReponseOutil activer(const std::string& nom) {
         const auto* p = plan(nom);
-        if (!p || p->value("cache", false)) return refus(introuvable);
+        if (!p || p->value("cache", false)) return refus(planIntrouvable);
         pc_["actif"] = p->at("guid");
         return {};
     }
@@ -122,7 +122,7 @@ class Powercfg {
 
     ReponseOutil dupliquer(const std::string& nom) {
         const auto* source = plan(nom);
-        if (!source) return refus(introuvable);
+        if (!source) return refus(planIntrouvable);
         auto copie = *source;
         copie["guid"] = nouveauGuid();
         copie["cache"] = false;
@@ -206,11 +206,11 @@ class Powercfg {
     // /q [plan [subgroup [setting]]]: without a plan, the active one.
     ReponseOutil lister(const std::vector<std::string>& a, bool avecCaches) {
         auto* p = plan(a.empty() ? "scheme_current" : a[0]);
-        if (!p) return refus(introuvable);
+        if (!p) return refus(planIntrouvable);
         const SousGroupeAlim* sous = a.size() > 1 ? sousGroupeAlim(a[1]) : nullptr;
-        if (a.size() > 1 && !sous) return refus(introuvable);
+        if (a.size() > 1 && !sous) return refus(planIntrouvable);
         const ParametreAlim* seul = a.size() > 2 ? parametreAlim(*sous, a[2]) : nullptr;
-        if (a.size() > 2 && (!seul || !valeursDe(*p, *seul))) return refus(introuvable);
+        if (a.size() > 2 && (!seul || !valeursDe(*p, *seul))) return refus(planIntrouvable);
         std::string texte = entetePlan(*p);
         for (const auto& s : sousGroupesAlim()) {
             if (!sous || sous == &s) texte += listerSousGroupe(*p, s, seul, avecCaches);
@@ -228,7 +228,7 @@ class Powercfg {
 
     ReponseOutil ecrire(const std::vector<std::string>& a, const char* alimentation) {
         const auto c = cible(a);
-        if (!c) return refus(introuvable);
+        if (!c) return refus(planIntrouvable);
         const auto valeur = decimal(a[3]);
         if (!valeur || !valeurPossible(*c->parametre, *valeur)) return refus(invalide);
         (*c->valeurs)[alimentation] = *valeur;

@@ -7,7 +7,7 @@ Statut statutSortie(std::uint32_t code) {
     return code == 0 ? Statut{} : echec(texteStatutSortie(code));
 }
 
-Erreur introuvable(const std::string& programme) {
+Erreur programmeIntrouvable(const std::string& programme) {
     return Erreur{"programme introuvable : " + programme};
 }
 
@@ -63,7 +63,7 @@ SortieOutil ProcessusSimule::lancerAvecVariables(const std::string& programme,
                                                  const VariablesEnvironnement& variables) {
     AppelOutil appel{programme, arguments, std::nullopt, variables};
     auto gestionnaire = enregistrer(appel);
-    if (!gestionnaire) return {"", introuvable(programme)};
+    if (!gestionnaire) return {"", programmeIntrouvable(programme)};
     auto reponse = (*gestionnaire)(appel);
     return {std::move(reponse.sortie), statutSortie(reponse.code)};
 }
@@ -72,7 +72,7 @@ Resultat<std::unique_ptr<ProcessusDemarre>> ProcessusSimule::demarrerBrut(
     const std::string& programme, const std::string& ligneDeCommande) {
     AppelOutil appel{programme, {}, ligneDeCommande, {}};
     auto gestionnaire = enregistrer(appel);
-    if (!gestionnaire) return introuvable(programme);
+    if (!gestionnaire) return programmeIntrouvable(programme);
     return std::unique_ptr<ProcessusDemarre>(
         std::make_unique<ProcessusDemarreSimule>(std::move(*gestionnaire), std::move(appel)));
 }

@@ -11,10 +11,6 @@ constexpr std::uint64_t gio = 1024ull * 1024 * 1024;
 // A fixed clock keeps the tests' dates stable: Monday 10 June 2024, 06:13:20 UTC.
 constexpr std::int64_t heureParDefaut = 1718000000;
 
-// Ethernet and IEEE 802.11.
-constexpr std::uint32_t ethernet = 6;
-constexpr std::uint32_t wifi = 71;
-
 void poserMot(std::vector<std::uint8_t>& octets, std::size_t position, std::uint32_t mot) {
     for (int i = 0; i < 4; ++i) {
         octets[position + i] = static_cast<std::uint8_t>(mot >> (8 * i));
@@ -65,7 +61,7 @@ SystemeSimule::SystemeSimule(const std::string& racine)
       temps_(TempsSysteme{80'000'000'000, 100'000'000'000, 40'000'000'000}),
       heure_(heureParDefaut),
       ensembles_(octetsEnsemblesProcesseurs(processeursPareils(16))),
-      adaptateurs_{ReponseAdaptateurs{0, 0, {ethernet, wifi}}},
+      adaptateurs_{ReponseAdaptateurs{0, 0, {adaptateurEthernet, adaptateurWifi}}},
       // About 5.2 GiB on standby, most of it at the middle priorities.
       listesMemoire_(ListesMemoire{0, 1'000'000, 90'000, 2'000, 0, 0, 1'000, 200'000, 0, 50'000,
                                    800'000, 300'000, 10'000}) {

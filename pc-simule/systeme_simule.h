@@ -8,6 +8,10 @@
 #include <map>
 #include <mutex>
 
+// Interface types of network adapters, as Windows numbers them.
+inline constexpr std::uint32_t adaptateurEthernet = 6;
+inline constexpr std::uint32_t adaptateurWifi = 71;
+
 // One logical processor as the processor-set query describes it.
 struct ProcesseurLogique {
     std::uint8_t cache = 0;   // index of its last-level cache

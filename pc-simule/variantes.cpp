@@ -1,9 +1,10 @@
 #include "variantes.h"
 
+#include "systeme_simule.h"
+
 #include "settings/registre.h"
 
 namespace {
-constexpr std::uint32_t ethernet = 6;
 
 void nommerProcesseur(PCSimule& pc, const std::string& nom) {
     pc.registre().ecrire(Racine::HKLM, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
@@ -38,5 +39,5 @@ void variantePortable(PCSimule& pc, std::uint8_t drapeau) {
 }
 
 void varianteSansWifi(PCSimule& pc) {
-    pc.systeme().definirAdaptateurs({ReponseAdaptateurs{0, 0, {ethernet}}});
+    pc.systeme().definirAdaptateurs({ReponseAdaptateurs{0, 0, {adaptateurEthernet}}});
 }

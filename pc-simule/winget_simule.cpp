@@ -23,7 +23,7 @@ constexpr std::uint32_t argumentsInvalides = 0x8A150002;
 constexpr std::uint32_t aucunPaquet = 0x8A150014;
 constexpr std::uint32_t dejaAJour = 0x8A15002B;
 
-const std::string introuvable = "No package found matching input criteria.\r\n";
+const std::string paquetIntrouvable = "No package found matching input criteria.\r\n";
 
 struct Demande {
     std::string id;
@@ -66,11 +66,11 @@ bool memeId(const Demande& d, std::string_view id) {
 
 ReponseOutil installer(json& etat, const Demande& d) {
     const bool store = d.source.empty() || egalSansCasse(d.source, "msstore");
-    if (!store) return {introuvable, aucunPaquet};
+    if (!store) return {paquetIntrouvable, aucunPaquet};
     if (!etat.value(json::json_pointer("/outils/winget/msstore"), true)) {
-        return {
-            "Failed when searching source; results will not be included: msstore\r\n" + introuvable,
-            aucunPaquet};
+        return {"Failed when searching source; results will not be included: msstore\r\n" +
+                    paquetIntrouvable,
+                aucunPaquet};
     }
     for (const auto& p : catalogueStore) {
         if (!memeId(d, p.id)) continue;
@@ -92,7 +92,7 @@ ReponseOutil installer(json& etat, const Demande& d) {
                     "Starting package install...\r\nSuccessfully installed\r\n",
                 0};
     }
-    return {introuvable, aucunPaquet};
+    return {paquetIntrouvable, aucunPaquet};
 }
 }  // namespace
 

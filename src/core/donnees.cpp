@@ -10,11 +10,11 @@
 Donnees donnees;
 
 namespace {
-std::mutex verrou;
-constexpr const char* nomFichier = "Vellumtide.json";
+std::mutex verrouDonnees;
+constexpr const char* nomFichierDonnees = "Vellumtide.json";
 // Far deeper than any backup the program writes. Copying or indenting a value nested tens of
 // thousands deep would exhaust the stack or the memory.
-constexpr int profondeurMax = 64;
+constexpr int profondeurMaxDonnees = 64;
 // Another program (an antivirus, a backup tool) may hold the file for a moment.
 constexpr int essaisLecture = 13;
 constexpr std::chrono::milliseconds pauseLecture{250};
@@ -172,13 +172,13 @@ void to_json(json& j, const sauvegardeOC& oc) {
 }
 void from_json(const json& j, sauvegardeOC& oc) { decoderStrict(j, oc); }
 
-std::unique_lock<std::mutex> verrouillerDonnees() { return std::unique_lock(verrou); }
+std::unique_lock<std::mutex> verrouillerDonnees() { return std::unique_lock(verrouDonnees); }
 
 std::string cheminDonnees() {
     auto& systeme = *plateforme().systeme;
     std::string dossier = systeme.variable("LOCALAPPDATA");
     if (dossier.empty()) dossier = systeme.dossier(DossierConnu::DonneesLocales).value_or("");
-    return joindre(dossier, nomFichier);
+    return joindre(dossier, nomFichierDonnees);
 }
 
 std::string encoderDonnees(const Donnees& d) {
@@ -204,7 +204,7 @@ std::string encoderDonnees(const Donnees& d) {
 
 Decodage decoderDonnees(const std::string& texte) {
     Decodage resultat;
-    const auto lu = decoderJsonBorne(texte, profondeurMax);
+    const auto lu = decoderJsonBorne(texte, profondeurMaxDonnees);
     if (!lu || !(lu->is_object() || lu->is_null())) {
         resultat.propre = false;
         return resultat;

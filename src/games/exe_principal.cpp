@@ -12,8 +12,8 @@
 
 namespace {
 constexpr std::size_t entreesMax = 30'000;
-constexpr int profondeurMax = 5;
-constexpr std::uint64_t tailleMin = 65'536;
+constexpr int profondeurMaxExe = 5;
+constexpr std::uint64_t tailleMinExe = 65'536;
 
 bool dossierDeSoutien(const std::string& nom) {
     static constexpr std::array<std::string_view, 6> noms = {
@@ -38,7 +38,7 @@ struct Parcours {
             const auto enfant = joindre(chemin, entree.nom);
             if (entree.lien) continue;
             if (entree.dossier) {
-                if (profondeur < profondeurMax && !dossierDeSoutien(entree.nom) &&
+                if (profondeur < profondeurMaxExe && !dossierDeSoutien(entree.nom) &&
                     !dossier(enfant, profondeur + 1)) {
                     return false;
                 }
@@ -63,5 +63,5 @@ std::string exePrincipal(const std::string& dossier) {
     Parcours parcours;
     parcours.visiter();
     parcours.dossier(*propre, 0);
-    return parcours.tailleMeilleur >= tailleMin ? parcours.meilleur : std::string{};
+    return parcours.tailleMeilleur >= tailleMinExe ? parcours.meilleur : std::string{};
 }

@@ -12,7 +12,7 @@
 namespace {
 constexpr std::size_t tailleMax = 8 * 1024 * 1024;
 // An image server's error page, not an image.
-constexpr std::size_t tailleMin = 1000;
+constexpr std::size_t tailleMinImage = 1000;
 constexpr int travailleursMax = 4;
 
 std::string nomCache(std::uint32_t appid, const std::string& fichier) {
@@ -83,7 +83,7 @@ std::unique_ptr<Image> telecharger(std::uint32_t appid, const std::string& fichi
     if (!requete) return nullptr;
     const auto reponse = plateforme().http->obtenir(*requete);
     if (!reponse || reponse->statut != 200 || !reponse->complet ||
-        reponse->corps.size() < tailleMin) {
+        reponse->corps.size() < tailleMinImage) {
         return nullptr;
     }
     // An error page served with 200 is no image: it never reaches the cache.

@@ -11,8 +11,8 @@
 #include <set>
 
 namespace {
-constexpr int profondeurMax = 6;
-constexpr std::uint64_t tailleMin = 1'048'576;
+constexpr int profondeurMaxJeu = 6;
+constexpr std::uint64_t tailleMinJeu = 1'048'576;
 
 struct Recherche {
     std::set<std::string> pris;
@@ -28,7 +28,7 @@ struct Recherche {
             if (pris.insert(cleChemin(exe)).second) trouves.push_back({nomDuJeu(exe), exe});
             return;
         }
-        if (profondeur >= profondeurMax) return;
+        if (profondeur >= profondeurMaxJeu) return;
         for (const auto& entree : *entrees) {
             const auto nom = cleChemin(entree.nom);
             if (!entree.dossier || entree.lien || nom.starts_with('.') ||
@@ -63,7 +63,7 @@ std::string signeJeu(const std::string& dossier, const std::vector<EntreeDossier
         if (candidat->lien) continue;
         if (!meilleur || candidat->taille > meilleur->taille) meilleur = candidat;
     }
-    if (!meilleur || meilleur->taille < tailleMin) return {};
+    if (!meilleur || meilleur->taille < tailleMinJeu) return {};
     return joindre(dossier, meilleur->nom);
 }
 

@@ -3,7 +3,7 @@
 #include "plateforme/plateforme.h"
 
 namespace {
-constexpr float origine = 136;
+constexpr float hautRegion = 136;
 constexpr float hauteurVue = 684;
 constexpr float poucePlusCourt = 40;
 
@@ -21,19 +21,19 @@ float debutDefilement(dessin& d) {
     ui.debutZonesDefil = static_cast<int>(ui.zones.size());
     if (ui.dansCache) {
         ui.defilAffiche[p] = 0;
-        return origine;
+        return hautRegion;
     }
     clipPage(d);
     const float v = animV(cleDefil(p), ui.defilCible[p], 13, 0.3F);
     ui.defilAffiche[p] = pixelDefil(borner(v, 0, ui.defilMax[p]));
-    return origine - ui.defilAffiche[p];
+    return hautRegion - ui.defilAffiche[p];
 }
 
 void finDefilement(dessin& d, float finY) {
     const int p = ui.pageCourante;
     ui.dansDefil = false;
     ui.finZonesDefil = static_cast<int>(ui.zones.size());
-    ui.hauteurContenu[p] = finY + ui.defilAffiche[p] - origine;
+    ui.hauteurContenu[p] = finY + ui.defilAffiche[p] - hautRegion;
     ui.defilMax[p] = std::max(0.0F, ui.hauteurContenu[p] - hauteurVue);
     if (ui.dansCache) return;
     d.declip();
@@ -51,9 +51,9 @@ void barreDefilement(dessin& d, float defil) {
     if (maxi <= 0) return;
     const float e = std::max(poucePlusCourt, hauteurVue * hauteurVue / ui.hauteurContenu[p]);
     ui.hauteurPouce = e;
-    ui.hautPouce = origine + defil * (hauteurVue - e) / maxi;
+    ui.hautPouce = hautRegion + defil * (hauteurVue - e) / maxi;
     float h = zoneClic(
-        "barreDefil", [] {}, 1298, origine, 22, hauteurVue);
+        "barreDefil", [] {}, 1298, hautRegion, 22, hauteurVue);
     if (ui.barreSaisie) h = 1;
     const float f = 5 + 3 * h;
     d.arrondi(alpha(0xFFFFFF, 64 + 80 * h), 1311 - f / 2, ui.hautPouce, f, e, f / 2);
@@ -72,7 +72,7 @@ void remonterPage(int page) {
 void glisserBarre(float y) {
     const int p = ui.pageCourante;
     if (ui.defilMax[p] <= 0 || ui.hauteurPouce >= hauteurVue) return;
-    const float part = (y - ui.prisePouce - origine) / (hauteurVue - ui.hauteurPouce);
+    const float part = (y - ui.prisePouce - hautRegion) / (hauteurVue - ui.hauteurPouce);
     ui.defilCible[p] = borner(part, 0, 1) * ui.defilMax[p];
     invaliderSeulement();
 }

@@ -11,6 +11,14 @@ struct infoPage {
 };
 
 inline constexpr int nombrePages = 9;
+// The pages' numbers, in menu order.
+namespace numeroPage {
+inline constexpr int accueil = 0;
+inline constexpr int jeux = 2;
+inline constexpr int optimisations = 3;
+inline constexpr int overclock = 4;
+inline constexpr int applications = 5;
+}  // namespace numeroPage
 // The pages themselves give the table (screens/liste_pages.cpp).
 extern const std::array<infoPage, nombrePages> pages;
 // Run when the user goes to the page, even from the page itself (the games page closes its

@@ -4,7 +4,7 @@
 
 namespace {
 // Row i of one list goes with row i of the other; the groups follow the program's sources.
-constexpr std::string_view cles[] = {
+constexpr std::string_view clesTable[] = {
     // Navigation, pages and common labels
     "Accueil",
     "Jeux & Turbo",
@@ -589,7 +589,7 @@ constexpr std::string_view cles[] = {
     "Windows 11",
 };
 
-constexpr std::string_view valeurs[] = {
+constexpr std::string_view valeursTable[] = {
     // Navigation, pages and common labels
     "Home",
     "Games & Turbo",
@@ -1154,9 +1154,9 @@ constexpr std::string_view valeurs[] = {
     "Windows 10",
     "Windows 11",
 };
-static_assert(std::size(cles) == std::size(valeurs));
+static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace
 
-std::span<const std::string_view> clesFrancaises() { return cles; }
+std::span<const std::string_view> clesFrancaises() { return clesTable; }
 
-std::span<const std::string_view> valeursAnglaises() { return valeurs; }
+std::span<const std::string_view> valeursAnglaises() { return valeursTable; }

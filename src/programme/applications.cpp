@@ -3,6 +3,7 @@
 #include "interface/format.h"
 #include "interface/langue.h"
 #include "interface/modale.h"
+#include "interface/palette.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "interface/ui.h"
@@ -12,7 +13,7 @@ listeApplications applications;
 
 namespace {
 constexpr int glypheCorbeille = 0xE74D;
-constexpr Couleur rouge = 0xFFFF5B73;
+using palette::rouge;
 
 void lancerDesinstallation(const appInstallee& app) {
     tache(tr("Désinstallation de ") + app.Nom, [app]() -> etapeResultat {

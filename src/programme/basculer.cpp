@@ -1,6 +1,7 @@
 #include "core/donnees.h"
 #include "interface/langue.h"
 #include "interface/modale.h"
+#include "interface/palette.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "programme/actions.h"
@@ -8,12 +9,12 @@
 #include "settings/reglages.h"
 
 namespace {
-constexpr Couleur orange = 0xFFF5A524;
+using palette::ambre;
 constexpr int glypheAttention = 0xE7BA;
 
 void demanderConfirmation(int index, const std::string& id) {
     ouvrirModale(
-        false, "Tu es sûr ?", "C'est déconseillé avec ton processeur.", glypheAttention, orange,
+        false, "Tu es sûr ?", "C'est déconseillé avec ton processeur.", glypheAttention, ambre,
         {{"Annuler", false, false, nullptr}, {"Activer quand même", true, true, [index, id] {
                                                   confirmerReglage(id);
                                                   basculerReglage(index);

@@ -20,7 +20,6 @@ listeJeux jeuxAffiches;
 etatFiche fiche;
 
 namespace {
-constexpr int pageJeux = 2;
 
 std::string capitale(std::string texte) {
     const auto premier = premierCaractere(texte);
@@ -43,7 +42,7 @@ void decrireFiche(const Jeu& jeu) {
 }
 
 void recommencerPage() {
-    remonterPage(pageJeux);
+    remonterPage(numeroPage::jeux);
     ui.valeursAnim["transition"] = 0;
     redessiner();
 }

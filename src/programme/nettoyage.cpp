@@ -3,6 +3,7 @@
 #include "interface/format.h"
 #include "interface/langue.h"
 #include "interface/modale.h"
+#include "interface/palette.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "interface/unites.h"
@@ -11,7 +12,7 @@ EtatNettoyage etatNettoyage;
 
 namespace {
 constexpr int glypheNettoyage = 0xE74D;
-constexpr Couleur accent = 0xFFA78BFA;
+using palette::accent;
 
 void lancerNettoyage(std::vector<CategorieNettoyage> choisies) {
     tache("Nettoyage en cours",

@@ -2,6 +2,7 @@
 
 #include "core/texte.h"
 #include "interface/champs.h"
+#include "interface/pages.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "interface/ui.h"
@@ -11,7 +12,6 @@
 std::vector<ResultatPing> resultatsPing;
 
 namespace {
-constexpr int pageOptimisations = 3;
 // Past any page's end: the scroll logic clamps it to the bottom.
 constexpr float basDePage = 5000;
 }  // namespace
@@ -26,7 +26,7 @@ void lancerPing() {
         auto resultats = testerPing(hote);
         return [resultats = std::move(resultats)]() mutable {
             resultatsPing = std::move(resultats);
-            ui.defilCible[pageOptimisations] = basDePage;
+            ui.defilCible[numeroPage::optimisations] = basDePage;
             redessiner();
         };
     });

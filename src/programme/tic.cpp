@@ -2,6 +2,7 @@
 
 #include "diagnostics/echantillon_gpu.h"
 #include "diagnostics/systeme.h"
+#include "interface/pages.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
 #include "tools/turbo.h"
@@ -9,8 +10,6 @@
 #include <memory>
 
 namespace {
-constexpr int pageOptimisations = 3;
-
 std::unique_ptr<EchantillonneurGPU> echantillonneurGPU;
 }  // namespace
 
@@ -29,5 +28,5 @@ void chaqueSeconde() {
     const auto espace = disque();
     mesures.disqueLibre = espace.libre;
     mesures.disqueTotal = espace.total;
-    if (ui.pageCourante == pageOptimisations) mesures.memoireVeille = memoireEnVeille();
+    if (ui.pageCourante == numeroPage::optimisations) mesures.memoireVeille = memoireEnVeille();
 }

@@ -6,6 +6,7 @@
 #include "interface/format.h"
 #include "interface/langue.h"
 #include "interface/pages.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "interface/unites.h"
 #include "plateforme/plateforme.h"
@@ -16,13 +17,12 @@
 #include <vector>
 
 namespace {
-constexpr int pageApps = 5;
-constexpr Couleur blanc = 0xFFF4F2FA;
-constexpr Couleur gris = 0xFFB9B4D6;
-constexpr Couleur terne = 0xFF6E6886;
-constexpr Couleur accent = 0xFFA78BFA;
+using palette::accent;
+using palette::blanc;
+using palette::pale;
+using palette::terne;
 constexpr float hauteurRangee = 72;
-constexpr float pas = 80;
+constexpr float pasLigneApp = 80;
 // The scroll region's band on screen: rows wholly outside it are not drawn.
 constexpr float hautVisible = 128;
 constexpr float basVisible = 840;
@@ -38,7 +38,7 @@ void fermerRecherche() {
     auto& f = *plateforme().fenetre;
     f.ecrireChamp(champsUI.applications, "");
     f.prendreFocus();
-    remonterPage(pageApps);
+    remonterPage(numeroPage::applications);
     redessiner();
 }
 
@@ -91,7 +91,7 @@ void rangee(dessin& d, const appInstallee& app, float y) {
     d.arrondi(0xFF2A2338, 136, y + 14, 44, 44, 10);
     d.texte(majuscules(premierCaractere(app.Nom)), 2, accent, 1, 136, y + 14, 44, 44, 18);
     d.texte(app.Nom, 1, blanc, 0, 196, y + 12, 860, 24, 15);
-    d.texte(detail(app), 0, gris, 0, 196, y + 38, 860, 22, 12);
+    d.texte(detail(app), 0, pale, 0, 196, y + 38, 860, 22, 12);
     bouton(
         d, "desinst:" + app.Nom + app.Version, "Désinstaller", 0xE74D, boutonSecondaire,
         [app] { desinstallerApp(app); }, 1108, y + 16, 160, 40);
@@ -102,7 +102,7 @@ float noteExport(dessin& d, float y) {
     d.arrondi(0xFF16121F, 116, y, 1172, 44, 12);
     d.icone(0xE946, accent, 128, y, 36, 44, 15);
     d.texte(tr("Clés de registre supprimées sauvegardées dans ") + applications.dernierExport, 0,
-            gris, 0, 168, y + 11, 1100, 22, 13);
+            pale, 0, 168, y + 11, 1100, 22, 13);
     return y + 54;
 }
 }  // namespace
@@ -127,7 +127,7 @@ void pageApplications(dessin& d) {
         if (ui.dansCache || (y + hauteurRangee >= hautVisible && y <= basVisible)) {
             rangee(d, app, y);
         }
-        y += pas;
+        y += pasLigneApp;
     }
     if (aucune) {
         d.texte("Aucune application trouvée.", 0, terne, 1, 116, y + 40, 1172, 30, 14);

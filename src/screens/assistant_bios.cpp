@@ -4,6 +4,7 @@
 #include "interface/controles.h"
 #include "interface/format.h"
 #include "interface/langue.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "programme/bios.h"
 #include "screens/overclock.h"
@@ -11,13 +12,13 @@
 #include <array>
 
 namespace {
-constexpr Couleur blanc = 0xFFF4F2FA;
-constexpr Couleur gris = 0xFFB9B4D6;
-constexpr Couleur terne = 0xFF6E6886;
-constexpr Couleur accent = 0xFFA78BFA;
-constexpr Couleur vert = 0xFF22D3A0;
-constexpr Couleur ambre = 0xFFF5A524;
-constexpr float hauteurCarte = 196;
+using palette::accent;
+using palette::ambre;
+using palette::blanc;
+using palette::pale;
+using palette::terne;
+using palette::vert;
+constexpr float hauteurCarteBIOS = 196;
 constexpr float ecart = 20;
 constexpr float marge = 24;
 constexpr int ongletVentilateur = 2;
@@ -58,13 +59,13 @@ const char* titreMode(const std::string& mode) {
 
 // Card, icon square, title, text and the badge; returns the y of the card's bottom line.
 float cadreCarte(dessin& d, const carteBIOS& c, float x, float y, float w, int etat, bool lu) {
-    carte(d, x, y, w, hauteurCarte);
+    carte(d, x, y, w, hauteurCarteBIOS);
     d.arrondi(0x22A78BFA, x + marge, y + marge, 44, 44, 12);
     d.icone(c.icone, accent, x + marge, y + marge, 44, 44, 18);
     const float badgeW = badgeBIOS(d, etat, lu, x + w - 8, y + marge + 12);
     d.texte(c.titre, 2, blanc, 0, x + marge + 60, y + marge, w - 2 * marge - 76 - badgeW, 44, 16);
-    d.texteMulti(c.texte, 0, gris, 0, x + marge, y + marge + 58, w - 2 * marge, 72, 12.5F);
-    return y + hauteurCarte - marge - 20;
+    d.texteMulti(c.texte, 0, pale, 0, x + marge, y + marge + 58, w - 2 * marge, 72, 12.5F);
+    return y + hauteurCarteBIOS - marge - 20;
 }
 
 void carteCheck(dessin& d, const carteBIOS& c, const etatBIOS& e, float x, float y, float w) {
@@ -119,7 +120,7 @@ float assistantBIOS(dessin& d, float x, float y, float largeur) {
         "Ces réglages se trouvent dans le BIOS : Windows ne peut pas les changer, donc aucun "
         "logiciel ne peut le faire à ta place. Vellumtide vérifie s'ils sont activés et peut "
         "redémarrer ton PC directement dans le BIOS.";
-    d.texteMulti(intro, 0, gris, 0, x, y, largeur - 280, 48, 13.5F);
+    d.texteMulti(intro, 0, pale, 0, x, y, largeur - 280, 48, 13.5F);
     const bool possible = biosLu.lus && biosLu.uefi;
     bouton(d, "biosGo", "REDÉMARRER DANS LE BIOS", 0xE7E8, boutonPrincipal,
            possible ? std::function<void()>(redemarrerBIOS) : nullptr, x + largeur - 260, y, 260,
@@ -128,7 +129,7 @@ float assistantBIOS(dessin& d, float x, float y, float largeur) {
     const std::array<const etatBIOS*, 3> etats{&biosLu.xmp, &biosLu.reBAR, &biosLu.demarrage};
     for (std::size_t i = 0; i < cartes.size(); ++i) {
         const float cx = x + static_cast<float>(i % 2) * (w + ecart);
-        const float cy = y + 64 + static_cast<float>(i / 2) * (hauteurCarte + ecart);
+        const float cy = y + 64 + static_cast<float>(i / 2) * (hauteurCarteBIOS + ecart);
         if (i < etats.size()) {
             carteCheck(d, cartes[i], *etats[i], cx, cy, w);
         } else {

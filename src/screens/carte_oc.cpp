@@ -5,15 +5,16 @@
 #include "interface/format.h"
 #include "interface/glisseur.h"
 #include "interface/langue.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 
 #include <algorithm>
 
 namespace {
-constexpr Couleur blanc = 0xFFF4F2FA;
-constexpr Couleur gris = 0xFFB9B4D6;
-constexpr Couleur terne = 0xFF6E6886;
-constexpr Couleur accent = 0xFFA78BFA;
+using palette::accent;
+using palette::blanc;
+using palette::pale;
+using palette::terne;
 constexpr float hauteurEntete = 96;
 constexpr float hauteurCurseur = 170;
 constexpr const char* noteBas =
@@ -36,13 +37,13 @@ void entete(dessin& d, float x, float y, float w) {
     d.texte(nom, 2, blanc, 0, x + 88, y + 20, w - 112, 28, 16);
     const auto& info = carteOCUI.info;
     if (!carteOCUI.charge) {
-        d.texte("Lecture de la carte graphique…", 0, gris, 0, x + 88, y + 50, w - 112, 24, 13);
+        d.texte("Lecture de la carte graphique…", 0, pale, 0, x + 88, y + 50, w - 112, 24, 13);
     } else if (!carteOCUI.erreur.empty()) {
         d.texte(enPhrase(tr(carteOCUI.erreur)), 0, 0xFFF5A524, 0, x + 88, y + 50, w - 112, 24, 13);
     } else {
         d.texte(
             formater(tr("Appliqué : cœur %+d MHz  ·  mémoire %+d MHz"), {info.Coeur, info.Memoire}),
-            0, gris, 0, x + 88, y + 50, w - 112, 24, 13);
+            0, pale, 0, x + 88, y + 50, w - 112, 24, 13);
     }
 }
 
@@ -68,7 +69,7 @@ float prereglages(dessin& d, float x, float y) {
         if (s > 0.01F)
             d.arrondiDegrade(alpha(0x8B5CF6, 255 * s), alpha(0x6D28D9, 255 * s), cx, y + 28, w, 40,
                              20);
-        d.texte(p.nom, 1, melange(gris, blanc, std::max(h, s)), 1, cx, y + 28, w, 40, 13.5F);
+        d.texte(p.nom, 1, melange(pale, blanc, std::max(h, s)), 1, cx, y + 28, w, 40, 13.5F);
         cx += w + 10;
     }
     return y + 28 + 40;
@@ -88,7 +89,7 @@ void carteCurseur(dessin& d, const curseurOC& c, float x, float y, float w) {
     const std::string valeur = signe(*c.valeur);
     const float lv = d.mesure(valeur, 2, false, 0, 28).w;
     d.texte(valeur, 2, blanc, 0, x + 24, y + 44, lv + 4, 40, 28);
-    d.texte("MHz", 1, gris, 0, x + 30 + lv, y + 58, 60, 24, 13);
+    d.texte("MHz", 1, pale, 0, x + 30 + lv, y + 58, 60, 24, 13);
 
     std::int32_t* v = c.valeur;
     const plageOC p = c.plage;

@@ -6,16 +6,17 @@
 #include "interface/controles.h"
 #include "interface/format.h"
 #include "interface/langue.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "programme/partie.h"
 
 namespace {
-constexpr Couleur accent = 0xFFA78BFA;
-constexpr Couleur blanc = 0xFFF4F2FA;
-constexpr Couleur pale = 0xFFB9B4D6;
-constexpr Couleur terne = 0xFF6E6886;
-constexpr Couleur gris = 0xFF8E8AA0;
-constexpr Couleur vert = 0xFF22D3A0;
+using palette::accent;
+using palette::blanc;
+using palette::gris;
+using palette::pale;
+using palette::terne;
+using palette::vert;
 
 struct etiquette {
     std::string texte;

@@ -4,18 +4,19 @@
 #include "interface/controles.h"
 #include "interface/format.h"
 #include "interface/langue.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "programme/reseau.h"
 
 #include <array>
 
 namespace {
-constexpr Couleur vert = 0xFF22D3A0;
-constexpr Couleur ambre = 0xFFF5A524;
-constexpr Couleur rouge = 0xFFFF5B73;
-constexpr Couleur pale = 0xFFB9B4D6;
-constexpr Couleur terne = 0xFF6E6886;
-constexpr Couleur blanc = 0xFFF4F2FA;
+using palette::ambre;
+using palette::blanc;
+using palette::pale;
+using palette::rouge;
+using palette::terne;
+using palette::vert;
 // The field is shown only while its whole box lies in the visible band.
 constexpr float hautBande = 128;
 constexpr float basBande = 820;

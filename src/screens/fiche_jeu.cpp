@@ -5,6 +5,7 @@
 #include "interface/format.h"
 #include "interface/langue.h"
 #include "interface/pages.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "programme/jaquettes.h"
 #include "programme/jeux.h"
@@ -16,13 +17,13 @@
 
 namespace {
 constexpr float gauche = 116;
-constexpr float largeur = 1172;
+constexpr float largeurPage = 1172;
 constexpr float hauteurBanniere = 250;
-constexpr float largeurCarte = 576;
+constexpr float largeurFiche = 576;
 constexpr float hauteurCarte = 116;
-constexpr Couleur presqueBlanc = 0xFFF4F2FA;
-constexpr Couleur gris = 0xFFB9B4D6;
-constexpr Couleur accent = 0xFFA78BFA;
+using palette::accent;
+using palette::blanc;
+using palette::pale;
 
 constexpr std::array<const char*, 4> titres = {
     "Priorité processeur haute",
@@ -38,56 +39,57 @@ constexpr std::array<const char*, 3> descriptions = {
 
 // The banner, the cover tile over its lower left, the name and the folder; answers its end.
 float banniere(dessin& d, const Jeu& jeu, float y) {
-    if (const Image* hero = imageJeu(jeu, "library_hero.jpg", largeur, hauteurBanniere)) {
-        imageCouverture(d, hero, gauche, y, largeur, hauteurBanniere, 18);
+    if (const Image* hero = imageJeu(jeu, "library_hero.jpg", largeurPage, hauteurBanniere)) {
+        imageCouverture(d, hero, gauche, y, largeurPage, hauteurBanniere, 18);
     } else {
-        d.arrondiDegradeV(0xFF2A2140, 0xFF15111D, gauche, y, largeur, hauteurBanniere, 18);
+        d.arrondiDegradeV(0xFF2A2140, 0xFF15111D, gauche, y, largeurPage, hauteurBanniere, 18);
     }
-    d.arrondiDegradeV(0x000D0B12, 0xF00D0B12, gauche, y + hauteurBanniere - 110, largeur, 110, 18);
+    d.arrondiDegradeV(0x000D0B12, 0xF00D0B12, gauche, y + hauteurBanniere - 110, largeurPage, 110,
+                      18);
     const float haut = y + hauteurBanniere - 130;
     tuileJeu(d, jeu, gauche + 32, haut, 130, 195, 0);
-    d.texte(jeu.Nom, 2, presqueBlanc, 0, gauche + 186, y + hauteurBanniere - 86, largeur - 220, 44,
+    d.texte(jeu.Nom, 2, blanc, 0, gauche + 186, y + hauteurBanniere - 86, largeurPage - 220, 44,
             28);
-    d.texte(dossierParent(jeu.Chemin), 0, gris, 0, gauche + 188, y + hauteurBanniere - 38,
-            largeur - 220, 24, 13);
+    d.texte(dossierParent(jeu.Chemin), 0, pale, 0, gauche + 188, y + hauteurBanniere - 38,
+            largeurPage - 220, 24, 13);
     return haut + 195 + 24;
 }
 
 float carteOptimisation(dessin& d, const refJeu& ref, float y) {
-    carte(d, gauche, y, largeur, 124);
+    carte(d, gauche, y, largeurPage, 124);
     d.texte("OPTIMISATION DU JEU", 2, accent, 0, gauche + 24, y + 18, 600, 20, 12);
     const bool connu = ficheConnue();
     const int actifs =
         connu ? static_cast<int>(std::count(fiche.actifs.begin(), fiche.actifs.end(), true)) : 0;
     d.texte(connu ? formater(tr("%d / %d optimisations actives"), {actifs, fiche.nombre})
                   : tr("Lecture…"),
-            2, presqueBlanc, 0, gauche + 24, y + 42, 700, 30, 18);
+            2, blanc, 0, gauche + 24, y + 42, 700, 30, 18);
     d.texte("Tout ce que Vellumtide peut faire pour ce jeu, en un clic. Tout est réversible.", 0,
-            gris, 0, gauche + 24, y + 78, 760, 24, 13);
+            pale, 0, gauche + 24, y + 78, 760, 24, 13);
     bouton(d, "jeuOptimiser", "OPTIMISER LE JEU", 0xE945, boutonPrincipal,
            connu && actifs < fiche.nombre
                ? std::function<void()>([ref] { optimiserJeu(ref, true); })
                : nullptr,
-           gauche + largeur - 284, y + 18, 260, 42);
+           gauche + largeurPage - 284, y + 18, 260, 42);
     bouton(
         d, "jeuAnnuler", "Tout remettre comme avant", 0, boutonFantome,
         connu && actifs > 0 ? std::function<void()>([ref] { optimiserJeu(ref, false); }) : nullptr,
-        gauche + largeur - 284, y + 70, 260, 36);
+        gauche + largeurPage - 284, y + 70, 260, 36);
     return y + 124 + 20;
 }
 
 void carteReglage(dessin& d, const refJeu& ref, int position, float x, float y) {
     const float survol = zoneClic(
         "jeuOpt:" + std::to_string(position), [ref, position] { basculerOptimJeu(ref, position); },
-        x, y, largeurCarte, hauteurCarte);
-    carteSurvol(d, x, y, largeurCarte, hauteurCarte, 16, survol);
+        x, y, largeurFiche, hauteurCarte);
+    carteSurvol(d, x, y, largeurFiche, hauteurCarte, 16, survol);
     const auto i = static_cast<std::size_t>(position);
-    d.texte(titres[i], 2, presqueBlanc, 0, x + 24, y + 18, largeurCarte - 120, 26, 15);
+    d.texte(titres[i], 2, blanc, 0, x + 24, y + 18, largeurFiche - 120, 26, 15);
     const std::string description = i < descriptions.size() ? descriptions[i] : fiche.description;
-    d.texteMulti(description, 0, gris, 0, x + 24, y + 50, largeurCarte - 110, 60, 12.5F);
+    d.texteMulti(description, 0, pale, 0, x + 24, y + 50, largeurFiche - 110, 60, 12.5F);
     const bool actif = ficheConnue() && fiche.actifs[i];
     interrupteur(d, "jeuOpt" + ref.chemin + "-" + std::to_string(position), actif, false,
-                 x + largeurCarte - 68, y + 22);
+                 x + largeurFiche - 68, y + 22);
 }
 
 std::vector<std::string> lignesModifiees() {
@@ -116,7 +118,7 @@ std::vector<std::string> lignesModifiees() {
 }
 
 float carteModifications(dessin& d, float y) {
-    const float texteW = largeur - 48 - 30;
+    const float texteW = largeurPage - 48 - 30;
     const auto lignes = lignesModifiees();
     std::vector<float> hauteurs;
     float total = 0;
@@ -125,13 +127,12 @@ float carteModifications(dessin& d, float y) {
         total += hauteurs.back() + 10;
     }
     const float h = 56 + total + 10;
-    carte(d, gauche, y, largeur, h);
+    carte(d, gauche, y, largeurPage, h);
     d.texte("CE QUE VELLUMTIDE MODIFIE", 2, accent, 0, gauche + 24, y + 18, 600, 20, 12);
     float ligneY = y + 52;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
-        d.icone(0xE946, gris, gauche + 24, ligneY, 20, 20, 12);
-        d.texteMulti(lignes[i], 0, presqueBlanc, 0, gauche + 54, ligneY, texteW, hauteurs[i] + 4,
-                     13);
+        d.icone(0xE946, pale, gauche + 24, ligneY, 20, 20, 12);
+        d.texteMulti(lignes[i], 0, blanc, 0, gauche + 54, ligneY, texteW, hauteurs[i] + 4, 13);
         ligneY += hauteurs[i] + 10;
     }
     return y + h;

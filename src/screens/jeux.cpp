@@ -5,6 +5,7 @@
 #include "interface/format.h"
 #include "interface/langue.h"
 #include "interface/pages.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "programme/jaquettes.h"
 #include "programme/jeux.h"
@@ -20,9 +21,9 @@ constexpr float hauteurTuile = 327.6F;
 constexpr float pasColonne = 238.4F;
 constexpr float pasRangee = 391.6F;
 constexpr float hauteurZone = 371.6F;
-constexpr Couleur accent = 0xFFA78BFA;
-constexpr Couleur presqueBlanc = 0xFFF4F2FA;
-constexpr Couleur vert = 0xFF4ADE80;
+using palette::accent;
+using palette::blanc;
+constexpr Couleur vertOptimise = 0xFF4ADE80;
 
 void titre(dessin& d) {
     const std::string texte =
@@ -42,8 +43,8 @@ void titre(dessin& d) {
 void pastilleOptimise(dessin& d, float x, float y) {
     const float w = 34 + d.mesure("Optimisé", 1, false, 4000, 11.5F).w;
     d.arrondi(0xD90F0C16, x + 10, y + 10, w, 26, 13);
-    d.icone(0xE73E, vert, x + 18, y + 10, 14, 26, 11);
-    d.texte("Optimisé", 1, vert, 0, x + 36, y + 10, w - 30, 26, 11.5F);
+    d.icone(0xE73E, vertOptimise, x + 18, y + 10, 14, 26, 11);
+    d.texte("Optimisé", 1, vertOptimise, 0, x + 36, y + 10, w - 30, 26, 11.5F);
 }
 
 void grille(dessin& d, float haut) {
@@ -58,7 +59,7 @@ void grille(dessin& d, float haut) {
         tuileJeu(d, jeu, x, y, largeurTuile, hauteurTuile, survol);
         const auto& actifs = jeuxAffiches.etats[i].actif;
         if (actifs[0] && actifs[1] && actifs[2]) pastilleOptimise(d, x, y);
-        d.texte(jeu.Nom, 1, melange(presqueBlanc, accent, survol), 0, x + 2, y + hauteurTuile + 10,
+        d.texte(jeu.Nom, 1, melange(blanc, accent, survol), 0, x + 2, y + hauteurTuile + 10,
                 largeurTuile - 4, 22, 13.5F);
     }
 }

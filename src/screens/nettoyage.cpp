@@ -4,16 +4,17 @@
 #include "interface/format.h"
 #include "interface/langue.h"
 #include "interface/pages.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "interface/unites.h"
 #include "programme/nettoyage.h"
 #include "screens/rangee_outil.h"
 
 namespace {
-constexpr Couleur blanc = 0xFFF4F2FA;
-constexpr Couleur gris = 0xFFB9B4D6;
-constexpr Couleur terne = 0xFF6E6886;
-constexpr Couleur accent = 0xFFA78BFA;
+using palette::accent;
+using palette::blanc;
+using palette::pale;
+using palette::terne;
 
 void mesure(dessin& d, const CategorieNettoyage& c, float y) {
     if (!c.Analyse) {
@@ -42,7 +43,7 @@ void rangee(dessin& d, const CategorieNettoyage& c, float y) {
         y);
     caseACocher(d, id, etatNettoyage.selection[c.ID], 140, y + 26);
     d.texte(c.Nom, 1, blanc, 0, 180, y + 13, 872, 24, 15);
-    d.texte(c.Description, 0, gris, 0, 180, y + 40, 872, 22, 13);
+    d.texte(c.Description, 0, pale, 0, 180, y + 40, 872, 22, 13);
     mesure(d, c, y);
 }
 
@@ -53,7 +54,7 @@ void resume(dessin& d, float b) {
     d.texte(etatNettoyage.analyse
                 ? "Clique sur « Nettoyer » pour supprimer les éléments sélectionnés."
                 : "Clique sur « Analyser » pour mesurer l'espace que tu peux libérer.",
-            0, gris, 0, 140, b + 48, 872, 22, 13);
+            0, pale, 0, 140, b + 48, 872, 22, 13);
     std::int64_t total = 0;
     for (const auto& c : etatNettoyage.categories) {
         if (c.Analyse && etatNettoyage.selection[c.ID]) total += c.Taille;

@@ -21,7 +21,6 @@
 etatOptimisations optimisations;
 
 namespace {
-constexpr int pageOptim = 3;
 constexpr int ongletReseau = 2;
 constexpr int ongletPerformances = 3;
 
@@ -119,7 +118,7 @@ void menuFiltres(dessin& d) {
             [id] {
                 optimisations.filtre = id;
                 optimisations.menuFiltre = false;
-                ui.defilCible[pageOptim] = 0;
+                ui.defilCible[numeroPage::optimisations] = 0;
                 redessiner();
             },
             1074, y, 208, 44);
@@ -184,7 +183,7 @@ void pageOptimisations(dessin& d) {
 
 void choisirOnglet(int onglet) {
     optimisations.onglet = onglet;
-    remonterPage(pageOptim);
+    remonterPage(numeroPage::optimisations);
     redessiner();
 }
 

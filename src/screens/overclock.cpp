@@ -17,7 +17,6 @@
 etatOverclock overclock;
 
 namespace {
-constexpr int pageOC = 4;
 constexpr float gaucheAccord = 422;
 constexpr float largeurAccord = 560;
 
@@ -30,7 +29,7 @@ float reglages(dessin& d, float y);
 float bios(dessin& d, float y) { return assistantBIOS(d, 116, y, 1172) + 20; }
 float ventilateur(dessin& d, float y) { return pageVentilateur(d, 116, y, 1172) + 20; }
 
-constexpr std::array<ongletOC, 3> onglets = {
+constexpr std::array<ongletOC, 3> ongletsOC = {
     {{"RÉGLAGES GPU", reglages}, {"ASSISTANT BIOS", bios}, {"VENTILATEUR", ventilateur}}};
 
 bool motTape() { return motAccordOK(plateforme().fenetre->texteChamp(champsUI.mot)); }
@@ -57,8 +56,8 @@ float ecranAccord(dessin& d, float y) {
     placerChamp(champsUI.mot, gaucheAccord + 16, boite + 12, largeurAccord - 32, 24);
     const float boutons = boite + 70;
     bouton(
-        d, "accordRetour", "RETOUR", 0, boutonSecondaire, [] { allerPage(0); }, gaucheAccord,
-        boutons, 270, 52);
+        d, "accordRetour", "RETOUR", 0, boutonSecondaire, [] { allerPage(numeroPage::accueil); },
+        gaucheAccord, boutons, 270, 52);
     bouton(d, "accordOK", "CONTINUER", 0, boutonPrincipal,
            ok ? std::function<void()>(donnerAccordOC) : nullptr, gaucheAccord + 290, boutons, 270,
            52);
@@ -76,15 +75,15 @@ float reglages(dessin& d, float y) {
 void pageOverclock(dessin& d) {
     static const styleOnglets style{"ocOnglet:", "", 0xA78BFA, 0xA78BFA};
     std::vector<std::string> libelles;
-    for (const auto& o : onglets) libelles.emplace_back(o.libelle);
+    for (const auto& o : ongletsOC) libelles.emplace_back(o.libelle);
     barreOnglets(d, libelles, overclock.onglet, style, choisirOngletOC);
     const float y = debutDefilement(d);
-    finDefilement(d, onglets[static_cast<std::size_t>(overclock.onglet)].dessiner(d, y));
+    finDefilement(d, ongletsOC[static_cast<std::size_t>(overclock.onglet)].dessiner(d, y));
 }
 
 void choisirOngletOC(int onglet) {
     overclock.onglet = onglet;
-    remonterPage(pageOC);
+    remonterPage(numeroPage::overclock);
     redessiner();
 }
 

@@ -18,7 +18,7 @@ constexpr const char* scriptRetrait =
     "Remove-AppxPackage -Package $env:VELLUMTIDE_PAQUET -ErrorAction Stop";
 constexpr const char* variablePaquet = "VELLUMTIDE_PAQUET";
 // Objects in an array: nothing deeper is ever built.
-constexpr int profondeurMax = 2;
+constexpr int profondeurMaxStore = 2;
 
 std::string champ(const json& objet, const char* nom) {
     const auto it = objet.find(nom);
@@ -43,7 +43,7 @@ std::vector<appInstallee> decoderAppsStore(std::string_view sortie) {
     std::string texte = rogner(sortie);
     if (texte.empty()) return {};
     if (texte.front() != '[') texte = "[" + texte + "]";
-    const auto j = decoderJsonBorne(texte, profondeurMax);
+    const auto j = decoderJsonBorne(texte, profondeurMaxStore);
     if (!j || !j->is_array()) return {};
     std::vector<appInstallee> apps;
     for (const auto& objet : *j) {

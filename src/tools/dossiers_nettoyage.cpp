@@ -93,11 +93,11 @@ std::vector<std::string> dossiersNavigateurs() {
     const std::string local = plateforme().systeme->variable("LOCALAPPDATA");
     const std::string itinerant = plateforme().systeme->variable("APPDATA");
     std::vector<std::string> dossiers;
-    for (const auto& donnees :
+    for (const auto& profils :
          {local + "\\Google\\Chrome\\User Data", local + "\\Microsoft\\Edge\\User Data",
           local + "\\BraveSoftware\\Brave-Browser\\User Data",
           itinerant + "\\Opera Software\\Opera GX Stable"}) {
-        cachesChromium(donnees, dossiers);
+        cachesChromium(profils, dossiers);
     }
     for (const auto& profil : sousDossiersReels(local + "\\Mozilla\\Firefox\\Profiles")) {
         if (dossierExiste(profil + "\\cache2")) dossiers.push_back(profil + "\\cache2");

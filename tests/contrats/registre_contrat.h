@@ -32,13 +32,13 @@ class ContratRegistre : public ::testing::Test {
     }                                                                                            \
     TEST_F(Fixture, EcritureCreeLesClesIntermediairesEtRelitLesOctets) {                         \
         const std::string chemin = base() + "\\A\\B\\C";                                         \
-        const Octets donnees{0x48, 0, 0x69, 0, 0, 0};                                            \
-        ASSERT_FALSE(reg().ecrire(Racine::HKLM, chemin, "Texte", 1, donnees));                   \
+        const Octets ecrits{0x48, 0, 0x69, 0, 0, 0};                                             \
+        ASSERT_FALSE(reg().ecrire(Racine::HKLM, chemin, "Texte", 1, ecrits));                    \
         auto lu = reg().lire(Racine::HKLM, chemin, "Texte");                                     \
         ASSERT_TRUE(lu.ok());                                                                    \
         EXPECT_TRUE(lu->existe);                                                                 \
         EXPECT_EQ(lu->type, 1u);                                                                 \
-        EXPECT_EQ(lu->donnees, donnees);                                                         \
+        EXPECT_EQ(lu->donnees, ecrits);                                                          \
         ASSERT_FALSE(reg().ecrire(Racine::HKLM, chemin, "Vide", 3, {}));                         \
         auto vide = reg().lire(Racine::HKLM, chemin, "Vide");                                    \
         ASSERT_TRUE(vide.ok());                                                                  \

@@ -32,7 +32,7 @@ TEST(BIOS, ProfilMemoireEtResizableBAR) {
                         {}};
     const etatBIOS auDessus{1, "Ta RAM tourne à %d MT/s.", {}};
     const etatBIOS inconnu{0, "Ta RAM tourne à %d MT/s.", {}};
-    const etatBIOS illisible{0, "Vitesse de la RAM illisible.", {}};
+    const etatBIOS ramIllisible{0, "Vitesse de la RAM ramIllisible.", {}};
     const struct {
         std::string sortie;
         etatBIOS attendu;
@@ -49,11 +49,11 @@ TEST(BIOS, ProfilMemoireEtResizableBAR) {
         {"4800;34;", vitesse(base, {4800})},
         {"5200;34;HMCG78AGBUA081N", vitesse(auDessus, {5200})},
         {"2133;24;", vitesse(inconnu, {2133})},
-        {"0;26;F4-3200C16", illisible},
-        {"3200;26", illisible},
-        {"", illisible},
-        {"-3200;26;x", illisible},
-        {"vite;26;F4-3200C16", illisible},
+        {"0;26;F4-3200C16", ramIllisible},
+        {"3200;26", ramIllisible},
+        {"", ramIllisible},
+        {"-3200;26;x", ramIllisible},
+        {"vite;26;F4-3200C16", ramIllisible},
     };
     for (const auto& c : memoire) EXPECT_EQ(analyserXMP(c.sortie), c.attendu) << c.sortie;
 
@@ -69,9 +69,9 @@ TEST(BIOS, ProfilMemoireEtResizableBAR) {
         {rapportSmi(""), sansNvidia},
         {std::nullopt, sansNvidia},
         {rapportSmi("    BAR1 Memory Usage\r\n        Total : N/A\r\n"),
-         {0, "Information illisible.", {}}},
+         {0, "Information ramIllisible.", {}}},
         {rapportSmi("    BAR1 Memory Usage\r\n        Total : 99999999999999999999 MiB\r\n"),
-         {0, "Information illisible.", {}}},
+         {0, "Information ramIllisible.", {}}},
     };
     for (const auto& c : bar) {
         EXPECT_EQ(analyserReBAR(c.sortie), c.attendu) << c.sortie.value_or("(pas lancé)");

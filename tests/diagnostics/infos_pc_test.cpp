@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace {
-constexpr std::uint32_t texte = 1;
+constexpr std::uint32_t regSz = 1;
 const std::string adaptateurs =
     R"(SYSTEM\CurrentControlSet\Control\Class\{4d36e968-e325-11ce-bfc1-08002be10318})";
 const std::string version = R"(SOFTWARE\Microsoft\Windows NT\CurrentVersion)";
@@ -22,7 +22,7 @@ class InfosDuPC : public TestPC {
         }
         for (std::size_t i = 0; i < noms.size(); ++i) {
             const auto cle = adaptateurs + "\\000" + std::to_string(i);
-            ASSERT_FALSE(regWrite("HKLM", cle, "DriverDesc", texte, sz(noms[i])));
+            ASSERT_FALSE(regWrite("HKLM", cle, "DriverDesc", regSz, sz(noms[i])));
         }
     }
 };
@@ -59,9 +59,9 @@ TEST_F(InfosDuPC, NomDeWindows) {
         {"Windows 10 Enterprise LTSC", "", "", "Windows 10 Enterprise LTSC"},
     };
     for (const auto& c : cas) {
-        ASSERT_FALSE(regWrite("HKLM", version, "ProductName", texte, sz(c.produit)));
-        ASSERT_FALSE(regWrite("HKLM", version, "CurrentBuildNumber", texte, sz(c.build)));
-        ASSERT_FALSE(regWrite("HKLM", version, "DisplayVersion", texte, sz(c.affichage)));
+        ASSERT_FALSE(regWrite("HKLM", version, "ProductName", regSz, sz(c.produit)));
+        ASSERT_FALSE(regWrite("HKLM", version, "CurrentBuildNumber", regSz, sz(c.build)));
+        ASSERT_FALSE(regWrite("HKLM", version, "DisplayVersion", regSz, sz(c.affichage)));
         EXPECT_EQ(lireInfosPC().Windows, c.attendu) << c.produit << " " << c.build;
     }
 }
@@ -69,7 +69,7 @@ TEST_F(InfosDuPC, NomDeWindows) {
 TEST_F(InfosDuPC, ProcesseurEtMemoire) {
     EXPECT_EQ(lireInfosPC().CPU, "Processeur inconnu");
     ASSERT_FALSE(regWrite("HKLM", R"(HARDWARE\DESCRIPTION\System\CentralProcessor\0)",
-                          "ProcessorNameString", texte,
+                          "ProcessorNameString", regSz,
                           sz("  Intel(R) Core(TM) i5-12400F   CPU  ")));
     pc().systeme().definirMemoire(EtatMemoire{40, 32ull << 30, 20ull << 30});
     const auto infos = lireInfosPC();

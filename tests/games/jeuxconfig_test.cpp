@@ -22,7 +22,7 @@ const std::string texteInconnu =
     "aucun réglage connu dans le fichier du jeu (format inattendu) : rien n'a été changé";
 const std::string texteLien =
     "un fichier de réglages du jeu est atteint par un lien : rien n'a été changé";
-const std::string illisible = "sauvegarde illisible dans Vellumtide.json : rien n'a été remis";
+const std::string illisibleJeu = "sauvegarde illisible dans Vellumtide.json : rien n'a été remis";
 
 std::string steam(const std::string& suite) {
     return "C:\\Program Files (x86)\\Steam\\steamapps\\common\\" + suite;
@@ -34,13 +34,13 @@ struct Recette {
     std::vector<std::string> fichiers;  // fixture paths
 };
 
-const std::string cs2 = "C/Program Files (x86)/Steam/userdata/%s/730/local/cfg/cs2_video.txt";
+const std::string videoCs2 = "C/Program Files (x86)/Steam/userdata/%s/730/local/cfg/cs2_video.txt";
 const std::string r6 = "%USERPROFILE%/Documents/My Games/Rainbow Six - Siege/";
 const std::string autoexec =
     "C/Program Files (x86)/Steam/steamapps/common/GarrysMod/garrysmod/cfg/autoexec.cfg";
 
 std::string utilisateur(const std::string& id) {
-    auto chemin = cs2;
+    auto chemin = videoCs2;
     chemin.replace(chemin.find("%s"), 2, id);
     return chemin;
 }
@@ -304,8 +304,8 @@ TEST_F(ConfigJeu, SauvegardeHorsRecetteRefusee) {
     for (const json& piege : {json{{dehors, "x"}}, json{{"\\tmp\\..\\hosts", "x"}},
                               json{{apex.Info().ID, 1}}, json::array()}) {
         ASSERT_FALSE(remplacerSauvegardeJson(apex.id(), piege));
-        EXPECT_EQ(apex.Annuler()->texte, illisible) << piege.dump();
-        EXPECT_EQ(apex.Appliquer()->texte, illisible) << piege.dump();
+        EXPECT_EQ(apex.Annuler()->texte, illisibleJeu) << piege.dump();
+        EXPECT_EQ(apex.Appliquer()->texte, illisibleJeu) << piege.dump();
         EXPECT_TRUE(aSauvegarde(apex.id()));
     }
 }

@@ -51,6 +51,8 @@ class PageOptimisations : public TestUI {
     void TearDown() override {
         infosAffichees.clear();
         infosChargees = false;
+        // A tab left open here would draw its live readings on the next suite's page.
+        optimisations = {};
         TestUI::TearDown();
     }
 

@@ -3,6 +3,7 @@
 #include "contrats/difference.h"
 #include "core/donnees.h"
 #include "settings/catalogue.h"
+#include "settings/plans_essai.h"
 #include "settings/registre.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglage_widgets.h"
@@ -19,8 +20,6 @@ struct Emplacement {
 };
 
 std::string nomRacine(Racine r) { return r == Racine::HKLM ? "HKLM" : "HKCU"; }
-
-const std::string economie = "a1841308-3541-4fab-bc81-f71556f20b4a";
 
 struct EtatDepart {
     std::string nom;
@@ -72,7 +71,7 @@ const std::vector<EtatDepart> etatsAlimentation = {
     {"démo", [](PCSimule&, const std::vector<Emplacement>&) {}},
     {"autre plan actif",
      [](PCSimule& pc, const std::vector<Emplacement>&) {
-         modifierPowercfg(pc, [](json& p) { p["actif"] = economie; });
+         modifierPowercfg(pc, [](json& p) { p["actif"] = planEconomie; });
      }},
     {"powercfg sans /qh",
      [](PCSimule& pc, const std::vector<Emplacement>&) {

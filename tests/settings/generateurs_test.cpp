@@ -1,5 +1,6 @@
 #include "settings/generateurs.h"
 
+#include "settings/info_essai.h"
 #include "test_pc.h"
 
 #include <functional>
@@ -14,10 +15,10 @@ const std::string services = "SYSTEM\\CurrentControlSet\\Services";
 const std::string directx = "Software\\Microsoft\\DirectX\\UserGpuPreferences";
 const std::string msi =
     "Device Parameters\\Interrupt Management\\MessageSignaledInterruptProperties";
-const std::string carte = classe + "\\0002";
-const std::string wifi = classe + "\\0003";
+const std::string cleCarte = classe + "\\0002";
+const std::string cleWifi = classe + "\\0003";
 const std::string hyperV = interfaces + "\\{1b7e4c90-3d2a-4a5b-b8e1-90f2c3d4e5a6}";
-const std::string ethernet = interfaces + "\\{6f1c2a4e-8b3d-4f0a-9c21-3e5d7a9b1c42}";
+const std::string cleEthernet = interfaces + "\\{6f1c2a4e-8b3d-4f0a-9c21-3e5d7a9b1c42}";
 const std::string sansFil = interfaces + "\\{a3d9e6b1-52c4-4e7f-8a10-b6c2d4e8f903}";
 const std::string carteGraphique =
     pci + "\\VEN_10DE&DEV_2786&SUBSYS_51131462&REV_A1\\4&2283f625&0&0019";
@@ -44,21 +45,14 @@ std::vector<std::string> lignes(const std::vector<valeurReg>& valeurs) {
     return texte;
 }
 
-std::string dword(const std::string& root, const std::string& path, const std::string& name,
-                  std::uint32_t n) {
+std::string ligneDword(const std::string& root, const std::string& path, const std::string& name,
+                       std::uint32_t n) {
     return root + "\\" + path + " : " + name + " = dword:" + std::to_string(n);
 }
 
-std::string texte(const std::string& root, const std::string& path, const std::string& name,
-                  const std::string& t) {
+std::string ligneTexte(const std::string& root, const std::string& path, const std::string& name,
+                       const std::string& t) {
     return root + "\\" + path + " : " + name + " = \"" + t + "\"";
-}
-
-InfoReglage info(const std::string& id) {
-    InfoReglage i;
-    i.ID = id;
-    i.Nom = id;
-    return i;
 }
 
 sauvegardeReg enregistrement(std::string root, std::string path, std::string name, RegValue valeur,
@@ -95,44 +89,46 @@ class GenerateursPCVierge : public TestPC {
 
 TEST_F(Generateurs, ListesDuPCDeDemo) {
     EXPECT_EQ(lignes(valeursCartesReseau()),
-              (std::vector<std::string>{dword("HKLM", carte, "PnPCapabilities", 24),
-                                        dword("HKLM", wifi, "PnPCapabilities", 24)}));
-    EXPECT_EQ(lignes(valeursLatenceCarte()), (std::vector<std::string>{
-                                                 texte("HKLM", carte, "*InterruptModeration", "0"),
-                                                 texte("HKLM", carte, "*EEE", "0"),
-                                                 texte("HKLM", carte, "EEELinkAdvertisement", "0"),
-                                                 texte("HKLM", carte, "EnableGreenEthernet", "0"),
-                                                 texte("HKLM", carte, "GigaLite", "0"),
-                                                 texte("HKLM", carte, "PowerSavingMode", "0"),
-                                                 texte("HKLM", wifi, "*PacketCoalescing", "0"),
-                                                 texte("HKLM", wifi, "RoamAggressiveness", "0"),
-                                                 texte("HKLM", wifi, "uAPSDSupport", "0"),
-                                                 texte("HKLM", wifi, "MIMOPowerSaveMode", "3"),
-                                             }));
-    EXPECT_EQ(interfacesActives(), (std::vector<std::string>{hyperV, ethernet, sansFil}));
+              (std::vector<std::string>{ligneDword("HKLM", cleCarte, "PnPCapabilities", 24),
+                                        ligneDword("HKLM", cleWifi, "PnPCapabilities", 24)}));
+    EXPECT_EQ(lignes(valeursLatenceCarte()),
+              (std::vector<std::string>{
+                  ligneTexte("HKLM", cleCarte, "*InterruptModeration", "0"),
+                  ligneTexte("HKLM", cleCarte, "*EEE", "0"),
+                  ligneTexte("HKLM", cleCarte, "EEELinkAdvertisement", "0"),
+                  ligneTexte("HKLM", cleCarte, "EnableGreenEthernet", "0"),
+                  ligneTexte("HKLM", cleCarte, "GigaLite", "0"),
+                  ligneTexte("HKLM", cleCarte, "PowerSavingMode", "0"),
+                  ligneTexte("HKLM", cleWifi, "*PacketCoalescing", "0"),
+                  ligneTexte("HKLM", cleWifi, "RoamAggressiveness", "0"),
+                  ligneTexte("HKLM", cleWifi, "uAPSDSupport", "0"),
+                  ligneTexte("HKLM", cleWifi, "MIMOPowerSaveMode", "3"),
+              }));
+    EXPECT_EQ(interfacesActives(), (std::vector<std::string>{hyperV, cleEthernet, sansFil}));
     EXPECT_EQ(lignes(valeursNagle()), (std::vector<std::string>{
-                                          dword("HKLM", hyperV, "TcpAckFrequency", 1),
-                                          dword("HKLM", hyperV, "TCPNoDelay", 1),
-                                          dword("HKLM", ethernet, "TcpAckFrequency", 1),
-                                          dword("HKLM", ethernet, "TCPNoDelay", 1),
-                                          dword("HKLM", sansFil, "TcpAckFrequency", 1),
-                                          dword("HKLM", sansFil, "TCPNoDelay", 1),
+                                          ligneDword("HKLM", hyperV, "TcpAckFrequency", 1),
+                                          ligneDword("HKLM", hyperV, "TCPNoDelay", 1),
+                                          ligneDword("HKLM", cleEthernet, "TcpAckFrequency", 1),
+                                          ligneDword("HKLM", cleEthernet, "TCPNoDelay", 1),
+                                          ligneDword("HKLM", sansFil, "TcpAckFrequency", 1),
+                                          ligneDword("HKLM", sansFil, "TCPNoDelay", 1),
                                       }));
-    EXPECT_EQ(lignes(valeursDNS()),
-              (std::vector<std::string>{texte("HKLM", hyperV, "NameServer", "1.1.1.1,1.0.0.1"),
-                                        texte("HKLM", ethernet, "NameServer", "1.1.1.1,1.0.0.1"),
-                                        texte("HKLM", sansFil, "NameServer", "1.1.1.1,1.0.0.1")}));
     EXPECT_EQ(
-        lignes(valeursMSI()),
-        (std::vector<std::string>{dword("HKLM", carteGraphique + "\\" + msi, "MSISupported", 1)}));
-    EXPECT_EQ(lignes(valeursJeuxFenetres()),
-              (std::vector<std::string>{texte("HKCU", directx, "DirectXUserGlobalSettings",
-                                              "VRROptimizeEnable=0;SwapEffectUpgradeEnable=1;")}));
+        lignes(valeursDNS()),
+        (std::vector<std::string>{ligneTexte("HKLM", hyperV, "NameServer", "1.1.1.1,1.0.0.1"),
+                                  ligneTexte("HKLM", cleEthernet, "NameServer", "1.1.1.1,1.0.0.1"),
+                                  ligneTexte("HKLM", sansFil, "NameServer", "1.1.1.1,1.0.0.1")}));
+    EXPECT_EQ(lignes(valeursMSI()), (std::vector<std::string>{ligneDword(
+                                        "HKLM", carteGraphique + "\\" + msi, "MSISupported", 1)}));
+    EXPECT_EQ(
+        lignes(valeursJeuxFenetres()),
+        (std::vector<std::string>{ligneTexte("HKCU", directx, "DirectXUserGlobalSettings",
+                                             "VRROptimizeEnable=0;SwapEffectUpgradeEnable=1;")}));
     EXPECT_EQ(lignes(valeursServices(xbox)),
               (std::vector<std::string>{
-                  dword("HKLM", services + "\\XblAuthManager", "Start", 4),
-                  dword("HKLM", services + "\\XblGameSave", "Start", 4),
-                  dword("HKLM", services + "\\XboxNetApiSvc", "Start", 4),
+                  ligneDword("HKLM", services + "\\XblAuthManager", "Start", 4),
+                  ligneDword("HKLM", services + "\\XblGameSave", "Start", 4),
+                  ligneDword("HKLM", services + "\\XboxNetApiSvc", "Start", 4),
               }));
 }
 
@@ -154,7 +150,7 @@ TEST_F(Generateurs, AllerRetourExactSurLeDemo) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.id);
         const auto avant = pc().registre().exporter();
-        reglageRegistre r(info(c.id), c.valeurs, c.lieux);
+        reglageRegistre r(infoEssai(c.id), c.valeurs, c.lieux);
         EXPECT_FALSE(r.EstActif());
         ASSERT_FALSE(r.Appliquer());
         ASSERT_FALSE(r.Appliquer());
@@ -205,8 +201,8 @@ TEST_F(GenerateursPCVierge, LatenceSeulementSurLesTextes) {
             "\"*InterruptModeration\"=\"1\"\n");
     EXPECT_EQ(lignes(valeursLatenceCarte()),
               (std::vector<std::string>{
-                  texte("HKLM", classe + "\\0000", "*InterruptModeration", "0"),
-                  texte("HKLM", classe + "\\0000", "MIMOPowerSaveMode", "3"),
+                  ligneTexte("HKLM", classe + "\\0000", "*InterruptModeration", "0"),
+                  ligneTexte("HKLM", classe + "\\0000", "MIMOPowerSaveMode", "3"),
               }));
 }
 
@@ -260,9 +256,9 @@ TEST_F(GenerateursPCVierge, PreferencesDirectXReconstruites) {
         if (c.avant) {
             ASSERT_FALSE(regWrite("HKCU", directx, "DirectXUserGlobalSettings", 1, sz(*c.avant)));
         }
-        EXPECT_EQ(
-            lignes(valeursJeuxFenetres()),
-            std::vector<std::string>{texte("HKCU", directx, "DirectXUserGlobalSettings", c.apres)});
+        EXPECT_EQ(lignes(valeursJeuxFenetres()),
+                  std::vector<std::string>{
+                      ligneTexte("HKCU", directx, "DirectXUserGlobalSettings", c.apres)});
     }
 }
 
@@ -283,8 +279,8 @@ TEST_F(GenerateursPCVierge, MSIDesCartesGraphiquesPCI) {
             pci + "\\DEV_B\\2\\Device Parameters]\n\"X\"=dword:00000001\n");
     EXPECT_EQ(lignes(valeursMSI()),
               (std::vector<std::string>{
-                  dword("HKLM", pci + "\\DEV_A\\1\\" + msi, "MSISupported", 1),
-                  dword("HKLM", pci + "\\DEV_A\\2\\" + msi, "MSISupported", 1),
+                  ligneDword("HKLM", pci + "\\DEV_A\\1\\" + msi, "MSISupported", 1),
+                  ligneDword("HKLM", pci + "\\DEV_A\\2\\" + msi, "MSISupported", 1),
               }));
 }
 
@@ -307,7 +303,7 @@ TEST_F(GenerateursPCVierge, RienSurCePC) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.id);
-        reglageRegistre r(info(c.id), c.valeurs, {});
+        reglageRegistre r(infoEssai(c.id), c.valeurs, {});
         EXPECT_FALSE(r.EstActif());
         const auto e = r.Appliquer();
         ASSERT_TRUE(e);
@@ -334,7 +330,7 @@ TEST_F(Generateurs, SauvegardePlanteeHorsDesBases) {
         {"clé des services", lieuxServices(xbox),
          enregistrement("HKLM", services, "Start", {true, 4, {4, 0, 0, 0}})},
         {"autre nom sous la carte", lieuxCartesReseau(),
-         enregistrement("HKLM", carte, "*EEE", {true, 1, sz("1")})},
+         enregistrement("HKLM", cleCarte, "*EEE", {true, 1, sz("1")})},
         {"autre classe", lieuxCartesReseau(),
          enregistrement(
              "HKLM",
@@ -342,14 +338,14 @@ TEST_F(Generateurs, SauvegardePlanteeHorsDesBases) {
              "\\0000",
              "PnPCapabilities", {true, 4, {24, 0, 0, 0}})},
         {"autre racine", lieuxCartesReseau(),
-         enregistrement("HKCU", carte, "PnPCapabilities", {true, 4, {24, 0, 0, 0}})},
+         enregistrement("HKCU", cleCarte, "PnPCapabilities", {true, 4, {24, 0, 0, 0}})},
         {"nom d'une autre table", lieuxLatenceCarte(),
-         enregistrement("HKLM", carte, "PnPCapabilities", {true, 4, {24, 0, 0, 0}})},
+         enregistrement("HKLM", cleCarte, "PnPCapabilities", {true, 4, {24, 0, 0, 0}})},
         {"au-dessus des interfaces", lieuxNagle(),
          enregistrement("HKLM", "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters",
                         "TCPNoDelay", {true, 4, {1, 0, 0, 0}})},
         {"Nagle dans le DNS", lieuxDNS(),
-         enregistrement("HKLM", ethernet, "TcpAckFrequency", {false, 0, {}})},
+         enregistrement("HKLM", cleEthernet, "TcpAckFrequency", {false, 0, {}})},
         {"MSI hors PCI", lieuxMSI(),
          enregistrement("HKLM", "SYSTEM\\CurrentControlSet\\Enum\\USB\\X\\1", "MSISupported",
                         {true, 4, {1, 0, 0, 0}})},
@@ -358,13 +354,13 @@ TEST_F(Generateurs, SauvegardePlanteeHorsDesBases) {
         {"sous-clé d'un service", lieuxServices(spouleur),
          enregistrement("HKLM", services + "\\Spooler\\Sous", "Start", {true, 4, {4, 0, 0, 0}})},
         {"sous-clé d'une interface", lieuxDNS(),
-         enregistrement("HKLM", ethernet + "\\Sous", "NameServer", {true, 1, sz("x")})},
+         enregistrement("HKLM", cleEthernet + "\\Sous", "NameServer", {true, 1, sz("x")})},
         {"MSI sans instance", lieuxMSI(),
          enregistrement("HKLM", pci + "\\VEN_10DE&DEV_2786\\" + msi, "MSISupported",
                         {true, 4, {1, 0, 0, 0}})},
         // Keys found by enumeration existed: undo must not delete them, even empty.
         {"interface créée", lieuxDNS(),
-         enregistrement("HKLM", ethernet, "NameServer", {false, 0, {}}, ethernet)},
+         enregistrement("HKLM", cleEthernet, "NameServer", {false, 0, {}}, cleEthernet)},
         {"instance créée", lieuxMSI(),
          enregistrement("HKLM", carteGraphique + "\\" + msi, "MSISupported", {false, 0, {}},
                         carteGraphique)},
@@ -380,7 +376,7 @@ TEST_F(Generateurs, SauvegardePlanteeHorsDesBases) {
         ASSERT_FALSE(sauvegarderJson("plante", json::array({c.plantee})));
         const auto avant = pc().registre().exporter();
         reglageRegistre r(
-            info("plante"), [] { return std::vector<valeurReg>{}; }, c.lieux);
+            infoEssai("plante"), [] { return std::vector<valeurReg>{}; }, c.lieux);
         const auto e = r.Annuler();
         ASSERT_TRUE(e);
         EXPECT_EQ(e->texte, c.plantee.Name + " : emplacement non géré par ce réglage");
@@ -399,7 +395,7 @@ TEST_F(Generateurs, SauvegardeDansLesBasesRestauree) {
         {lieuxServices(xbox),
          enregistrement("HKLM", services + "\\xblgamesave", "start", {true, 4, {2, 0, 0, 0}})},
         {lieuxLatenceCarte(),
-         enregistrement("HKLM", wifi, "MIMOPowerSaveMode", {true, 1, sz("1")})},
+         enregistrement("HKLM", cleWifi, "MIMOPowerSaveMode", {true, 1, sz("1")})},
         {lieuxMSI(),
          enregistrement("HKLM", carteGraphique + "\\" + msi, "MSISupported", {false, 0, {}})},
         {lieuxNagle(), enregistrement("HKLM", sansFil, "TCPNoDelay", {true, 4, {0, 0, 0, 0}})},
@@ -410,7 +406,7 @@ TEST_F(Generateurs, SauvegardeDansLesBasesRestauree) {
         SCOPED_TRACE(c.sauvegarde.Path + " : " + c.sauvegarde.Name);
         ASSERT_FALSE(sauvegarderJson("permis", json::array({c.sauvegarde})));
         reglageRegistre r(
-            info("permis"), [] { return std::vector<valeurReg>{}; }, c.lieux);
+            infoEssai("permis"), [] { return std::vector<valeurReg>{}; }, c.lieux);
         ASSERT_FALSE(r.Annuler());
         const auto lu = regRead(c.sauvegarde.Root, c.sauvegarde.Path, c.sauvegarde.Name);
         EXPECT_EQ(lu->Exists, c.sauvegarde.Valeur.Exists);

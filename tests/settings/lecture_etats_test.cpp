@@ -3,7 +3,9 @@
 #include "settings/lecture_etats.h"
 #include "core/donnees.h"
 #include "settings/catalogue.h"
+#include "settings/info_essai.h"
 #include "settings/instantane_alim.h"
+#include "settings/plans_essai.h"
 #include "settings/powercfg.h"
 #include "settings/reglage_plan.h"
 #include "settings/reglage_powercfg.h"
@@ -11,9 +13,6 @@
 #include "test_pc.h"
 
 namespace {
-const std::string equilibre = "381b4222-f694-41f0-9685-ff5bb260df2e";
-const std::string economie = "a1841308-3541-4fab-bc81-f71556f20b4a";
-const std::string procMin = "893dee8e-2bef-41e0-89c6-b55d0929964c";
 const std::string usb = "48e6b7a6-50f5-4782-a5d4-53bb8f07e226";
 const std::string perfEpp1 = "36687f9e-e3a5-4dbf-b1dc-15eb381c6864";
 const std::string coeursMin = "0cc5b647-c1df-4637-891a-dec35c318583";
@@ -49,7 +48,7 @@ const struct {
     std::size_t processus = 1;
 } etats[] = {
     {"démo", [](json&, PCSimule&) {}},
-    {"autre plan actif", [](json& p, PCSimule&) { p["actif"] = economie; }},
+    {"autre plan actif", [](json& p, PCSimule&) { p["actif"] = planEconomie; }},
     {"performances élevées actif, batterie autre",
      [](json& p, PCSimule&) { p["actif"] = guidPerformancesElevees; }},
     {"batterie seule réglée",
@@ -61,8 +60,8 @@ const struct {
      }},
     {"valeurs absentes",
      [](json& p, PCSimule&) {
-         planDe(p, equilibre)["valeurs"].erase(procMin);
-         planDe(p, equilibre)["valeurs"].erase(usb);
+         planDe(p, planEquilibre)["valeurs"].erase(procMin);
+         planDe(p, planEquilibre)["valeurs"].erase(usb);
      }},
     {"paramètres cachés, sans /qh",
      [](json& p, PCSimule&) {
@@ -88,18 +87,13 @@ const struct {
          copie["guid"] = "c0b1e001-7d3e-4b1c-9f2a-5c6d7e8f9a0b";
          p["plans"].push_back(copie);
          p["actif"] = copie["guid"];
-         sauvegarder("plan-alim", sauvegardePlan{equilibre, copie["guid"]});
+         sauvegarder("plan-alim", sauvegardePlan{planEquilibre, copie["guid"]});
      }},
     {"plan actif introuvable",
      [](json& p, PCSimule&) { p["actif"] = "11111111-2222-3333-4444-555555555555"; }, 3},
     {"powercfg absent", [](json&, PCSimule& pc) { pc.processus().retirer("powercfg"); }, 3},
 };
 
-InfoReglage info(const std::string& id) {
-    InfoReglage i;
-    i.ID = id;
-    return i;
-}
 }  // namespace
 
 class LectureEtats : public TestPCDemo {
@@ -129,7 +123,7 @@ TEST_F(LectureEtats, MemesEtatsQueReglageParReglage) {
 
         for (const auto& [sous, param] : parametres) {
             SCOPED_TRACE(std::string(sous) + " " + param);
-            const reglagePowercfg seul(info("p"), sous, param, 0);
+            const reglagePowercfg seul(infoEssai("p"), sous, param, 0);
             EXPECT_EQ(lireInstantaneAlim().valeur(sous, param), seul.lire(planCourant));
         }
         EXPECT_EQ(lireInstantaneAlim().plan, planActif());

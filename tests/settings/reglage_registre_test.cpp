@@ -1,22 +1,16 @@
 #include "settings/reglage_registre.h"
 #include "settings/reglage_groupe.h"
 
+#include "settings/info_essai.h"
 #include "test_pc.h"
 
 namespace {
 const std::string cle = "SOFTWARE\\Essai";
 
-InfoReglage info(const std::string& id) {
-    InfoReglage i;
-    i.ID = id;
-    i.Nom = id;
-    return i;
-}
-
 std::shared_ptr<reglageRegistre> reglage(const std::string& id, std::vector<valeurReg> valeurs,
                                          std::vector<lieuReg> lieux = {}) {
     return std::make_shared<reglageRegistre>(
-        info(id), [valeurs] { return valeurs; }, std::move(lieux));
+        infoEssai(id), [valeurs] { return valeurs; }, std::move(lieux));
 }
 }  // namespace
 
@@ -134,8 +128,8 @@ TEST_F(ReglageRegistre, SauvegardePlanteeRefusee) {
 TEST_F(ReglageRegistre, GroupeAvecUnePartieDejaActive) {
     ASSERT_FALSE(regWrite("HKLM", cle, "A", 4, {1, 0, 0, 0}));
     const auto avant = etat();
-    reglageGroupe groupe(info("groupe"), {reglage("a", {dw("HKLM", cle, "A", 1)}),
-                                          reglage("b", {dw("HKLM", cle, "B", 1)})});
+    reglageGroupe groupe(infoEssai("groupe"), {reglage("a", {dw("HKLM", cle, "A", 1)}),
+                                               reglage("b", {dw("HKLM", cle, "B", 1)})});
     EXPECT_FALSE(groupe.EstActif());
     ASSERT_FALSE(groupe.Appliquer());
     EXPECT_TRUE(groupe.EstActif());

@@ -6,8 +6,8 @@
 #include <functional>
 
 namespace {
-const std::string cle = "SOFTWARE\\Policies\\Microsoft\\Dsh";
-const std::string nom = "AllowNewsAndInterests";
+const std::string cleWidgets = "SOFTWARE\\Policies\\Microsoft\\Dsh";
+const std::string nomWidgets = "AllowNewsAndInterests";
 const std::string paquet = "MicrosoftWindows.Client.WebExperience";
 const std::string texteWinget =
     "réinstalle « Windows Web Experience Pack » depuis le Microsoft Store";
@@ -48,7 +48,7 @@ class Widgets : public TestPCDemo {
     void strategieVerrouillee() {
         pc().registre().definirPanne(
             [](Racine, const std::string& chemin, const std::string&) -> Statut {
-                return egalSansCasse(chemin, cle) ? echec("Accès refusé.") : Statut{};
+                return egalSansCasse(chemin, cleWidgets) ? echec("Accès refusé.") : Statut{};
             });
     }
     bool paquetPresent() { return pc().etatOutils()["outils"]["paquets"].value(paquet, false); }
@@ -69,14 +69,14 @@ class Widgets : public TestPCDemo {
 // Whatever the policy value held, undo puts it back exactly (type and bytes) or deletes it,
 // with the keys applying created, and only those.
 TEST_F(Widgets, StrategieEcriteEtRestaureeExactement) {
-    const std::string entete = "[HKEY_LOCAL_MACHINE\\" + cle + "]\n\"" + nom + "\"=";
+    const std::string entete = "[HKEY_LOCAL_MACHINE\\" + cleWidgets + "]\n\"" + nomWidgets + "\"=";
     const struct {
         const char* cas;
         std::string reg;
         bool actifAvant;
     } cas[] = {
         {"absente", "", false},
-        {"clé vide", "[HKEY_LOCAL_MACHINE\\" + cle + "]\n", false},
+        {"clé vide", "[HKEY_LOCAL_MACHINE\\" + cleWidgets + "]\n", false},
         {"clé des stratégies seule", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Microsoft]\n",
          false},
         {"nombre 1", entete + "dword:00000001\n", false},
@@ -90,12 +90,12 @@ TEST_F(Widgets, StrategieEcriteEtRestaureeExactement) {
         pc().registre().supprimerCle(Racine::HKLM, "SOFTWARE\\Policies");
         ASSERT_FALSE(pc().registre().charger("REGEDIT4\n\n" + c.reg));
         const auto avant = pc().registre().exporter();
-        const auto valeurAvant = *regRead("HKLM", cle, nom);
+        const auto valeurAvant = *regRead("HKLM", cleWidgets, nomWidgets);
         EXPECT_EQ(widgets.EstActif(), c.actifAvant);
         ASSERT_FALSE(widgets.Appliquer());
         ASSERT_FALSE(widgets.Appliquer());
         EXPECT_TRUE(widgets.EstActif());
-        EXPECT_TRUE(memeValeur(*regRead("HKLM", cle, nom), {true, 4, {0, 0, 0, 0}}));
+        EXPECT_TRUE(memeValeur(*regRead("HKLM", cleWidgets, nomWidgets), {true, 4, {0, 0, 0, 0}}));
         sauvegardeWidgets sauvegarde;
         ASSERT_TRUE(lireSauvegarde("widgets", sauvegarde));
         EXPECT_TRUE(sauvegarde.Strategie && !sauvegarde.Paquet);
@@ -110,13 +110,13 @@ TEST_F(Widgets, StrategieEcriteEtRestaureeExactement) {
 }
 
 TEST_F(Widgets, DeuxiemeApplicationGardeLaPremiereSauvegarde) {
-    ASSERT_FALSE(regWrite("HKLM", cle, nom, 4, {5, 0, 0, 0}));
+    ASSERT_FALSE(regWrite("HKLM", cleWidgets, nomWidgets, 4, {5, 0, 0, 0}));
     ASSERT_FALSE(widgets.Appliquer());
-    ASSERT_FALSE(regWrite("HKLM", cle, nom, 4, {7, 0, 0, 0}));
+    ASSERT_FALSE(regWrite("HKLM", cleWidgets, nomWidgets, 4, {7, 0, 0, 0}));
     EXPECT_FALSE(widgets.EstActif());
     ASSERT_FALSE(widgets.Appliquer());
     ASSERT_FALSE(widgets.Annuler());
-    EXPECT_TRUE(memeValeur(*regRead("HKLM", cle, nom), {true, 4, {5, 0, 0, 0}}));
+    EXPECT_TRUE(memeValeur(*regRead("HKLM", cleWidgets, nomWidgets), {true, 4, {5, 0, 0, 0}}));
 }
 
 TEST_F(Widgets, AnnulationRefuseeGardeLaSauvegarde) {
@@ -130,7 +130,7 @@ TEST_F(Widgets, AnnulationRefuseeGardeLaSauvegarde) {
     EXPECT_TRUE(aSauvegarde("widgets"));
     pc().registre().definirPanne({});
     ASSERT_FALSE(widgets.Annuler());
-    EXPECT_FALSE(regRead("HKLM", cle, nom)->Exists);
+    EXPECT_FALSE(regRead("HKLM", cleWidgets, nomWidgets)->Exists);
 }
 
 // The policy cannot be written: the package goes, and comes back from the store on undo.
@@ -143,7 +143,7 @@ TEST_F(Widgets, PaquetRetireQuandLaStrategieEstRefusee) {
     EXPECT_FALSE(paquetPresent());
     EXPECT_EQ(lireSauvegardeJson("widgets")->dump(),
               R"({"mode":"paquet","valeur":{"exists":false,"type":0,"data":null}})");
-    EXPECT_FALSE(regRead("HKLM", cle, nom)->Exists);
+    EXPECT_FALSE(regRead("HKLM", cleWidgets, nomWidgets)->Exists);
     EXPECT_TRUE(widgets.EstActif()) << "the backup alone says the package is gone";
 
     ASSERT_FALSE(widgets.Annuler());
@@ -277,7 +277,7 @@ TEST_F(Widgets, LesDeuxVoiesSontDefaites) {
         {"stratégie, puis paquet", false},
         {"paquet, puis stratégie", true},
     };
-    ASSERT_FALSE(regWrite("HKLM", cle, nom, 4, {1, 0, 0, 0}));
+    ASSERT_FALSE(regWrite("HKLM", cleWidgets, nomWidgets, 4, {1, 0, 0, 0}));
     const auto avant = pc().registre().exporter();
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);

@@ -1,20 +1,13 @@
 #include "core/win32.h"
+#include "settings/info_essai.h"
+#include "settings/plans_essai.h"
 #include "settings/powercfg.h"
 #include "settings/reglage_hibernation.h"
 #include "settings/reglage_plan.h"
 #include "settings/reglage_powercfg.h"
 #include "test_pc.h"
 
-namespace {
-const std::string equilibre = "381b4222-f694-41f0-9685-ff5bb260df2e";
-const std::string procMin = "893dee8e-2bef-41e0-89c6-b55d0929964c";
-
-InfoReglage info(const std::string& id) {
-    InfoReglage i;
-    i.ID = id;
-    return i;
-}
-}  // namespace
+namespace {}  // namespace
 
 class Alimentation : public TestPCDemo {
   protected:
@@ -32,7 +25,8 @@ class Alimentation : public TestPCDemo {
         }
         throw std::out_of_range(guid);
     }
-    reglagePowercfg procMinimum{info("boost-cpu-min"), "sub_processor", "PROCTHROTTLEMIN", 100};
+    reglagePowercfg procMinimum{infoEssai("boost-cpu-min"), "sub_processor", "PROCTHROTTLEMIN",
+                                100};
 };
 
 TEST_F(Alimentation, ParametreAllerRetourExact) {
@@ -55,7 +49,7 @@ TEST_F(Alimentation, AnnulationApresChangementDePlan) {
     ASSERT_FALSE(procMinimum.Appliquer());  // the backup stays; the new plan gets the value
     ASSERT_FALSE(procMinimum.Annuler());
     auto p = powercfg();
-    EXPECT_EQ(plan(p, equilibre)["valeurs"][procMin]["ac"], 5);
+    EXPECT_EQ(plan(p, planEquilibre)["valeurs"][procMin]["ac"], 5);
     EXPECT_EQ(plan(p, guidPerformancesElevees)["valeurs"][procMin]["ac"], 5)
         << "the active plan carried this setting's value: it gets the old one too";
 }
@@ -64,7 +58,7 @@ TEST_F(Alimentation, SauvegardeEnNombreNu) {
     ASSERT_FALSE(sauvegarderJson("boost-cpu-min", 7));
     ASSERT_FALSE(procMinimum.Annuler());
     auto p = powercfg();
-    EXPECT_EQ(plan(p, equilibre)["valeurs"][procMin]["ac"], 7);
+    EXPECT_EQ(plan(p, planEquilibre)["valeurs"][procMin]["ac"], 7);
     EXPECT_FALSE(aSauvegarde("boost-cpu-min"));
 }
 
@@ -75,26 +69,26 @@ TEST_F(Alimentation, SansQhLaFormeQEstUtilisee) {
 }
 
 TEST_F(Alimentation, ParametreAbsentDuPC) {
-    modifier([&](json& p) { plan(p, equilibre)["valeurs"].erase(procMin); });
+    modifier([&](json& p) { plan(p, planEquilibre)["valeurs"].erase(procMin); });
     EXPECT_EQ(procMinimum.Appliquer()->texte, "paramètre non disponible sur ce PC");
     EXPECT_FALSE(aSauvegarde("boost-cpu-min"));
     EXPECT_FALSE(procMinimum.EstActif());
 }
 
 TEST_F(Alimentation, PlanPerformancesElevees) {
-    reglagePlan r(info("plan-alim"));
+    reglagePlan r(infoEssai("plan-alim"));
     EXPECT_FALSE(r.EstActif());
     ASSERT_FALSE(r.Appliquer());
     EXPECT_EQ(powercfg()["actif"], guidPerformancesElevees);
     EXPECT_TRUE(r.EstActif());
     ASSERT_FALSE(r.Annuler());
-    EXPECT_EQ(powercfg()["actif"], equilibre);
+    EXPECT_EQ(powercfg()["actif"], planEquilibre);
     EXPECT_FALSE(aSauvegarde("plan-alim"));
 }
 
 TEST_F(Alimentation, PlanCacheCopieEtActive) {
     modifier([&](json& p) { plan(p, guidPerformancesElevees)["cache"] = true; });
-    reglagePlan r(info("plan-alim"));
+    reglagePlan r(infoEssai("plan-alim"));
     ASSERT_FALSE(r.Appliquer());
     const std::string copie = powercfg()["actif"];
     EXPECT_NE(copie, guidPerformancesElevees);
@@ -106,13 +100,13 @@ TEST_F(Alimentation, PlanCacheCopieEtActive) {
     EXPECT_TRUE(r.EstActif());
     sauvegardePlan s;
     ASSERT_TRUE(lireSauvegarde("plan-alim", s));
-    EXPECT_EQ(s.Origine, equilibre);
+    EXPECT_EQ(s.Origine, planEquilibre);
     ASSERT_FALSE(r.Annuler());
-    EXPECT_EQ(powercfg()["actif"], equilibre);
+    EXPECT_EQ(powercfg()["actif"], planEquilibre);
 }
 
 TEST_F(Alimentation, Hibernation) {
-    reglageHibernation r(info("hibernation"));
+    reglageHibernation r(infoEssai("hibernation"));
     const auto appelsAvant = pc().processus().appels().size();
     ASSERT_FALSE(r.Annuler());
     EXPECT_EQ(pc().processus().appels().size(), appelsAvant) << "no marker: nothing is run";
@@ -136,7 +130,7 @@ TEST_F(Alimentation, Hibernation) {
 // The plan active before applying must be known: without it undo could not go back, so it
 // says so and keeps the backup, and applying refuses to start.
 TEST_F(Alimentation, PlanDOrigineInconnu) {
-    reglagePlan r(info("plan-alim"));
+    reglagePlan r(infoEssai("plan-alim"));
     const sauvegardePlan inconnu{"", guidPerformancesElevees};
     ASSERT_FALSE(sauvegarder("plan-alim", inconnu));
     const auto e = r.Annuler();
@@ -164,7 +158,7 @@ TEST_F(Alimentation, PlanSauvegardeAvantLeChangement) {
         modifier([&](json& p) { plan(p, guidPerformancesElevees)["cache"] = cache; });
         pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
         const auto avant = powercfg();
-        reglagePlan r(info("plan-alim"));
+        reglagePlan r(infoEssai("plan-alim"));
         ASSERT_TRUE(r.Appliquer());
         EXPECT_EQ(powercfg(), avant);
         supprimerSauvegarde("plan-alim");
@@ -177,7 +171,7 @@ TEST_F(Alimentation, ParametreAnnulationRefuseeGardeLaSauvegarde) {
     ASSERT_FALSE(procMinimum.Appliquer());
     lancer("powercfg", {"/setactive", guidPerformancesElevees});
     ASSERT_FALSE(procMinimum.Appliquer());
-    for (const auto& refuse : {equilibre, std::string(guidPerformancesElevees)}) {
+    for (const auto& refuse : {planEquilibre, std::string(guidPerformancesElevees)}) {
         SCOPED_TRACE(refuse);
         pc().processus().definir("powercfg", [&, refuse](const AppelOutil& appel) {
             const auto& a = appel.arguments;

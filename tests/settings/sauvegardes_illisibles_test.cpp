@@ -3,6 +3,7 @@
 #include "core/donnees.h"
 #include "gpu/gpuoc.h"
 #include "gpu/limiteur.h"
+#include "settings/info_essai.h"
 #include "settings/powercfg.h"
 #include "settings/reglage_groupe.h"
 #include "settings/reglage_hibernation.h"
@@ -13,17 +14,13 @@
 #include "test_pc.h"
 
 namespace {
-const std::string illisible = "sauvegarde illisible dans Vellumtide.json : rien n'a été remis";
-const std::string cle = "SOFTWARE\\Essai";
-
-InfoReglage info(const std::string& id) {
-    InfoReglage i;
-    i.ID = id;
-    return i;
-}
+const std::string illisibleReglage =
+    "sauvegarde illisible dans Vellumtide.json : rien n'a été remis";
+const std::string cleIllisible = "SOFTWARE\\Essai";
 
 json uneValeur(const json& valeur) {
-    return json::array({{{"Root", "HKLM"}, {"Path", cle}, {"Name", "V"}, {"Valeur", valeur}}});
+    return json::array(
+        {{{"Root", "HKLM"}, {"Path", cleIllisible}, {"Name", "V"}, {"Valeur", valeur}}});
 }
 }  // namespace
 
@@ -40,15 +37,17 @@ TEST_F(SauvegardesIllisibles, AnnulationSignaleeEtSauvegardeGardee) {
     const auto reglage = [](std::shared_ptr<Reglage> r) {
         return std::function<Statut()>([r] { return r->Annuler(); });
     };
-    const auto registre = reglage(std::make_shared<reglageRegistre>(
-        info("essai"), [] { return std::vector<valeurReg>{dw("HKLM", cle, "V", 1)}; }));
+    const auto registre = reglage(std::make_shared<reglageRegistre>(infoEssai("essai"), [] {
+        return std::vector<valeurReg>{dw("HKLM", cleIllisible, "V", 1)};
+    }));
     const auto puissance = reglage(std::make_shared<reglagePowercfg>(
-        info("boost-cpu-min"), "sub_processor", "PROCTHROTTLEMIN", 100));
-    const auto plan = reglage(std::make_shared<reglagePlan>(info("plan-alim")));
-    const auto hibernation = reglage(std::make_shared<reglageHibernation>(info("hibernation")));
-    const auto groupe = reglage(
-        std::make_shared<reglageGroupe>(info("groupe"), std::vector<std::shared_ptr<Reglage>>{}));
-    const auto widgets = reglage(std::make_shared<reglageWidgets>(info("widgets")));
+        infoEssai("boost-cpu-min"), "sub_processor", "PROCTHROTTLEMIN", 100));
+    const auto plan = reglage(std::make_shared<reglagePlan>(infoEssai("plan-alim")));
+    const auto hibernation =
+        reglage(std::make_shared<reglageHibernation>(infoEssai("hibernation")));
+    const auto groupe = reglage(std::make_shared<reglageGroupe>(
+        infoEssai("groupe"), std::vector<std::shared_ptr<Reglage>>{}));
+    const auto widgets = reglage(std::make_shared<reglageWidgets>(infoEssai("widgets")));
     const std::function<Statut()> limiteur = annulerLimiteFPS;
     const std::string hp = guidPerformancesElevees;
     const auto un = json::parse(R"({"exists": true, "type": 4, "data": "AQAAAA=="})");
@@ -65,10 +64,13 @@ TEST_F(SauvegardesIllisibles, AnnulationSignaleeEtSauvegardeGardee) {
         {"essai", registre, uneValeur({{"exists", true}, {"type", 4}, {"data", "AQ=A"}})},
         {"essai", registre, uneValeur({{"exists", false}, {"type", 4}, {"data", "AQAAAA=="}})},
         {"essai", registre,
-         json::array({{{"Root", "HKXX"}, {"Path", cle}, {"Name", "V"}, {"Valeur", un}}})},
+         json::array({{{"Root", "HKXX"}, {"Path", cleIllisible}, {"Name", "V"}, {"Valeur", un}}})},
         {"essai", registre,
-         json::array(
-             {{{"Root", "HKLM"}, {"Path", cle}, {"Name", "V"}, {"Valeur", un}, {"CleCreee", 5}}})},
+         json::array({{{"Root", "HKLM"},
+                       {"Path", cleIllisible},
+                       {"Name", "V"},
+                       {"Valeur", un},
+                       {"CleCreee", 5}}})},
         {"boost-cpu-min", puissance, json::object()},
         {"boost-cpu-min", puissance, {{"plan", "scheme_current"}}},
         {"boost-cpu-min", puissance, {{"plan", "scheme_current"}, {"valeur", 1e300}}},
@@ -105,7 +107,7 @@ TEST_F(SauvegardesIllisibles, AnnulationSignaleeEtSauvegardeGardee) {
         const auto avant = etat();
         const auto e = c.annuler();
         ASSERT_TRUE(e);
-        EXPECT_EQ(e->texte, illisible);
+        EXPECT_EQ(e->texte, illisibleReglage);
         EXPECT_EQ(lireSauvegardeJson(c.id), c.plantee);
         EXPECT_EQ(etat(), avant);
     }

@@ -1,6 +1,7 @@
 #include "powercfg_simule.h"
 #include "core/motif.h"
 #include "core/win32.h"
+#include "settings/plans_essai.h"
 #include "test_pc.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 namespace {
 using Arguments = std::vector<std::string>;
 
-const std::string equilibre = "381b4222-f694-41f0-9685-ff5bb260df2e";
 const std::string hautesPerfs = "8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c";
 const std::string introuvable =
     "The power scheme, subgroup or setting specified does not exist.\r\n";
@@ -87,7 +87,7 @@ const struct {
 TEST_F(PowercfgSimule, PlanActifEtFormeDeLaRequete) {
     const auto actif = lancer("powercfg", {"/getactivescheme"});
     EXPECT_FALSE(actif.erreur);
-    EXPECT_EQ(actif.sortie, "Power Scheme GUID: " + equilibre + "  (Balanced)\r\n");
+    EXPECT_EQ(actif.sortie, "Power Scheme GUID: " + planEquilibre + "  (Balanced)\r\n");
     for (const auto& p : parametresDuCatalogue) {
         for (const char* commande : {"/q", "/qh"}) {
             SCOPED_TRACE(std::string(commande) + " " + p.sous + " " + p.param);
@@ -96,7 +96,7 @@ TEST_F(PowercfgSimule, PlanActifEtFormeDeLaRequete) {
             EXPECT_EQ(indexes(sortie.sortie), p.demo);
             const auto g = guids(sortie.sortie);
             ASSERT_EQ(g.size(), 3u);
-            EXPECT_EQ(g[0], equilibre);
+            EXPECT_EQ(g[0], planEquilibre);
             EXPECT_NE(sortie.sortie.find("    Current DC Power Setting Index: "),
                       std::string::npos);
             EXPECT_NE(sortie.sortie.find(p.plage ? "      Minimum Possible Setting: 0x"
@@ -116,7 +116,7 @@ TEST_F(PowercfgSimule, PlanActifEtFormeDeLaRequete) {
 }
 
 TEST_F(PowercfgSimule, AliasEtGuidSontEquivalents) {
-    const Arguments reference{"/q", equilibre, "54533251-82be-4824-96c1-47b60b740d00",
+    const Arguments reference{"/q", planEquilibre, "54533251-82be-4824-96c1-47b60b740d00",
                               "893dee8e-2bef-41e0-89c6-b55d0929964c"};
     const auto attendue = lancer("powercfg", reference).sortie;
     const Arguments variantes[] = {
@@ -140,7 +140,7 @@ TEST_F(PowercfgSimule, EcrireACLaisseDCEtLesAutresPlans) {
     ASSERT_FALSE(
         lancer("powercfg", {"/setdcvalueindex", hautesPerfs, "sub_disk", "diskidle", "0"}).erreur);
     EXPECT_EQ(lire(hautesPerfs, "sub_disk", "DISKIDLE"), (AcDc{1200, 0}));
-    EXPECT_EQ(lire(equilibre, "sub_disk", "DISKIDLE"), (AcDc{1200, 600}));
+    EXPECT_EQ(lire(planEquilibre, "sub_disk", "DISKIDLE"), (AcDc{1200, 600}));
     const auto journal = pc().journal();
     ASSERT_EQ(journal.size(), 6u);
     EXPECT_EQ(journal[0], json::parse(R"({"programme": "powercfg", "arguments": [
@@ -255,13 +255,13 @@ TEST_F(PowercfgSimule, ListeDUnPlanEntierOuDUnSousGroupe) {
     modifier([](json& p) { p["parametresCaches"] = {"36687f9e-e3a5-4dbf-b1dc-15eb381c6864"}; });
     const auto tout = lancer("powercfg", {"/qh"});
     ASSERT_FALSE(tout.erreur);
-    EXPECT_EQ(tout.sortie.rfind("Power Scheme GUID: " + equilibre +
+    EXPECT_EQ(tout.sortie.rfind("Power Scheme GUID: " + planEquilibre +
                                     "  (Balanced)\r\n  GUID Alias: SCHEME_BALANCED\r\n  Subgroup "
                                     "GUID: 54533251-82be-4824-96c1-47b60b740d00",
                                 0),
               0u);
     EXPECT_EQ(lancer("powercfg", {"/qh", "scheme_current"}).sortie, tout.sortie);
-    EXPECT_EQ(lancer("powercfg", {"-QH", equilibre}).sortie, tout.sortie);
+    EXPECT_EQ(lancer("powercfg", {"-QH", planEquilibre}).sortie, tout.sortie);
     const auto visibles = lancer("powercfg", {"/q", "scheme_current"});
     ASSERT_FALSE(visibles.erreur);
     for (const auto& p : parametresDuCatalogue) {

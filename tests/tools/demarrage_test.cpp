@@ -20,7 +20,7 @@ const std::string approuve32 =
 const std::string approuveDossier =
     R"(Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\StartupFolder)";
 // 2026-12-16 00:00:00 UTC.
-constexpr std::int64_t heure = 1797379200;
+constexpr std::int64_t heureDemarrage = 1797379200;
 
 struct casApprouve {
     const char* forme;
@@ -63,7 +63,7 @@ TEST(Approuve, LectureEtOctetsEcrits) {
     EXPECT_EQ(octetsApprouve(false, 0x0123456789ABCDEFULL),
               (Octets{3, 0, 0, 0, 0xEF, 0xCD, 0xAB, 0x89, 0x67, 0x45, 0x23, 0x01}));
     EXPECT_EQ(versFichierTemps(0), 116444736000000000ULL);
-    EXPECT_EQ(versFichierTemps(heure), 116444736000000000ULL + 17973792000000000ULL);
+    EXPECT_EQ(versFichierTemps(heureDemarrage), 116444736000000000ULL + 17973792000000000ULL);
 }
 
 TEST_F(ProgrammesDemarrage, ToutesLesFormesDeValeurs) {
@@ -134,7 +134,7 @@ TEST_F(ProgrammesDemarrage, DossierDemarrage) {
     EXPECT_EQ(trouver(liste, "sans-extension")->Cle, "sans-extension");
     EXPECT_TRUE(trouver(liste, "archive.tar"));
 
-    pc().systeme().definirHeureUnix(heure);
+    pc().systeme().definirHeureUnix(heureDemarrage);
     ASSERT_FALSE(changerDemarrage(3, "Discord.lnk", true));
     EXPECT_EQ(regRead("HKCU", approuveDossier, "Discord.lnk")->Data,
               Octets({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -144,12 +144,12 @@ TEST_F(ProgrammesDemarrage, DossierDemarrage) {
 
 TEST_F(ProgrammesDemarrage, ChangerEcritDouzeOctetsEtRienDAutre) {
     ASSERT_FALSE(regWrite("HKCU", runHKCU, "Steam", 1, sz("steam.exe -silent")));
-    pc().systeme().definirHeureUnix(heure);
+    pc().systeme().definirHeureUnix(heureDemarrage);
     ASSERT_FALSE(changerDemarrage(0, "Steam", false));
     const auto ecrit = regRead("HKCU", approuveHKCU, "Steam");
     ASSERT_TRUE(ecrit && ecrit->Exists);
     EXPECT_EQ(ecrit->Type, 3U);
-    EXPECT_EQ(ecrit->Data, octetsApprouve(false, versFichierTemps(heure)));
+    EXPECT_EQ(ecrit->Data, octetsApprouve(false, versFichierTemps(heureDemarrage)));
     EXPECT_FALSE(listerDemarrage()[0].Actif);
     ASSERT_FALSE(changerDemarrage(0, "Steam", true));
     EXPECT_EQ(regRead("HKCU", approuveHKCU, "Steam")->Data,

@@ -25,10 +25,10 @@ const std::string pf = R"(C:\Program Files)";
 const std::string pf86 = R"(C:\Program Files (x86))";
 const std::string pd = R"(C:\ProgramData)";
 const std::string roaming = R"(C:\Users\joueur\AppData\Roaming)";
-const std::string local = R"(C:\Users\joueur\AppData\Local)";
+const std::string localApp = R"(C:\Users\joueur\AppData\Local)";
 const std::string menuCommun = pd + R"(\Microsoft\Windows\Start Menu\Programs)";
 const std::string menuUtilisateur = roaming + R"(\Microsoft\Windows\Start Menu\Programs)";
-const std::string sentinelle = R"(C:\Sentinelle)";
+const std::string sentinelleApp = R"(C:\Sentinelle)";
 const std::string cleDesinst = R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\)";
 const std::string cleDesinst32 =
     R"(SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\)";
@@ -42,17 +42,17 @@ class Desinstallation : public TestPC {
         s.definirVariable("ProgramFiles(x86)", pf86);
         s.definirVariable("ProgramData", pd);
         s.definirVariable("APPDATA", roaming);
-        s.definirVariable("LOCALAPPDATA", local);
+        s.definirVariable("LOCALAPPDATA", localApp);
         s.definirHeureUnix(1797379200);
         ASSERT_FALSE(installerFixtureFichiers(pc(), "applications-demo"));
-        ecrire(sentinelle + R"(\a.txt)", "ne pas toucher");
-        ecrire(sentinelle + R"(\sous\b.txt)", "ni ceci");
+        ecrire(sentinelleApp + R"(\a.txt)", "ne pas toucher");
+        ecrire(sentinelleApp + R"(\sous\b.txt)", "ni ceci");
         // Every case holds a link into the sentinel tree: where links cannot be made (Wine),
         // the cases are skipped.
         std::error_code erreur;
         for (const char* lien : {R"(\Lanterne\cache\lien)", R"(\Lanterne\lien)"}) {
             if (!erreur)
-                fs::create_directory_symlink(natif(sentinelle), natif(local + lien), erreur);
+                fs::create_directory_symlink(natif(sentinelleApp), natif(localApp + lien), erreur);
         }
         if (erreur) GTEST_SKIP() << "pas de lien symbolique ici";
     }
@@ -121,8 +121,8 @@ struct Scenario {
 
 const Scenario scenarios[] = {
     {"Lanterne",
-     {pf86 + R"(\Lanterne)", roaming + R"(\Lanterne)", local + R"(\Lanterne)", pd + R"(\Lanterne)",
-      menuCommun + R"(\Lanterne)"},
+     {pf86 + R"(\Lanterne)", roaming + R"(\Lanterne)", localApp + R"(\Lanterne)",
+      pd + R"(\Lanterne)", menuCommun + R"(\Lanterne)"},
      {{"HKCU", R"(SOFTWARE\Lanterne)"},
       {"HKLM", R"(SOFTWARE\Lanterne)"},
       {"HKLM", cleDesinst32 + "Lanterne_is1"}},
@@ -150,7 +150,7 @@ const Scenario scenarios[] = {
     {"Startup",
      {},
      {{"HKCU", cleDesinst + "Startup"}},
-     {menuUtilisateur + R"(\Startup)", local + R"(\Startup)"},
+     {menuUtilisateur + R"(\Startup)", localApp + R"(\Startup)"},
      {}},
     {"Microsoft",
      {},
@@ -161,11 +161,11 @@ const Scenario scenarios[] = {
     {"Horloge",
      {pf + R"(\Horloge)"},
      {{"HKLM", cleDesinst + "Horloge"}},
-     {roaming + R"(\Horloge)", local + R"(\Programs\Horloge)"},
+     {roaming + R"(\Horloge)", localApp + R"(\Programs\Horloge)"},
      {{"HKCU", cleDesinst + "Horloge"}}},
     // Its folder holds its update's uninstaller, a listed entry of its own.
     {"Boussole",
-     {local + R"(\Programs\Boussole)"},
+     {localApp + R"(\Programs\Boussole)"},
      {{"HKLM", cleDesinst + "Boussole"}},
      {pf + R"(\Boussole)"},
      {}},
@@ -177,7 +177,7 @@ const Scenario scenarios[] = {
 };
 
 TEST_F(Desinstallation, RestesProposesRetiresEtCeQuiReste) {
-    const auto sentinelleAvant = arbre(sentinelle);
+    const auto sentinelleAvant = arbre(sentinelleApp);
     for (const auto& s : scenarios) {
         SCOPED_TRACE(s.app);
         const auto a = app(s.app);
@@ -194,15 +194,15 @@ TEST_F(Desinstallation, RestesProposesRetiresEtCeQuiReste) {
         for (const auto& c : s.clesRestent) EXPECT_TRUE(cleExiste(c.racine, c.chemin)) << c.chemin;
         for (const auto& c : s.cles) EXPECT_FALSE(cleExiste(c.racine, c.chemin)) << c.chemin;
     }
-    EXPECT_EQ(arbre(sentinelle), sentinelleAvant);
+    EXPECT_EQ(arbre(sentinelleApp), sentinelleAvant);
 }
 
 TEST_F(Desinstallation, DossiersALaCorbeilleLiensRetiresEtRegistreExporte) {
     const auto a = app("Lanterne");
     const auto avantHkcu = pc().registre().exporter(Racine::HKCU, R"(SOFTWARE\Lanterne)");
     const auto avantHklm = pc().registre().exporter(Racine::HKLM, R"(SOFTWARE\Lanterne)");
-    const auto sentinelleAvant = arbre(sentinelle);
-    const auto local0 = arbre(local + R"(\Lanterne\cache)");
+    const auto sentinelleAvant = arbre(sentinelleApp);
+    const auto local0 = arbre(localApp + R"(\Lanterne\cache)");
     uninstallerQuiRetire(a);
     const auto bilan = desinstaller(a);
     EXPECT_EQ(bilan.restesSupprimes, 7);
@@ -211,9 +211,9 @@ TEST_F(Desinstallation, DossiersALaCorbeilleLiensRetiresEtRegistreExporte) {
     const auto dansCorbeille = pc().shell().placeDansCorbeille(2);
     EXPECT_TRUE(fs::exists(cheminNatif(dansCorbeille) / "cache" / "page.bin"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(cheminNatif(dansCorbeille) / "lien")));
-    EXPECT_EQ(arbre(sentinelle), sentinelleAvant);
+    EXPECT_EQ(arbre(sentinelleApp), sentinelleAvant);
 
-    ASSERT_EQ(bilan.exportReg, local + R"(\Vellumtide-registre-lanterne-1797379200.reg)");
+    ASSERT_EQ(bilan.exportReg, localApp + R"(\Vellumtide-registre-lanterne-1797379200.reg)");
     const auto octets = pc().fichiers().lire(bilan.exportReg);
     ASSERT_TRUE(octets);
     ASSERT_GE(octets->size(), 2U);
@@ -232,13 +232,13 @@ TEST_F(Desinstallation, DossiersALaCorbeilleLiensRetiresEtRegistreExporte) {
 
 TEST_F(Desinstallation, SansCorbeilleLesDossiersSontSupprimesSansSuivreDeLien) {
     pc().shell().definirSansCorbeille(true);
-    const auto sentinelleAvant = arbre(sentinelle);
+    const auto sentinelleAvant = arbre(sentinelleApp);
     const auto a = app("Lanterne");
     uninstallerQuiRetire(a);
     EXPECT_EQ(desinstaller(a).restesSupprimes, 7);
     EXPECT_TRUE(pc().shell().misALaCorbeille().empty());
     for (const auto& d : scenarios[0].dossiers) EXPECT_FALSE(existe(d)) << d;
-    EXPECT_EQ(arbre(sentinelle), sentinelleAvant);
+    EXPECT_EQ(arbre(sentinelleApp), sentinelleAvant);
 }
 
 TEST_F(Desinstallation, ApplicationEncoreListeeRienNEstTouche) {
@@ -312,8 +312,8 @@ TEST_F(Desinstallation, DossierSur) {
     const std::pair<std::string, bool> cas[] = {
         {pf + R"(\Lanterne)", true},
         {pf, false},
-        {local + R"(\Programs)", false},
-        {local + R"(\Programs\Boussole)", true},
+        {localApp + R"(\Programs)", false},
+        {localApp + R"(\Programs\Boussole)", true},
         {pd + R"(\Microsoft)", false},
         {pd + R"(\Editeur\Windows\X)", false},
         {roaming + R"(\Microsoft\Windows\Start Menu\Programs\X)", false},

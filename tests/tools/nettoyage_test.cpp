@@ -114,18 +114,18 @@ class Nettoyage : public TestPC, public ::testing::WithParamInterface<Cas> {
 };
 
 TEST_P(Nettoyage, MesureNettoieEtLaisseLeReste) {
-    const Cas& cas = GetParam();
-    cas.preparer(*this);
+    const Cas& casNettoyage = GetParam();
+    casNettoyage.preparer(*this);
     if (sansLiens()) GTEST_SKIP() << "pas de lien symbolique ici";
     if (sansDates()) GTEST_SKIP() << "pas de date de dossier ici";
-    const auto& c = categorie(cas.categorie);
-    EXPECT_EQ(traiter(c, false), cas.mesure);
-    EXPECT_EQ(traiter(c, false), cas.mesure) << "mesurer ne change rien";
-    EXPECT_EQ(traiter(c, true), cas.libere);
-    for (const auto& chemin : cas.restent) {
+    const auto& c = categorie(casNettoyage.categorie);
+    EXPECT_EQ(traiter(c, false), casNettoyage.mesure);
+    EXPECT_EQ(traiter(c, false), casNettoyage.mesure) << "mesurer ne change rien";
+    EXPECT_EQ(traiter(c, true), casNettoyage.libere);
+    for (const auto& chemin : casNettoyage.restent) {
         EXPECT_TRUE(fs::exists(fs::symlink_status(natif(chemin)))) << chemin << " doit rester";
     }
-    for (const auto& chemin : cas.partent) {
+    for (const auto& chemin : casNettoyage.partent) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(natif(chemin)))) << chemin << " doit partir";
     }
     sentinelleIntacte();
@@ -135,7 +135,7 @@ const std::string temp = local + R"(\Temp)";
 const std::string windowsTemp = R"(C:\Windows\Temp)";
 const std::string d3d = local + R"(\D3DSCache)";
 
-const Cas cas[] = {
+const Cas casNettoyage[] = {
     {"ageTemporaires",
      [](Nettoyage& n) {
          n.fichier(temp + R"(\vieux.tmp)", 100, 3 * jour);
@@ -331,7 +331,7 @@ const Cas cas[] = {
      {local + R"(\CrashDumps\jeu.exe.1234.dmp)"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cas, Nettoyage, ::testing::ValuesIn(cas),
+INSTANTIATE_TEST_SUITE_P(Cas, Nettoyage, ::testing::ValuesIn(casNettoyage),
                          [](const auto& p) { return std::string(p.param.nom); });
 
 class Corbeille : public TestPC {};

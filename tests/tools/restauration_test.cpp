@@ -4,8 +4,8 @@
 #include "test_pc.h"
 
 namespace {
-const std::string cle = R"(SOFTWARE\Microsoft\Windows NT\CurrentVersion\SystemRestore)";
-const std::string nom = "SystemRestorePointCreationFrequency";
+const std::string cleRestauration = R"(SOFTWARE\Microsoft\Windows NT\CurrentVersion\SystemRestore)";
+const std::string nomRestauration = "SystemRestorePointCreationFrequency";
 
 class Restauration : public TestPCDemo {
   protected:
@@ -49,9 +49,10 @@ TEST_F(Restauration, CreationEtLimiteQuotidienne) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        ASSERT_FALSE(regDelete("HKLM", cle, nom));
+        ASSERT_FALSE(regDelete("HKLM", cleRestauration, nomRestauration));
         if (c.avant) {
-            ASSERT_FALSE(regWrite("HKLM", cle, nom, c.avant->Type, c.avant->Data));
+            ASSERT_FALSE(
+                regWrite("HKLM", cleRestauration, nomRestauration, c.avant->Type, c.avant->Data));
         }
         pc().modifierEtatOutils([&](json& e) { restauration(e)["protection"] = c.protection; });
         const auto avant = nombrePoints();
@@ -59,7 +60,7 @@ TEST_F(Restauration, CreationEtLimiteQuotidienne) {
         const auto premier = creerPointRestauration();
         const auto second = creerPointRestauration();
 
-        const auto apres = regRead("HKLM", cle, nom);
+        const auto apres = regRead("HKLM", cleRestauration, nomRestauration);
         ASSERT_TRUE(apres);
         EXPECT_EQ(apres->Exists, c.avant.has_value());
         if (c.avant) {

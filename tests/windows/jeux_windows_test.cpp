@@ -10,6 +10,7 @@
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/utf16.h"
 #include "soutien.h"
+#include "windows/soutien.h"
 
 #include <windows.h>
 
@@ -20,11 +21,6 @@
 #include <iterator>
 
 namespace {
-bool prefixePrepare() {
-    const char* etat = std::getenv("VELLUMTIDE_SIMU");
-    return etat && *etat;
-}
-
 std::string exporter(const DossierTemporaire& dossier) {
     std::string texte;
     for (const char* ruche : {"HKLM\\SOFTWARE", "HKCU"}) {

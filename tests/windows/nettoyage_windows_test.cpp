@@ -41,7 +41,7 @@ struct Cas {
 
 // Ages stand a quarter of an hour off each limit: the test takes seconds, not minutes.
 constexpr std::int64_t marge = 15 * 60;
-const Cas cas[] = {
+const Cas casNettoyage[] = {
     {"temp", R"(Local\Temp\vieux.tmp)", 100, jour + marge, Part},
     {"temp", R"(Local\Temp\jeune.tmp)", 101, jour - marge, Reste},
     {"temp", R"(Local\Temp\futur.tmp)", 102, futur, Reste},
@@ -174,11 +174,11 @@ TEST(NettoyageWindows, ChaqueCategorieMesureeNettoyeeEtSentinelleIntacte) {
         GTEST_SKIP() << "arbre non planté par tests/windows/planter-nettoyage.sh";
     }
     const Environnement environnement;
-    for (const auto& c : cas) creer(c);
+    for (const auto& c : casNettoyage) creer(c);
     creerDossiers(racine + R"(\Local\Temp\vide-ancien\)");
     dater(racine + R"(\Local\Temp\vide-ancien)", 2 * jour, true);
     std::vector<PoigneeNoyau> ouverts;
-    for (const auto& c : cas) {
+    for (const auto& c : casNettoyage) {
         if (c.etat != Verrouille) continue;
         ouverts.push_back(
             fichierOuvert(CreateFileW(large(racine + "\\" + c.chemin).c_str(), GENERIC_READ,
@@ -187,7 +187,7 @@ TEST(NettoyageWindows, ChaqueCategorieMesureeNettoyeeEtSentinelleIntacte) {
     }
 
     std::set<std::string> attendus;
-    for (const auto& c : cas) {
+    for (const auto& c : casNettoyage) {
         if (c.sort != Part) attendus.insert(c.chemin);
     }
     for (const auto* s : sentinelle) attendus.insert(std::string("Sentinelle\\") + s);
@@ -207,7 +207,7 @@ TEST(NettoyageWindows, ChaqueCategorieMesureeNettoyeeEtSentinelleIntacte) {
         SCOPED_TRACE(categorie.ID);
         resultatAnalyse mesure, libere;
         if (categorie.ID == "temp" && !lienVu) mesure += {1, 16};
-        for (const auto& c : cas) {
+        for (const auto& c : casNettoyage) {
             if (categorie.ID != c.categorie || c.sort == Reste) continue;
             mesure += {1, c.octets};
             if (c.sort == Part) libere += {1, c.octets};
@@ -229,7 +229,7 @@ TEST(NettoyageWindows, ChaqueCategorieMesureeNettoyeeEtSentinelleIntacte) {
         std::replace(contenu.begin(), contenu.end(), '\\', '/');
         EXPECT_EQ(plateforme().fichiers->lire(racine + "\\Sentinelle\\" + s).valeur(), contenu);
     }
-    for (const auto& c : cas) {
+    for (const auto& c : casNettoyage) {
         if (c.etat == LectureSeule) {
             SetFileAttributesW(large(racine + "\\" + c.chemin).c_str(), FILE_ATTRIBUTE_NORMAL);
         }

@@ -7,6 +7,7 @@
 #include "gpu/nvreglages.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "soutien.h"
+#include "windows/soutien.h"
 
 #include <windows.h>
 
@@ -18,11 +19,6 @@
 #include <fstream>
 
 namespace {
-bool prefixePrepare() {
-    const char* etat = std::getenv("VELLUMTIDE_SIMU");
-    return etat && *etat;
-}
-
 nlohmann::ordered_json carte() {
     std::ifstream fichier(std::getenv("VELLUMTIDE_SIMU"), std::ios::binary);
     return nlohmann::ordered_json::parse(fichier, nullptr, false)["nvidia"];

@@ -65,3 +65,8 @@ DossierTemporaire::DossierTemporaire(const std::wstring& nom) {
 DossierTemporaire::~DossierTemporaire() { supprimerArbre(chemin_); }
 
 std::string DossierTemporaire::cheminUtf8() const { return depuisUtf16(chemin_); }
+
+bool prefixePrepare() {
+    const char* etat = std::getenv("VELLUMTIDE_SIMU");
+    return etat && *etat;
+}

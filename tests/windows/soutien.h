@@ -5,6 +5,8 @@
 // Full Windows path of a file of the build, and of a helper program built beside the tests.
 std::wstring dansLaConstruction(const std::wstring& chemin);
 std::wstring cheminAide(const std::wstring& nom);
+// True when scripts/prefixe.sh prepared the prefix with the demo PC and its stand-ins.
+bool prefixePrepare();
 
 // A fresh folder under the temporary folder, removed with its content at the end.
 class DossierTemporaire {

@@ -1,4 +1,5 @@
 #include "plateforme/windows/image_gdiplus.h"
+#include "plateforme/windows/liaison.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/poignee.h"
 #include "plateforme/windows/tampons.h"
@@ -15,24 +16,18 @@ using FonctionContexteDpi = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
 using FonctionSansArgument = BOOL(WINAPI*)();
 using FonctionDpiSysteme = UINT(WINAPI*)();
 
-// Functions missing on older systems are looked up rather than imported.
-template <class Fonction>
-Fonction chercher(HMODULE module, const char* nom) {
-    return reinterpret_cast<Fonction>(reinterpret_cast<void (*)()>(GetProcAddress(module, nom)));
-}
-
 class GraphiqueWindows final : public ServiceGraphique {
   public:
     float initDPI() override {
         HMODULE user32 = GetModuleHandleW(L"user32.dll");
         const auto systemeConscient = reinterpret_cast<DPI_AWARENESS_CONTEXT>(INT_PTR{-2});
         if (auto contexte =
-                chercher<FonctionContexteDpi>(user32, "SetProcessDpiAwarenessContext")) {
+                fonctionDe<FonctionContexteDpi>(user32, "SetProcessDpiAwarenessContext")) {
             contexte(systemeConscient);
-        } else if (auto ancien = chercher<FonctionSansArgument>(user32, "SetProcessDPIAware")) {
+        } else if (auto ancien = fonctionDe<FonctionSansArgument>(user32, "SetProcessDPIAware")) {
             ancien();
         }
-        auto dpiSysteme = chercher<FonctionDpiSysteme>(user32, "GetDpiForSystem");
+        auto dpiSysteme = fonctionDe<FonctionDpiSysteme>(user32, "GetDpiForSystem");
         const UINT dpi = dpiSysteme ? dpiSysteme() : 0;
         return dpi != 0 ? static_cast<float>(dpi) / 96.0f : 1.0f;
     }

@@ -10,6 +10,16 @@
 
 #include <string>
 
+// A function of a library the process has loaded, looked up rather than imported; null when
+// the module or the function is missing.
+template <class Fonction>
+Fonction fonctionDe(HMODULE module, const char* nom) {
+    if (!module) return nullptr;
+    // Through the one function pointer type every other one may come from.
+    using Adresse = void (*)();
+    return reinterpret_cast<Fonction>(reinterpret_cast<Adresse>(GetProcAddress(module, nom)));
+}
+
 class Liaison {
   public:
     // `bibliotheque` is the file name, as "dwmapi.dll".

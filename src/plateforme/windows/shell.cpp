@@ -30,7 +30,7 @@ const Resultat<FonctionsDialogue>& dialogues() {
     return table;
 }
 
-class ShellWindows final : public ServiceShell {
+class ServiceShellWindows final : public ServiceShell {
   public:
     void message(const std::string& texte) override {
         auto texteW = versUtf16(texte);
@@ -125,4 +125,4 @@ class ShellWindows final : public ServiceShell {
 };
 }  // namespace
 
-std::unique_ptr<ServiceShell> shellWindows() { return std::make_unique<ShellWindows>(); }
+std::unique_ptr<ServiceShell> shellWindows() { return std::make_unique<ServiceShellWindows>(); }
