@@ -32,7 +32,7 @@ TEST(BIOS, ProfilMemoireEtResizableBAR) {
                         {}};
     const etatBIOS auDessus{1, "Ta RAM tourne à %d MT/s.", {}};
     const etatBIOS inconnu{0, "Ta RAM tourne à %d MT/s.", {}};
-    const etatBIOS ramIllisible{0, "Vitesse de la RAM ramIllisible.", {}};
+    const etatBIOS ramIllisible{0, "Vitesse de la RAM illisible.", {}};
     const struct {
         std::string sortie;
         etatBIOS attendu;
@@ -69,9 +69,9 @@ TEST(BIOS, ProfilMemoireEtResizableBAR) {
         {rapportSmi(""), sansNvidia},
         {std::nullopt, sansNvidia},
         {rapportSmi("    BAR1 Memory Usage\r\n        Total : N/A\r\n"),
-         {0, "Information ramIllisible.", {}}},
+         {0, "Information illisible.", {}}},
         {rapportSmi("    BAR1 Memory Usage\r\n        Total : 99999999999999999999 MiB\r\n"),
-         {0, "Information ramIllisible.", {}}},
+         {0, "Information illisible.", {}}},
     };
     for (const auto& c : bar) {
         EXPECT_EQ(analyserReBAR(c.sortie), c.attendu) << c.sortie.value_or("(pas lancé)");
