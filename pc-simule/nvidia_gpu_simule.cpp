@@ -71,23 +71,16 @@ bool reglerHorloge(json& etat, std::uintptr_t enregistrement, std::size_t positi
 }
 }  // namespace
 
-namespace {
-// Each simulated reset ("reinitialisations") hands out new handles; the old ones stay refused.
-std::uintptr_t premiereGPUNV(const json& carte) {
-    return premierGPUNV + carte.value("reinitialisations", std::uintptr_t{0}) * gpusMaxNV;
-}
-}  // namespace
-
 bool gpuValideNV(const json& carte, std::uintptr_t gpu) {
-    const auto premiere = premiereGPUNV(carte);
-    return gpu >= premiere && gpu < premiere + nombreGPU(carte);
+    const auto base = baseGPUNV(carte);
+    return gpu >= base && gpu < base + nombreGPU(carte);
 }
 
 std::int32_t listerGPUNV(json& carte, const MotsNvidia& mots) {
     if (mots[0] == 0 || mots[1] == 0) return statutNV::argumentInvalide;
     const auto nombre = nombreGPU(carte);
     for (std::size_t i = 0; i < nombre; ++i) {
-        ecrirePoigneeNV(mots[0], i * sizeof(std::uintptr_t), premiereGPUNV(carte) + i);
+        ecrirePoigneeNV(mots[0], i * sizeof(std::uintptr_t), baseGPUNV(carte) + i);
     }
     ecrireMotNV(mots[1], 0, static_cast<std::uint32_t>(nombre));
     return nombre == 0 ? statutNV::carteAbsente : statutNV::ok;

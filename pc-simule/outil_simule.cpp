@@ -1,6 +1,7 @@
 #include "outil_simule.h"
 
 #include "core/texte.h"
+#include "nvidia_smi_simule.h"
 #include "powercfg_simule.h"
 #include "powershell_simule.h"
 #include "winget_simule.h"
@@ -34,12 +35,13 @@ ReponseOutil ipconfigSimule(json& etat, const std::vector<std::string>& argument
     return {"\r\nConfiguration IP de Windows\r\n\r\nCache de résolution DNS vidé.\r\n"};
 }
 
-constexpr std::array<std::pair<std::string_view, OutilSimule>, 5> tableOutils{{
+constexpr std::array<std::pair<std::string_view, OutilSimule>, 6> tableOutils{{
     {"powershell", &powershellSimule},
     {"powercfg", &powercfgSimule},
     {"winget", &wingetSimule},
     {"shutdown", &shutdownSimule},
     {"ipconfig", &ipconfigSimule},
+    {"nvidia-smi", &nvidiaSmiSimule},
 }};
 }  // namespace
 

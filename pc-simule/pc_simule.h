@@ -2,6 +2,7 @@
 // The simulated PC: one object owning its registry, its tools and its facts. The program
 // reaches it through the bundle `plateforme()` gives; the test keeps the PC to change it and
 // to look at what the program did.
+#include "ecrans_simules.h"
 #include "fenetre_simulee.h"
 #include "fichiers_posix.h"
 #include "graphique_simule.h"
@@ -36,6 +37,7 @@ class PCSimule {
     NvidiaSimule& nvidia() { return nvidia_; }
     ReseauSimule& reseau() { return reseau_; }
     HttpSimule& http() { return http_; }
+    EcransSimules& ecrans() { return ecrans_; }
 
     // Services forwarding to this PC, which must outlive them.
     Plateforme plateforme();
@@ -60,6 +62,7 @@ class PCSimule {
     FenetreSimulee fenetre_;
     ReseauSimule reseau_;
     HttpSimule http_;
+    EcransSimules ecrans_;
     mutable std::mutex verrouEtat_;
     json etat_ = json::object();
     // After the state it works on: it goes first.

@@ -79,5 +79,8 @@ struct ProcessusNvidia {
 std::int32_t appelNvidia(json& etat, ProcessusNvidia& processus, std::uint32_t identifiant,
                          const MotsNvidia& mots);
 
+// A driver reset on the card's state: GPU handles handed out before no longer work.
+void reinitialiserPiloteNV(json& carte);
+
 // "0x%08X": how identifiers are written in the state.
 std::string identifiantNV(std::uint32_t identifiant);

@@ -38,6 +38,9 @@ inline constexpr std::uintptr_t premierGPUNV = 0x47505500;
 inline constexpr std::uintptr_t premierEcranNV = 0x45435200;
 inline constexpr std::size_t gpusMaxNV = 64;
 
+// The first GPU's handle since the latest driver reset.
+std::uintptr_t baseGPUNV(const json& carte);
+
 using TraitementNV = std::int32_t (*)(json& carte, const MotsNvidia& mots);
 
 // Driver settings (DRS).

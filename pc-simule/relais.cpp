@@ -88,6 +88,7 @@ class SystemeRelais : public ServiceSysteme {
     bool activerPrivilegeMemoire() override { return cible_.activerPrivilegeMemoire(); }
     std::optional<ListesMemoire> listesMemoire() override { return cible_.listesMemoire(); }
     bool purgerListeVeille() override { return cible_.purgerListeVeille(); }
+    std::optional<std::uint32_t> typeFirmware() override { return cible_.typeFirmware(); }
 
   private:
     ServiceSysteme& cible_;
@@ -221,6 +222,23 @@ class NvidiaRelais : public ServiceNvidia {
     ServiceNvidia& cible_;
 };
 
+class EcransRelais : public ServiceEcrans {
+  public:
+    explicit EcransRelais(ServiceEcrans& cible) : cible_(cible) {}
+    std::optional<PeripheriqueAffichage> peripherique(std::uint32_t index) override {
+        return cible_.peripherique(index);
+    }
+    std::optional<RampeGamma> lireRampe(const std::string& ecran) override {
+        return cible_.lireRampe(ecran);
+    }
+    bool ecrireRampe(const std::string& ecran, const RampeGamma& rampe) override {
+        return cible_.ecrireRampe(ecran, rampe);
+    }
+
+  private:
+    ServiceEcrans& cible_;
+};
+
 class ReseauRelais : public ServiceReseau {
   public:
     explicit ReseauRelais(ServiceReseau& cible) : cible_(cible) {}
@@ -256,5 +274,6 @@ Plateforme plateformeRelais(const ServicesSimules& services) {
     p.nvidia = std::make_unique<NvidiaRelais>(services.nvidia);
     p.reseau = std::make_unique<ReseauRelais>(services.reseau);
     p.http = std::make_unique<HttpRelais>(services.http);
+    p.ecrans = std::make_unique<EcransRelais>(services.ecrans);
     return p;
 }

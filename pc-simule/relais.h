@@ -14,6 +14,7 @@ struct ServicesSimules {
     ServiceNvidia& nvidia;
     ServiceReseau& reseau;
     ServiceHttp& http;
+    ServiceEcrans& ecrans;
 };
 
 // The services must outlive the bundle.

@@ -271,6 +271,16 @@ void SystemeSimule::definirDrapeauBatterie(std::optional<std::uint8_t> drapeau) 
     batterie_ = drapeau;
 }
 
+std::optional<std::uint32_t> SystemeSimule::typeFirmware() {
+    std::lock_guard garde(verrou_);
+    return firmware_;
+}
+
+void SystemeSimule::definirTypeFirmware(std::optional<std::uint32_t> type) {
+    std::lock_guard garde(verrou_);
+    firmware_ = type;
+}
+
 void SystemeSimule::definirAdaptateurs(std::vector<ReponseAdaptateurs> reponses) {
     std::lock_guard garde(verrou_);
     adaptateurs_.assign(reponses.begin(), reponses.end());

@@ -54,6 +54,7 @@ class SystemeSimule : public ServiceSysteme {
     // Refused until the privilege was enabled, as the system does.
     std::optional<ListesMemoire> listesMemoire() override;
     bool purgerListeVeille() override;
+    std::optional<std::uint32_t> typeFirmware() override;
 
     void definirAdministrateur(bool oui);
     // Names without regard to case, as in Windows; an empty value removes the variable.
@@ -76,6 +77,8 @@ class SystemeSimule : public ServiceSysteme {
     void definirEnsemblesProcesseurs(std::optional<std::vector<std::uint8_t>> octets);
     // 128 is a desktop (no system battery), 255 an unknown status; none makes the query fail.
     void definirDrapeauBatterie(std::optional<std::uint8_t> drapeau);
+    // UEFI unless told otherwise.
+    void definirTypeFirmware(std::optional<std::uint32_t> type);
     // Each query takes the next answer; the last one stays for every later query. No answer
     // at all is a success without adapters.
     void definirAdaptateurs(std::vector<ReponseAdaptateurs> reponses);
@@ -107,6 +110,7 @@ class SystemeSimule : public ServiceSysteme {
     bool tenu_ = false;
     std::optional<std::vector<std::uint8_t>> ensembles_;
     std::optional<std::uint8_t> batterie_ = 128;
+    std::optional<std::uint32_t> firmware_ = 2;
     std::deque<ReponseAdaptateurs> adaptateurs_;
     std::vector<std::uint32_t> taillesAdaptateurs_;
     bool privilegeMemoire_ = false;

@@ -16,6 +16,7 @@ cd "$racine"
 "$racine/build/hote/banc_optimiser_tous"
 "$racine/build/hote/banc_partie"
 "$racine/build/hote/banc_ventilo"
+"$racine/build/hote/banc_tic"
 
 travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
 # The disk search's tree, a few hundred thousand entries; `find` on it is the yardstick.

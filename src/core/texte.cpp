@@ -54,6 +54,18 @@ std::string normaliser(std::string_view texte) {
     return resultat;
 }
 
+std::vector<std::string> separer(std::string_view texte, char separateur) {
+    std::vector<std::string> parties;
+    std::size_t debut = 0;
+    for (auto fin = texte.find(separateur); fin != std::string_view::npos;
+         fin = texte.find(separateur, debut)) {
+        parties.emplace_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    parties.emplace_back(texte.substr(debut));
+    return parties;
+}
+
 std::string rogner(std::string_view texte) {
     constexpr std::string_view blancs = " \t\r\n\v\f";
     const auto debut = texte.find_first_not_of(blancs);

@@ -2,6 +2,7 @@
 // Small text helpers shared by every subsystem.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Lower case, keeping only the ASCII letters a-z and digits: how names are compared.
 std::string normaliser(std::string_view texte);
@@ -16,6 +17,8 @@ std::string premierCaractere(std::string_view texte);
 // At most `n` bytes; a UTF-8 character the cut would split is left out whole. Bytes of
 // another code page are cut where they fall.
 std::string premiersOctets(const std::string& texte, std::size_t n);
+// The parts between the separators, empty ones included: "a;;b" gives "a", "", "b".
+std::vector<std::string> separer(std::string_view texte, char separateur);
 // The text without surrounding white space.
 std::string rogner(std::string_view texte);
 // Equality without regard to letter case (ASCII letters).

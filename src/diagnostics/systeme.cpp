@@ -46,4 +46,7 @@ void majHistorique() {
     mesures.histCPU = ajouterHist(std::move(mesures.histCPU), static_cast<float>(mesures.cpu));
     mesures.histRAM =
         ajouterHist(std::move(mesures.histRAM), static_cast<float>(mesures.chargeMemoire));
+    if (mesures.gpu) {
+        mesures.histGPU = ajouterHist(std::move(mesures.histGPU), static_cast<float>(*mesures.gpu));
+    }
 }

@@ -3,6 +3,7 @@
 #include "plateforme/systeme.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct Mesures {
@@ -12,6 +13,8 @@ struct Mesures {
     std::uint64_t memoireDisponible = 0;
     std::uint64_t disqueLibre = 0;
     std::uint64_t disqueTotal = 0;
+    // None while the card's load is unknown: no NVIDIA card, a driver reset, a reading late.
+    std::optional<double> gpu;
     // Read only while the optimisations page shows it.
     std::int64_t memoireVeille = 0;
     std::vector<float> histCPU;
@@ -26,4 +29,5 @@ extern Mesures mesures;
 double utilisationCPU();
 EspaceDisque disque();
 std::vector<float> ajouterHist(std::vector<float> historique, float valeur);
+// Appends processor use, memory load and, when known, the card's load.
 void majHistorique();

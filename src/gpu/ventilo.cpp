@@ -9,8 +9,8 @@ namespace {
 constexpr std::uint32_t ventilateursMax = 32;
 
 // NV_GPU_CLIENT_FAN_COOLERS_STATUS, version 1.
-constexpr std::uint32_t tailleEtat = 1704;
-std::size_t positionEtat(std::size_t i) { return 40 + 52 * i; }
+constexpr std::uint32_t tailleEtatVentilos = 1704;
+std::size_t positionEtatVentilo(std::size_t i) { return 40 + 52 * i; }
 
 // NV_GPU_CLIENT_FAN_COOLERS_CONTROL, version 1.
 constexpr std::uint32_t tailleControle = 1452;
@@ -41,7 +41,7 @@ Resultat<enregistrementNV> lireControle(std::uintptr_t gpu) {
 
 etatVentilo lireVentilo(std::uintptr_t gpu) {
     etatVentilo e;
-    enregistrementNV s(tailleEtat, 1);
+    enregistrementNV s(tailleEtatVentilos, 1);
     if (nvAppel(fnNV::etatVentilateurs, gpu, s.adresse()) != 0) {
         e.erreur = "contrôle des ventilateurs non disponible sur cette carte graphique";
         return e;
@@ -53,7 +53,7 @@ etatVentilo lireVentilo(std::uintptr_t gpu) {
     }
     e.nb = static_cast<int>(nombre);
     for (std::size_t i = 0; i < nombre; ++i) {
-        const auto p = positionEtat(i);
+        const auto p = positionEtatVentilo(i);
         e.rpm.push_back(s.entier(p + 4));
         e.niveauMin = std::max(e.niveauMin, s.entier(p + 8));
         e.niveauMax = std::min(e.niveauMax, s.entier(p + 12));

@@ -573,6 +573,51 @@ constexpr std::string_view clesTable[] = {
     "Quand tu fermes complètement Vellumtide, ton overclock et le mode partie sont désactivés. "
     "Garde-le ouvert (réduit dans la barre des tâches) pendant tes sessions de jeu !",
     "J'AI COMPRIS !",
+    // PC facts, firmware checks and the BIOS assistant
+    "Processeur inconnu",
+    "Carte graphique inconnue",
+    "Vitesse de la RAM illisible.",
+    "Ta RAM tourne à %d MT/s, sa vitesse prévue.",
+    "Ta RAM tourne à %d MT/s au lieu de %d MT/s.",
+    "Ta RAM tourne à %d MT/s : vitesse de base, XMP / EXPO sûrement désactivé.",
+    "Ta RAM tourne à %d MT/s.",
+    "Vérifiable seulement avec une carte NVIDIA.",
+    "Information illisible.",
+    "Désactivé : le processeur ne voit que 256 Mo de la mémoire de la carte.",
+    "Activé : le processeur voit %d Mo de mémoire de la carte.",
+    "Ton PC démarre en mode UEFI, Secure Boot activé.",
+    "Ton PC démarre en mode UEFI.",
+    "Ton PC démarre en mode BIOS ancien (CSM / Legacy).",
+    "Impossible d'ouvrir le BIOS depuis Windows sur ce PC : appuie sur Suppr ou F2 au "
+    "démarrage.",
+    "Redémarrer dans le BIOS ?",
+    "Le PC redémarre tout de suite et ouvre directement le BIOS. Enregistre ton travail "
+    "avant. Active les réglages marqués « À modifier », puis « Save & Exit ».",
+    "Ces réglages se trouvent dans le BIOS : Windows ne peut pas les changer, donc aucun "
+    "logiciel ne peut le faire à ta place. Vellumtide vérifie s'ils sont activés et peut "
+    "redémarrer ton PC directement dans le BIOS.",
+    "REDÉMARRER DANS LE BIOS",
+    "XMP / EXPO (vitesse de la RAM)",
+    "Sans ce réglage, ta RAM tourne souvent bien en dessous de sa vitesse prévue. L'activer "
+    "donne souvent +5 à +15 % de FPS dans les jeux limités par le processeur. Cherche « XMP "
+    "», « DOCP » ou « EXPO » et choisis le profil 1.",
+    "Resizable BAR / Smart Access Memory",
+    "Permet au processeur d'accéder à toute la mémoire de la carte graphique. Quelques % de "
+    "FPS dans les jeux récents. Active « Above 4G Decoding » puis « Re-Size BAR Support ».",
+    "Mode de démarrage UEFI + CSM désactivé",
+    "Nécessaire pour Resizable BAR et pour Windows 11. Le PC démarre aussi plus vite.",
+    "Ventilateurs du processeur et du boîtier",
+    "Ils sont branchés sur la carte mère : leur courbe se règle dans le BIOS. Une courbe un "
+    "peu plus agressive évite que le processeur baisse sa fréquence quand il chauffe.",
+    "Vérification…",
+    "Activé",
+    "À modifier",
+    "Impossible à vérifier",
+    "Carte graphique : mode « ",
+    " » dans l'onglet VENTILATEUR",
+    "Performance",
+    "Windows 10",
+    "Windows 11",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1126,6 +1171,50 @@ constexpr std::string_view valeursTable[] = {
     "When you fully close Vellumtide, your overclock and game mode are switched off. Keep it "
     "open (minimised to the taskbar) while you play!",
     "GOT IT!",
+    // PC facts, firmware checks and the BIOS assistant
+    "Unknown processor",
+    "Unknown graphics card",
+    "RAM speed unreadable.",
+    "Your RAM runs at %d MT/s, its rated speed.",
+    "Your RAM runs at %d MT/s instead of %d MT/s.",
+    "Your RAM runs at %d MT/s: base speed, XMP / EXPO probably off.",
+    "Your RAM runs at %d MT/s.",
+    "Can only be checked with an NVIDIA card.",
+    "Unreadable information.",
+    "Off: the processor sees only 256 MB of the card's memory.",
+    "On: the processor sees %d MB of the card's memory.",
+    "Your PC boots in UEFI mode, Secure Boot on.",
+    "Your PC boots in UEFI mode.",
+    "Your PC boots in old BIOS mode (CSM / Legacy).",
+    "Cannot open the BIOS from Windows on this PC: press Del or F2 at start-up.",
+    "Restart into the BIOS?",
+    "The PC restarts right away and opens the BIOS directly. Save your work first. Turn on "
+    "the settings marked “To change”, then “Save & Exit”.",
+    "These settings live in the BIOS: Windows cannot change them, so no software can do it "
+    "for you. Vellumtide checks whether they are on and can restart your PC straight into "
+    "the BIOS.",
+    "RESTART INTO THE BIOS",
+    "XMP / EXPO (RAM speed)",
+    "Without this setting, your RAM often runs well below its rated speed. Turning it on "
+    "often gives +5 to +15 % FPS in games limited by the processor. Look for “XMP”, “DOCP” "
+    "or “EXPO” and choose profile 1.",
+    "Resizable BAR / Smart Access Memory",
+    "Lets the processor reach all of the graphics card's memory. A few % more FPS in recent "
+    "games. Turn on “Above 4G Decoding”, then “Re-Size BAR Support”.",
+    "UEFI boot mode + CSM off",
+    "Needed for Resizable BAR and for Windows 11. The PC also starts faster.",
+    "Processor and case fans",
+    "They are plugged into the motherboard: their curve is set in the BIOS. A slightly more "
+    "aggressive curve keeps the processor from lowering its clock when it gets hot.",
+    "Checking…",
+    "On",
+    "To change",
+    "Cannot be checked",
+    "Graphics card: “",
+    "” mode in the FANS tab",
+    "Performance",
+    "Windows 10",
+    "Windows 11",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace

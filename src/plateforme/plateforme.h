@@ -1,5 +1,6 @@
 #pragma once
 // The bundle of platform services, installed once at start (or by each test).
+#include "plateforme/ecrans.h"
 #include "plateforme/fenetre.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/graphique.h"
@@ -24,6 +25,7 @@ struct Plateforme {
     std::unique_ptr<ServiceNvidia> nvidia;
     std::unique_ptr<ServiceReseau> reseau;
     std::unique_ptr<ServiceHttp> http;
+    std::unique_ptr<ServiceEcrans> ecrans;
 };
 
 // Replaces the installed bundle; the previous one is destroyed.

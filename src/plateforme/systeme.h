@@ -80,4 +80,6 @@ class ServiceSysteme {
     virtual std::optional<ListesMemoire> listesMemoire() = 0;
     // Empties the standby list; false when the system refuses.
     virtual bool purgerListeVeille() = 0;
+    // How the PC booted: 1 legacy BIOS, 2 UEFI (GetFirmwareType); none when the call fails.
+    virtual std::optional<std::uint32_t> typeFirmware() = 0;
 };

@@ -11,6 +11,7 @@
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
 #include "programme/fermeture.h"
+#include "programme/filtre.h"
 #include "programme/nettoyage.h"
 #include "programme/partie.h"
 #include "programme/rappel.h"
@@ -73,6 +74,7 @@ int principal() {
     creerFenetre();
     chargerTout();
     rappelFermeture();
+    initFiltre();
     initOC();
     if (!modeVentilo().empty()) demarrerVentilo();
     if (modeDev.empty()) demarrerModePartie();

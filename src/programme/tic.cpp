@@ -1,12 +1,19 @@
 #include "programme/tic.h"
 
+#include "diagnostics/echantillon_gpu.h"
 #include "diagnostics/systeme.h"
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
 #include "tools/turbo.h"
 
-namespace {}  // namespace
+#include <memory>
+
+namespace {
+std::unique_ptr<EchantillonneurGPU> echantillonneurGPU;
+}  // namespace
+
+void oublierMesureGPU() { echantillonneurGPU.reset(); }
 
 void chaqueSeconde() {
     mesures.cpu = utilisationCPU();
@@ -15,6 +22,8 @@ void chaqueSeconde() {
         mesures.memoireTotale = memoire->totalPhysique;
         mesures.memoireDisponible = memoire->disponiblePhysique;
     }
+    if (!echantillonneurGPU) echantillonneurGPU = std::make_unique<EchantillonneurGPU>();
+    mesures.gpu = echantillonneurGPU->releve();
     majHistorique();
     const auto espace = disque();
     mesures.disqueLibre = espace.libre;

@@ -6,15 +6,8 @@
 
 namespace {
 std::vector<std::string> segments(const std::string& chemin) {
-    std::vector<std::string> morceaux;
-    if (chemin.empty()) return morceaux;
-    std::size_t debut = 0;
-    for (auto fin = chemin.find('\\'); fin != std::string::npos; fin = chemin.find('\\', debut)) {
-        morceaux.push_back(chemin.substr(debut, fin - debut));
-        debut = fin + 1;
-    }
-    morceaux.push_back(chemin.substr(debut));
-    return morceaux;
+    if (chemin.empty()) return {};
+    return separer(chemin, '\\');
 }
 
 bool memeSegment(const std::string& segment, const std::string& motif) {

@@ -1,5 +1,6 @@
 #include "tools/ping.h"
 
+#include "core/texte.h"
 #include "plateforme/plateforme.h"
 
 #include <algorithm>
@@ -16,17 +17,6 @@ constexpr std::size_t longueurMaxHote = 253;
 const std::string donneesEcho = "vellumtide-ping";
 const std::array<const char*, 3> nomsReference = {"Cloudflare", "Google", "Quad9"};
 
-std::vector<std::string> separer(const std::string& texte, char separateur) {
-    std::vector<std::string> parties;
-    std::size_t debut = 0;
-    for (auto fin = texte.find(separateur); fin != std::string::npos;
-         fin = texte.find(separateur, debut)) {
-        parties.push_back(texte.substr(debut, fin - debut));
-        debut = fin + 1;
-    }
-    parties.push_back(texte.substr(debut));
-    return parties;
-}
 ResultatPing echecPing(const std::string& nom, const std::string& hote, const char* erreur) {
     ResultatPing r;
     r.Nom = nom;

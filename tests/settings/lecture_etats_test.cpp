@@ -13,7 +13,6 @@
 #include "test_pc.h"
 
 namespace {
-const std::string procMin = "893dee8e-2bef-41e0-89c6-b55d0929964c";
 const std::string usb = "48e6b7a6-50f5-4782-a5d4-53bb8f07e226";
 const std::string perfEpp1 = "36687f9e-e3a5-4dbf-b1dc-15eb381c6864";
 const std::string coeursMin = "0cc5b647-c1df-4637-891a-dec35c318583";

@@ -7,10 +7,7 @@
 #include "settings/reglage_powercfg.h"
 #include "test_pc.h"
 
-namespace {
-const std::string procMin = "893dee8e-2bef-41e0-89c6-b55d0929964c";
-
-}  // namespace
+namespace {}  // namespace
 
 class Alimentation : public TestPCDemo {
   protected:

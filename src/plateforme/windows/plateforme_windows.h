@@ -16,3 +16,4 @@ std::unique_ptr<ServiceNvidia> nvidiaWindows();
 std::unique_ptr<ServiceFenetre> fenetreWindows();
 std::unique_ptr<ServiceReseau> reseauWindows();
 std::unique_ptr<ServiceHttp> httpWindows();
+std::unique_ptr<ServiceEcrans> ecransWindows();

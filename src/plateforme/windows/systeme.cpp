@@ -209,6 +209,19 @@ class SystemeWindows final : public ServiceSysteme {
         return octets;
     }
 
+    // What GetFirmwareType answers, as Windows records it at start-up: importing that function
+    // ends the process under Wine, which lacks it.
+    std::optional<std::uint32_t> typeFirmware() override {
+        DWORD type = 0;
+        DWORD taille = sizeof type;
+        if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control",
+                         L"PEFirmwareType", RRF_RT_REG_DWORD, nullptr, &type,
+                         &taille) != ERROR_SUCCESS) {
+            return std::nullopt;
+        }
+        return type;
+    }
+
     std::optional<std::uint8_t> drapeauBatterie() override {
         SYSTEM_POWER_STATUS etat{};
         if (!GetSystemPowerStatus(&etat)) return std::nullopt;

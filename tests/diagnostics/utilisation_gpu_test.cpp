@@ -1,0 +1,87 @@
+#include "diagnostics/utilisation_gpu.h"
+#include "diagnostics/systeme.h"
+#include "gpu/carte_simulee.h"
+#include "gpu/nvapi.h"
+#include "programme/tic.h"
+
+#include <chrono>
+#include <thread>
+
+class ChargeGPU : public CarteNV {
+  protected:
+    void SetUp() override {
+        CarteNV::SetUp();
+        nv().modifierCarte([](json& carte) { carte["utilisation"] = 37; });
+    }
+    void TearDown() override {
+        oublierMesureGPU();
+        CarteNV::TearDown();
+    }
+    // The tick until the card's figure is what is expected; the worker answers in its time.
+    bool ticsJusqua(std::optional<double> attendu) {
+        for (int i = 0; i < 2000; ++i) {
+            chaqueSeconde();
+            if (mesures.gpu == attendu) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};
+
+TEST_F(ChargeGPU, LectureDuMoteurGraphique) {
+    memoireGPU memoire;
+    const auto lecture = utilisationGPU(memoire);
+    EXPECT_TRUE(lecture.disponible);
+    EXPECT_EQ(lecture.pourcent, 37.0);
+    EXPECT_EQ(nombreAppels(fnNV::listerGPU), 1u);
+    utilisationGPU(memoire);
+    EXPECT_EQ(nombreAppels(fnNV::listerGPU), 1u) << "the handle is kept";
+}
+
+TEST_F(ChargeGPU, SansCarteNvidiaCherchéeUneFois) {
+    nv().modifierCarte([](json& carte) { carte["gpus"] = 0; });
+    memoireGPU memoire;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(utilisationGPU(memoire).disponible);
+    EXPECT_TRUE(memoire.sansNvidia);
+    EXPECT_EQ(nombreAppels(fnNV::listerGPU), 1u);
+    EXPECT_EQ(nombreAppels(fnNV::utilisationGPU), 0u);
+}
+
+// After a driver reset the old handle answers nothing: the card is looked up again, and
+// while the driver is still away the figure is unknown, not the last one read.
+TEST_F(ChargeGPU, PoigneePerimeeApresReinitialisation) {
+    memoireGPU memoire;
+    ASSERT_TRUE(utilisationGPU(memoire).disponible);
+    nv().modifierCarte([](json& carte) {
+        reinitialiserPiloteNV(carte);
+        carte["utilisation"] = 80;
+    });
+    auto lecture = utilisationGPU(memoire);
+    EXPECT_TRUE(lecture.disponible);
+    EXPECT_EQ(lecture.pourcent, 80.0);
+
+    nv().modifierCarte(reinitialiserPiloteNV);
+    nv().refuser(fnNV::listerGPU);
+    EXPECT_FALSE(utilisationGPU(memoire).disponible);
+    EXPECT_FALSE(memoire.sansNvidia) << "a card seen before is only restarting";
+    nv().accepter(fnNV::listerGPU);
+    EXPECT_EQ(utilisationGPU(memoire).pourcent, 80.0);
+}
+
+TEST_F(ChargeGPU, LeTicRecopieCeQueLeTravailleurPublie) {
+    mesures = Mesures{};
+    ASSERT_TRUE(ticsJusqua(37.0));
+    const auto echantillons = mesures.histGPU.size();
+    EXPECT_EQ(mesures.histGPU.back(), 37.0f);
+
+    nv().modifierCarte(reinitialiserPiloteNV);
+    nv().refuser(fnNV::listerGPU);
+    ASSERT_TRUE(ticsJusqua(std::nullopt)) << "the last figure stays on screen";
+    const auto pendantReinitialisation = mesures.histGPU.size();
+    chaqueSeconde();
+    EXPECT_EQ(mesures.histGPU.size(), pendantReinitialisation);
+    EXPECT_GE(pendantReinitialisation, echantillons);
+
+    nv().accepter(fnNV::listerGPU);
+    EXPECT_TRUE(ticsJusqua(37.0));
+}
