@@ -2,6 +2,8 @@
 #include "pc_du_banc.h"
 #include "pc_simule.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,11 +11,20 @@
 #include <stdexcept>
 
 namespace {
-// The data file goes to a folder of its own.
+// The data file goes to a folder of this run's own: two runs side by side, or one a crash left
+// behind, must not share the simulated PC's files. It is removed at exit.
 std::string dossierDuBanc() {
-    const auto d = std::filesystem::temp_directory_path() / "vellumtide-banc";
-    std::filesystem::create_directories(d);
-    return d.generic_string();
+    static const std::string dossier = [] {
+        const auto d = std::filesystem::temp_directory_path() /
+                       ("vellumtide-banc-" + std::to_string(getpid()));
+        std::filesystem::create_directories(d);
+        return d.generic_string();
+    }();
+    // Registered after the name exists, so it runs before the name is destroyed.
+    static const bool efface =
+        std::atexit([] { std::filesystem::remove_all(dossierDuBanc()); }) == 0;
+    static_cast<void>(efface);
+    return dossier;
 }
 
 PCSimule& pcDemo() {
