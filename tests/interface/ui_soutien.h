@@ -4,9 +4,11 @@
 #include "core/win32.h"
 #include "interface/evenements.h"
 #include "interface/langue.h"
+#include "interface/pages.h"
 #include "interface/tache.h"
 #include "interface/ui.h"
 #include "programme/restauration.h"
+#include "screens/overclock.h"
 #include "surface_enregistree.h"
 #include "test_pc.h"
 
@@ -37,6 +39,17 @@ class TestUI : public TestPCDemo {
         horlogeUI = horlogeReelle;
         reinitialiserUI();
         TestPCDemo::TearDown();
+    }
+
+    // The overclock page in its window, on that tab, over the data file of the test's PC.
+    void ouvrirPageOC(int onglet) {
+        chargerDonneesIci();
+        creerFenetre();
+        // The window took the display's scale: clicks here are in logical units.
+        echelle = 1;
+        overclock = {};
+        allerPage(numeroPage::overclock);
+        if (onglet != 0) choisirOngletOC(onglet);
     }
 
     // One frame, `ecart` seconds after the previous one.

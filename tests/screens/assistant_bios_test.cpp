@@ -28,13 +28,8 @@ class PageBIOS : public TestUI {
   protected:
     void SetUp() override {
         TestUI::SetUp();
-        chargerDonneesIci();
-        creerFenetre();
-        echelle = 1;
         biosLu = {};
-        overclock = {};
-        allerPage(4);
-        choisirOngletOC(1);
+        ouvrirPageOC(1);
     }
 
     void TearDown() override {

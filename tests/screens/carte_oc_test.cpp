@@ -16,12 +16,8 @@ class PageOC : public TestUI {
   protected:
     void SetUp() override {
         TestUI::SetUp();
-        chargerDonneesIci();
-        creerFenetre();
-        echelle = 1;
         carteOCUI = {};
-        overclock = {};
-        allerPage(4);
+        ouvrirPageOC(0);
     }
 
     void TearDown() override {

@@ -13,12 +13,8 @@ class PageVentilateur : public TestUI {
   protected:
     void SetUp() override {
         TestUI::SetUp();
-        chargerDonneesIci();
-        creerFenetre();
-        echelle = 1;
         choisirVitesseVentilo(vitesseVentiloInitiale);
-        allerPage(4);
-        choisirOngletOC(2);
+        ouvrirPageOC(2);
     }
     void TearDown() override {
         arreterVentilo();
