@@ -3,6 +3,7 @@
 // whole file), and the time. The games' settings are undone afterwards. On the PC the bench
 // runs on. Prints figures; asserts nothing.
 #include "core/donnees.h"
+#include "fichiers_relais.h"
 #include "games/optims_jeu.h"
 #include "pc_du_banc.h"
 
@@ -15,33 +16,17 @@ namespace {
 constexpr int nombreJeux = 100;
 
 // The files service, counting the data file's writes.
-class FichiersComptes : public ServiceFichiers {
+class FichiersComptes : public FichiersRelais {
   public:
-    explicit FichiersComptes(std::unique_ptr<ServiceFichiers> cible) : cible_(std::move(cible)) {}
-    bool existe(const std::string& c) override { return cible_->existe(c); }
-    Resultat<std::string> lire(const std::string& c) override { return cible_->lire(c); }
+    explicit FichiersComptes(std::unique_ptr<ServiceFichiers> cible)
+        : FichiersRelais(*cible), cible_(std::move(cible)) {}
     Statut ecrireAtomique(const std::string& c, const std::string& contenu) override {
         if (c == cheminDonnees()) {
             ++ecritures;
             octets += contenu.size();
         }
-        return cible_->ecrireAtomique(c, contenu);
+        return FichiersRelais::ecrireAtomique(c, contenu);
     }
-    Statut ecrireNouveau(const std::string& c, const std::string& contenu) override {
-        return cible_->ecrireNouveau(c, contenu);
-    }
-    Statut renommer(const std::string& de, const std::string& vers) override {
-        return cible_->renommer(de, vers);
-    }
-    Resultat<std::vector<EntreeDossier>> lister(const std::string& d) override {
-        return cible_->lister(d);
-    }
-    std::optional<EntreeDossier> decrire(const std::string& c) override {
-        return cible_->decrire(c);
-    }
-    Statut supprimer(const std::string& c) override { return cible_->supprimer(c); }
-    Statut creerDossiers(const std::string& c) override { return cible_->creerDossiers(c); }
-    std::vector<std::string> disquesFixes() override { return cible_->disquesFixes(); }
 
     long ecritures = 0;
     std::size_t octets = 0;
