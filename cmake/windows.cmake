@@ -6,7 +6,7 @@ target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertis
 # Only libraries on the system's known list are imported (scripts/verifier-importations.sh
 # checks the program): any other is bound at run time from the system folder (liaison.h).
 target_link_libraries(vellumtide_windows PUBLIC
-  advapi32 kernel32 user32 gdi32 shell32 shlwapi ole32 uuid ws2_32)
+  advapi32 kernel32 user32 gdi32 shell32 shlwapi ole32 uuid)
 target_precompile_headers(vellumtide_windows PRIVATE ${ENTETES_COMMUNES} <windows.h>)
 par_lots(vellumtide_windows)
 
@@ -18,7 +18,7 @@ add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide
 target_link_libraries(Vellumtide PRIVATE vellumtide_windows avertissements)
 # No symbols or debug sections (the crash log records addresses only): 5.5 MB of file become
 # 3.2 MB, and the image in memory is half a megabyte smaller.
-target_link_options(Vellumtide PRIVATE -s)
+target_link_options(Vellumtide PRIVATE -s -Wl,--file-alignment,4096)
 
 # Stand-ins for the tools Wine lacks: one small main each over the shared simulation.
 file(GLOB OUTILS_SIMULES CONFIGURE_DEPENDS pc-simule/outils/*.cpp)
@@ -49,6 +49,7 @@ add_library(simule_nvapi64 SHARED pc-simule/bibliotheques/nvapi64.cpp)
 set_target_properties(simule_nvapi64 PROPERTIES OUTPUT_NAME nvapi64 PREFIX ""
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/simule)
 target_link_libraries(simule_nvapi64 PRIVATE pc_simule avertissements)
+target_link_options(simule_nvapi64 PRIVATE -Wl,--file-alignment,4096)
 
 # Backend tests under Wine, with their small helper programs.
 file(GLOB AIDES_TESTS CONFIGURE_DEPENDS tests/windows/aides/*.cpp)

@@ -21,17 +21,17 @@ std::optional<LectureGPU> lire(std::uintptr_t gpu) {
 
 LectureGPU utilisationGPU(memoireGPU& memoire) {
     if (memoire.sansNvidia) return {};
-    bool vue = memoire.gpu.has_value();
     for (int essai = 0; essai < 2; ++essai) {
         if (!memoire.gpu) {
             const auto gpu = premierGPU();
             if (!gpu) {
-                // A card seen before may only be restarting with its driver.
-                memoire.sansNvidia = !vue;
+                // A card seen before may only be restarting with its driver, however many
+                // readings that takes.
+                memoire.sansNvidia = !memoire.vue;
                 return {};
             }
             memoire.gpu = *gpu;
-            vue = true;
+            memoire.vue = true;
         }
         if (const auto lecture = lire(*memoire.gpu)) return *lecture;
         memoire.gpu.reset();

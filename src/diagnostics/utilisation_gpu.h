@@ -8,10 +8,11 @@ struct LectureGPU {
     double pourcent = 0;
 };
 
-// What the readings keep for the run: the GPU's handle and whether there is no NVIDIA card
-// at all, learnt once.
+// What the readings keep for the run: the GPU's handle, whether a card was ever found, and
+// whether there is no NVIDIA card at all, learnt once.
 struct memoireGPU {
     std::optional<std::uintptr_t> gpu;
+    bool vue = false;
     bool sansNvidia = false;
 };
 

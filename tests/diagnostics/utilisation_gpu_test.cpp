@@ -1,4 +1,5 @@
 #include "diagnostics/utilisation_gpu.h"
+#include "diagnostics/echantillon_gpu.h"
 #include "diagnostics/systeme.h"
 #include "gpu/carte_simulee.h"
 #include "gpu/nvapi.h"
@@ -62,8 +63,10 @@ TEST_F(ChargeGPU, PoigneePerimeeApresReinitialisation) {
 
     nv().modifierCarte(reinitialiserPiloteNV);
     nv().refuser(fnNV::listerGPU);
-    EXPECT_FALSE(utilisationGPU(memoire).disponible);
-    EXPECT_FALSE(memoire.sansNvidia) << "a card seen before is only restarting";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(utilisationGPU(memoire).disponible);
+        EXPECT_FALSE(memoire.sansNvidia) << "a card seen before is only restarting";
+    }
     nv().accepter(fnNV::listerGPU);
     EXPECT_EQ(utilisationGPU(memoire).pourcent, 80.0);
 }
@@ -84,4 +87,28 @@ TEST_F(ChargeGPU, LeTicRecopieCeQueLeTravailleurPublie) {
 
     nv().accepter(fnNV::listerGPU);
     EXPECT_TRUE(ticsJusqua(37.0));
+}
+
+// Left without requests (the window minimised) the worker ends, keeping what it learnt: the
+// next request starts another, which reads the card without looking it up again.
+TEST_F(ChargeGPU, LeTravailleurSArreteAuReposEtRepart) {
+    using namespace std::chrono_literals;
+    EchantillonneurGPU echantillonneur(20ms);
+    const auto jusqua = [&](auto condition) {
+        for (int i = 0; i < 5000; ++i) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    };
+    std::optional<double> lu;
+    ASSERT_TRUE(jusqua([&] { return (lu = echantillonneur.releve()).has_value(); }));
+    EXPECT_EQ(*lu, 37.0);
+    ASSERT_TRUE(jusqua([&] { return !echantillonneur.actif(); }));
+
+    nv().modifierCarte([](json& carte) { carte["utilisation"] = 64; });
+    EXPECT_EQ(echantillonneur.releve(), 37.0) << "the last reading, while the next is asked";
+    EXPECT_TRUE(echantillonneur.actif());
+    ASSERT_TRUE(jusqua([&] { return (lu = echantillonneur.releve()) == 64.0; }));
+    EXPECT_EQ(nombreAppels(fnNV::listerGPU), 1u);
 }

@@ -35,32 +35,42 @@ Champ ChampsWindows::creer(HWND parent, HFONT police, const std::string& texteIn
                            bool motDePasse, int longueurMax, int styles) {
     const DWORD style =
         styleChamp | (motDePasse ? styleMotDePasse : 0) | static_cast<DWORD>(styles);
-    HWND champ = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, parent,
-                                 reinterpret_cast<HMENU>(INT_PTR{identifiantChamp}),
-                                 GetModuleHandleW(nullptr), nullptr);
-    if (!champ) return -1;
-    SendMessageW(champ, WM_SETFONT, reinterpret_cast<WPARAM>(police), FALSE);
-    SetWindowLongPtrW(champ, GWLP_USERDATA, GetWindowLongPtrW(champ, GWLP_WNDPROC));
-    SetWindowLongPtrW(champ, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedureChamp));
-    fenetres_.push_back(champ);
-    const Champ numero = static_cast<Champ>(fenetres_.size()) - 1;
-    indication(numero, texteIndication);
-    SendMessageW(champ, EM_LIMITTEXT, static_cast<WPARAM>(longueurMax), 0);
-    return numero;
+    champs_.push_back({parent, police, texteIndication, style, longueurMax});
+    return static_cast<Champ>(champs_.size()) - 1;
+}
+
+HWND ChampsWindows::faite(Champ champ) {
+    if (champ < 0 || static_cast<std::size_t>(champ) >= champs_.size()) return nullptr;
+    auto& d = champs_[static_cast<std::size_t>(champ)];
+    if (d.fenetre) return d.fenetre;
+    d.fenetre = CreateWindowExW(0, L"EDIT", L"", d.style, 0, 0, 10, 10, d.parent,
+                                reinterpret_cast<HMENU>(INT_PTR{identifiantChamp}),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!d.fenetre) return nullptr;
+    SendMessageW(d.fenetre, WM_SETFONT, reinterpret_cast<WPARAM>(d.police), FALSE);
+    SetWindowLongPtrW(d.fenetre, GWLP_USERDATA, GetWindowLongPtrW(d.fenetre, GWLP_WNDPROC));
+    SetWindowLongPtrW(d.fenetre, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedureChamp));
+    indication(champ, d.indication);
+    SendMessageW(d.fenetre, EM_LIMITTEXT, static_cast<WPARAM>(d.longueurMax), 0);
+    return d.fenetre;
 }
 
 HWND ChampsWindows::fenetre(Champ champ) const {
-    if (champ < 0 || static_cast<std::size_t>(champ) >= fenetres_.size()) return nullptr;
-    return fenetres_[static_cast<std::size_t>(champ)];
+    if (champ < 0 || static_cast<std::size_t>(champ) >= champs_.size()) return nullptr;
+    return champs_[static_cast<std::size_t>(champ)].fenetre;
 }
 
 std::optional<Champ> ChampsWindows::numero(HWND fenetre) const {
-    const auto it = std::find(fenetres_.begin(), fenetres_.end(), fenetre);
-    if (fenetre == nullptr || it == fenetres_.end()) return std::nullopt;
-    return static_cast<Champ>(it - fenetres_.begin());
+    if (fenetre == nullptr) return std::nullopt;
+    const auto it = std::find_if(champs_.begin(), champs_.end(),
+                                 [fenetre](const Description& d) { return d.fenetre == fenetre; });
+    if (it == champs_.end()) return std::nullopt;
+    return static_cast<Champ>(it - champs_.begin());
 }
 
 void ChampsWindows::indication(Champ champ, const std::string& texte) {
+    if (champ < 0 || static_cast<std::size_t>(champ) >= champs_.size()) return;
+    champs_[static_cast<std::size_t>(champ)].indication = texte;
     if (HWND f = fenetre(champ)) {
         const std::wstring texteW = enUtf16(texte);
         SendMessageW(f, EM_SETCUEBANNER, indicationAvecFocus,
@@ -69,15 +79,24 @@ void ChampsWindows::indication(Champ champ, const std::string& texte) {
 }
 
 void ChampsWindows::deplacer(Champ champ, RectPixels place) {
-    if (HWND f = fenetre(champ)) MoveWindow(f, place.x, place.y, place.w, place.h, TRUE);
+    if (HWND f = faite(champ)) MoveWindow(f, place.x, place.y, place.w, place.h, TRUE);
 }
 
 void ChampsWindows::montrer(Champ champ, bool visible) {
-    if (HWND f = fenetre(champ)) ShowWindow(f, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (HWND f = visible ? faite(champ) : fenetre(champ)) {
+        ShowWindow(f, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+    }
 }
 
 void ChampsWindows::ecrire(Champ champ, const std::string& texte) {
-    if (HWND f = fenetre(champ)) SetWindowTextW(f, enUtf16(texte).c_str());
+    // An empty text into a field never made leaves it as it is: empty.
+    if (HWND f = texte.empty() ? fenetre(champ) : faite(champ)) {
+        SetWindowTextW(f, enUtf16(texte).c_str());
+    }
+}
+
+void ChampsWindows::focaliser(Champ champ) {
+    if (HWND f = faite(champ)) SetFocus(f);
 }
 
 std::string ChampsWindows::texte(Champ champ) const {

@@ -225,8 +225,6 @@ void FenetreWindows::ecrireChamp(Champ champ, const std::string& texte) {
     champs_.ecrire(champ, texte);
 }
 
-void FenetreWindows::focaliserChamp(Champ champ) {
-    if (HWND f = champs_.fenetre(champ)) SetFocus(f);
-}
+void FenetreWindows::focaliserChamp(Champ champ) { champs_.focaliser(champ); }
 
 std::unique_ptr<ServiceFenetre> fenetreWindows() { return std::make_unique<FenetreWindows>(); }

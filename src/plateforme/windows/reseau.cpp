@@ -41,6 +41,31 @@ const FonctionsIcmp& icmp() {
 
 BOOL fermerIcmp(HANDLE h) { return icmp().fermer(h); }
 
+// Winsock is bound when a name is first resolved, not at start: most runs never ping, and
+// the library brings the IP helper and DNS ones with it.
+struct FonctionsSockets {
+    decltype(&::GetAddrInfoW) resoudre = nullptr;
+    decltype(&::FreeAddrInfoW) liberer = nullptr;
+};
+
+// Started once for the whole run and never cleaned up; null members when the library is
+// missing or does not start.
+const FonctionsSockets& sockets() {
+    static const FonctionsSockets table = [] {
+        Liaison ws2(L"ws2_32.dll");
+        FonctionsSockets lues;
+        decltype(&::WSAStartup) demarrer = nullptr;
+        ws2.lier(demarrer, "WSAStartup");
+        ws2.lier(lues.resoudre, "GetAddrInfoW");
+        ws2.lier(lues.liberer, "FreeAddrInfoW");
+        WSADATA donnees{};
+        if (!ws2.fin(lues) || !demarrer || demarrer(MAKEWORD(2, 2), &donnees) != 0)
+            return FonctionsSockets{};
+        return lues;
+    }();
+    return table;
+}
+
 std::uint32_t lire32(const unsigned char* octets) {
     std::uint32_t valeur = 0;
     std::memcpy(&valeur, octets, sizeof valeur);
@@ -68,7 +93,7 @@ class SessionPingWindows final : public SessionPing {
     Poignee<HANDLE, fermerIcmp> poignee_;
 };
 
-void libererAdresses(ADDRINFOW* liste) { FreeAddrInfoW(liste); }
+void libererAdresses(ADDRINFOW* liste) { sockets().liberer(liste); }
 
 std::optional<AdresseIPv4> premiereIPv4(const ADDRINFOW* liste) {
     for (auto* a = liste; a; a = a->ai_next) {
@@ -93,11 +118,11 @@ class ReseauWindows final : public ServiceReseau {
   public:
     std::optional<AdresseIPv4> resoudreIPv4(const std::string& hote) override {
         const auto nom = versUtf16(hote);
-        if (!nom || !sockets()) return std::nullopt;
+        if (!nom || !sockets().resoudre) return std::nullopt;
         ADDRINFOW indices{};
         indices.ai_family = AF_UNSPEC;
         Poignee<ADDRINFOW*, libererAdresses> liste;
-        if (GetAddrInfoW(nom->c_str(), nullptr, &indices, liste.recevoir()) != 0) {
+        if (sockets().resoudre(nom->c_str(), nullptr, &indices, liste.recevoir()) != 0) {
             return std::nullopt;
         }
         return premiereIPv4(liste.get());
@@ -108,16 +133,6 @@ class ReseauWindows final : public ServiceReseau {
         const HANDLE h = icmp().creer();
         if (h == nullptr || h == INVALID_HANDLE_VALUE) return nullptr;
         return std::make_unique<SessionPingWindows>(h);
-    }
-
-  private:
-    // Winsock is started once for the whole run and never cleaned up.
-    static bool sockets() {
-        static const bool pret = [] {
-            WSADATA donnees{};
-            return WSAStartup(MAKEWORD(2, 2), &donnees) == 0;
-        }();
-        return pret;
     }
 };
 }  // namespace
