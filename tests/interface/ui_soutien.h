@@ -8,6 +8,7 @@
 #include "interface/tache.h"
 #include "interface/ui.h"
 #include "programme/restauration.h"
+#include "programme/tic.h"
 #include "screens/overclock.h"
 #include "surface_enregistree.h"
 #include "test_pc.h"
@@ -36,6 +37,8 @@ class TestUI : public TestPCDemo {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         pointsAffiches = {};
+        // A tick's graphics reading runs on a worker that reads the PC.
+        oublierMesureGPU();
         horlogeUI = horlogeReelle;
         reinitialiserUI();
         TestPCDemo::TearDown();

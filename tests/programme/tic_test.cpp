@@ -11,6 +11,11 @@ class Tic : public TestPC {
         pc().systeme().definirTempsSysteme(TempsSysteme{0, 0, 0});
         utilisationCPU();
     }
+    // A tick's graphics reading runs on a worker that reads the PC.
+    void TearDown() override {
+        oublierMesureGPU();
+        TestPC::TearDown();
+    }
 };
 
 TEST_F(Tic, UtilisationProcesseur) {
