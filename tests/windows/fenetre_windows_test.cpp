@@ -17,6 +17,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -183,6 +184,11 @@ class FenetreWindowsTest : public ::testing::Test {
     }
 
     HWND champ(Champ c) const { return fenetre_->champs().fenetre(c); }
+    // A field's window, made as the interface makes it: by placing the field.
+    HWND champPlace(Champ c) {
+        fenetre_->deplacerChamp(c, {0, 0, 100, 20});
+        return champ(c);
+    }
 
     EchelleTemporaire echelle_{1.5F};
     FenetreWindows* fenetre_ = nullptr;
@@ -216,7 +222,8 @@ TEST_F(FenetreWindowsTest, ChampsCachesAvecIndicationLimiteEtPolice) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.indication);
-        HWND f = champ(fenetre_->creerChamp(c.indication, c.motDePasse, c.longueurMax, c.styles));
+        HWND f =
+            champPlace(fenetre_->creerChamp(c.indication, c.motDePasse, c.longueurMax, c.styles));
         ASSERT_NE(f, nullptr);
         const auto style = static_cast<DWORD>(GetWindowLongW(f, GWL_STYLE));
         const DWORD attendu = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | c.styles;
@@ -241,9 +248,42 @@ TEST_F(FenetreWindowsTest, ChampsCachesAvecIndicationLimiteEtPolice) {
     }
 }
 
+// The edit control is made when first needed: reading, hiding, blanking or a new cue leave a
+// field never used without a window; each use that shows or fills one makes it.
+TEST_F(FenetreWindowsTest, ChampFaitAuPremierUsage) {
+    const struct {
+        const char* usage;
+        std::function<void(Champ)> faire;
+    } cas[] = {
+        {"placé",
+         [&](Champ c) {
+             fenetre_->deplacerChamp(c, {0, 0, 100, 20});
+         }},
+        {"montré", [&](Champ c) { fenetre_->montrerChamp(c, true); }},
+        {"écrit", [&](Champ c) { fenetre_->ecrireChamp(c, "jeu"); }},
+        {"focalisé", [&](Champ c) { fenetre_->focaliserChamp(c); }},
+    };
+    for (const auto& u : cas) {
+        SCOPED_TRACE(u.usage);
+        const Champ c = fenetre_->creerChamp("Recherche", false, 60, 0);
+        fenetre_->indication(c, "Cherche");
+        fenetre_->montrerChamp(c, false);
+        fenetre_->ecrireChamp(c, "");
+        EXPECT_EQ(fenetre_->texteChamp(c), "");
+        EXPECT_EQ(champ(c), nullptr);
+        u.faire(c);
+        HWND f = champ(c);
+        ASSERT_NE(f, nullptr);
+        wchar_t indication[64] = {};
+        SendMessageW(f, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(indication), 64);
+        EXPECT_EQ(depuisUtf16(indication), "Cherche") << "the cue given before";
+        EXPECT_EQ(fenetre_->champs().numero(f), c);
+    }
+}
+
 TEST_F(FenetreWindowsTest, TexteDeplacementEtAffichageDUnChamp) {
     const Champ c = fenetre_->creerChamp("Recherche", false, 60, 0);
-    HWND f = champ(c);
+    HWND f = champPlace(c);
     ASSERT_NE(f, nullptr);
     SetWindowTextW(f, L"Réseau — 5 GHz €");
     EXPECT_EQ(fenetre_->texteChamp(c), "Réseau — 5 GHz €");
@@ -270,9 +310,9 @@ TEST_F(FenetreWindowsTest, ChangementDeTexteSignaleAvecLeNumeroDuChamp) {
     champsUI.serveur = fenetre_->creerChamp("Serveur", false, 253, 0);
     champsUI.recherche = fenetre_->creerChamp("Recherche", false, 60, 0);
     ui.defilCible[3] = 50;
-    SetWindowTextW(champ(champsUI.serveur), L"127.0.0.1");
+    SetWindowTextW(champPlace(champsUI.serveur), L"127.0.0.1");
     EXPECT_EQ(ui.defilCible[3], 50);
-    SetWindowTextW(champ(champsUI.recherche), L"jeu");
+    SetWindowTextW(champPlace(champsUI.recherche), L"jeu");
     EXPECT_EQ(ui.defilCible[3], 0);
 }
 
