@@ -84,7 +84,8 @@ bout_en_bout() (
 phase installation "$racine/scripts/installer.sh"
 phase format "$racine/scripts/verifier-format.sh"
 phase couches "$racine/scripts/verifier-couches.sh"
-phase "construction hote" "$racine/scripts/construire.sh" hote
+# The benchmarks are built, not run: they must not rot between two runs of scripts/bancs.sh.
+phase "construction hote" "$racine/scripts/construire.sh" hote all bancs
 phase "construction windows" "$racine/scripts/construire.sh" windows
 phase importations "$racine/scripts/verifier-importations.sh" "$racine/build/windows/Vellumtide.exe"
 # Wine's first start runs on the core the host tests leave free.
