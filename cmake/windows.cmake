@@ -17,7 +17,8 @@ set_target_properties(tests_unitaires PROPERTIES FAUSSES_ALERTES_GCC ON)
 add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)
 target_link_libraries(Vellumtide PRIVATE vellumtide_windows avertissements)
 # No symbols or debug sections (the crash log records addresses only): 5.5 MB of file become
-# 3.2 MB, and the image in memory is half a megabyte smaller.
+# 3.2 MB, and the image in memory is half a megabyte smaller. Sections aligned to pages in the
+# file: Wine maps them from it instead of copying them into the process's private memory.
 target_link_options(Vellumtide PRIVATE -s -Wl,--file-alignment,4096)
 
 # Stand-ins for the tools Wine lacks: one small main each over the shared simulation.
@@ -49,6 +50,8 @@ add_library(simule_nvapi64 SHARED pc-simule/bibliotheques/nvapi64.cpp)
 set_target_properties(simule_nvapi64 PROPERTIES OUTPUT_NAME nvapi64 PREFIX ""
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/simule)
 target_link_libraries(simule_nvapi64 PRIVATE pc_simule avertissements)
+# Mapped from its file like the program's, so that the idle benchmark measures the driver's
+# code as Windows would hold it.
 target_link_options(simule_nvapi64 PRIVATE -Wl,--file-alignment,4096)
 
 # Backend tests under Wine, with their small helper programs.

@@ -42,7 +42,7 @@ const FonctionsIcmp& icmp() {
 BOOL fermerIcmp(HANDLE h) { return icmp().fermer(h); }
 
 // Winsock is bound when a name is first resolved, not at start: most runs never ping, and
-// the library brings the IP helper and DNS ones with it.
+// the library brings the DNS ones with it.
 struct FonctionsSockets {
     decltype(&::GetAddrInfoW) resoudre = nullptr;
     decltype(&::FreeAddrInfoW) liberer = nullptr;
@@ -59,8 +59,9 @@ const FonctionsSockets& sockets() {
         ws2.lier(lues.resoudre, "GetAddrInfoW");
         ws2.lier(lues.liberer, "FreeAddrInfoW");
         WSADATA donnees{};
-        if (!ws2.fin(lues) || !demarrer || demarrer(MAKEWORD(2, 2), &donnees) != 0)
+        if (!ws2.fin(lues) || !demarrer || demarrer(MAKEWORD(2, 2), &donnees) != 0) {
             return FonctionsSockets{};
+        }
         return lues;
     }();
     return table;
