@@ -1,7 +1,7 @@
 // The one-second tick with the live figures (processor, memory, drive, the graphics card's
 // load from its worker) over VELLUMTIDE_DUREE_TIC seconds (60 by default): the process's
 // processor time while a page shows them (a tick every second) and while the window is
-// minimised (no tick: the timer is stopped, the card's worker sleeps). Host only: the
+// minimised (no tick: the timer is stopped, the card's worker ends after 5 s). Host only: the
 // process clock counts every thread there. Prints figures; asserts nothing.
 #include "programme/tic.h"
 #include "core/donnees.h"

@@ -24,7 +24,7 @@ constexpr float hauteurCarteBIOS = 196;
 constexpr float ecart = 20;
 constexpr float marge = 24;
 constexpr int ongletVentilateur = 2;
-// The fixed speed the fan engine starts from when none is stored.
+constexpr float hauteurIntro = 64;
 
 struct carteBIOS {
     const char* titre;
@@ -117,12 +117,13 @@ float assistantBIOS(dessin& d, float x, float y, float largeur) {
     const std::array<const etatBIOS*, 3> etats{&biosLu.xmp, &biosLu.reBAR, &biosLu.demarrage};
     for (std::size_t i = 0; i < cartes.size(); ++i) {
         const float cx = x + static_cast<float>(i % 2) * (w + ecart);
-        const float cy = y + 64 + static_cast<float>(i / 2) * (hauteurCarteBIOS + ecart);
+        const float cy = y + hauteurIntro + static_cast<float>(i / 2) * (hauteurCarteBIOS + ecart);
         if (i < etats.size()) {
             carteCheck(d, cartes[i], *etats[i], cx, cy, w);
         } else {
             carteVentilateurs(d, cx, cy, w);
         }
     }
-    return y + 64 + 432;
+    const float rangees = static_cast<float>((cartes.size() + 1) / 2);
+    return y + hauteurIntro + rangees * (hauteurCarteBIOS + ecart);
 }

@@ -38,4 +38,4 @@ class EcransWindows final : public ServiceEcrans {
 };
 }  // namespace
 
-std::unique_ptr<ServiceEcrans> ecransWindows() { return std::make_unique<EcransWindows>(); }
+std::unique_ptr<ServiceEcrans> ecransGdi() { return std::make_unique<EcransWindows>(); }

@@ -12,6 +12,6 @@ Plateforme plateformeWindows() {
     p.fenetre = fenetreWindows();
     p.reseau = reseauWindows();
     p.http = httpWindows();
-    p.ecrans = ecransWindows();
+    p.ecrans = ecransGdi();
     return p;
 }

@@ -16,4 +16,5 @@ std::unique_ptr<ServiceNvidia> nvidiaWindows();
 std::unique_ptr<ServiceFenetre> fenetreWindows();
 std::unique_ptr<ServiceReseau> reseauWindows();
 std::unique_ptr<ServiceHttp> httpWindows();
-std::unique_ptr<ServiceEcrans> ecransWindows();
+// Not "ecransWindows": the colour filter's list of desktop displays has that name.
+std::unique_ptr<ServiceEcrans> ecransGdi();
