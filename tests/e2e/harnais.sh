@@ -116,9 +116,19 @@ harnais_serveur_images() {
 }
 
 # The local application-data folder of the prefix, as Windows and as Linux paths.
+# A fresh prefix's first `cmd` fails now and then: asked again, up to three times.
 harnais_dossier_local() (
   cd "$WINEPREFIX/drive_c"
-  wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null </dev/null | tr -d '\r'
+  local dossier
+  for _ in 1 2 3; do
+    dossier=$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null </dev/null | tr -d '\r') || dossier=""
+    if [ -n "$dossier" ]; then
+      echo "$dossier"
+      return 0
+    fi
+    sleep 1
+  done
+  return 1
 )
 
 harnais_preparer() {
@@ -133,9 +143,10 @@ harnais_preparer() {
   source "$HARNAIS_RACINE/scripts/prefixe.sh" "$HARNAIS_TRAVAIL/prefixe" "$HARNAIS_CONSTRUCTION" \
     || return 1
   local local_windows
-  local_windows=$(harnais_dossier_local)
+  local_windows=$(harnais_dossier_local) || local_windows=""
   [ -n "$local_windows" ] || harnais_echec "dossier local du préfixe introuvable" || return 1
-  HARNAIS_LOCAL=$(winepath -u "$local_windows" 2>/dev/null)
+  HARNAIS_LOCAL=$(winepath -u "$local_windows" 2>/dev/null) \
+    || harnais_echec "winepath n'a pas converti $local_windows" || return 1
   HARNAIS_DONNEES="$HARNAIS_LOCAL/Vellumtide.json"
   # Started from its install folder, the program runs as installed instead of installing
   # itself and handing over to another process.
