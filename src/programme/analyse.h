@@ -14,6 +14,8 @@ struct etatAnalyses {
     std::string testEnCours;  // the running test's French name
     double fraction = 0;      // 0 to 1
     std::array<std::optional<rapportAnalyse>, nombreAnalyses> rapports;
+    // The performance test runs: its figures must not be measured beside an analysis' load.
+    bool performanceEnCours = false;
 };
 extern etatAnalyses analyses;
 
