@@ -407,7 +407,8 @@ void fermerSession() {
 
 std::int64_t compterLancement() {
     auto garde = verrouillerDonnees();
-    ++donnees.Lancements;
+    // The count comes from the data file: at its largest it stays there.
+    if (donnees.Lancements < std::numeric_limits<std::int64_t>::max()) ++donnees.Lancements;
     ecrireDonnees();
     return donnees.Lancements;
 }
