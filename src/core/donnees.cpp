@@ -391,6 +391,12 @@ void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe) {
     ecrireDonnees();
 }
 
+void memoriserVitesseVentilo(std::int32_t vitesseFixe) {
+    auto garde = verrouillerDonnees();
+    donnees.VentiloFixe = vitesseFixe;
+    ecrireDonnees();
+}
+
 bool ouvrirSession() {
     auto garde = verrouillerDonnees();
     const bool propre = !donnees.SessionOuverte;

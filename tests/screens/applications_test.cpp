@@ -57,6 +57,11 @@ TEST_F(PageApplications, ChargementPuisRangeesEtRecherche) {
     EXPECT_TRUE(surface.texteDessine("APPLICATIONS (15)"));
     ASSERT_FALSE(noms().empty());
     EXPECT_EQ(noms().front(), "Boussole");
+    for (const auto& op : surface.operations()) {
+        if (op.genre == OperationDessin::Genre::texte && op.rect.x == 196 && op.rect.h == 24) {
+            EXPECT_EQ(op.police.style, 2) << op.texte << " en gras";
+        }
+    }
     EXPECT_TRUE(surface.texteDessine("Pinceau  ·  v2.4.0  ·  10,0 Mo  ·  installé le 03/11/2025"));
     EXPECT_TRUE(aZone("desinst:Lanterne5.2"));
 
