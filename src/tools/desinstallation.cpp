@@ -37,10 +37,14 @@ std::vector<appInstallee> autresApps(const appInstallee& app) {
     return autres;
 }
 
-int supprimerCles(const std::vector<cleRegistre>& cles, const std::string& exportReg) {
-    if (cles.empty() || exporterCles(cles, exportReg)) return 0;
-    for (const auto& cle : cles) supprimerCleArbre(cle.racine, cle.chemin);
-    return static_cast<int>(cles.size());
+// Only a key gone afterwards counts: a value or subkey the system kept keeps it there.
+int supprimerCles(const std::vector<cleRegistre>& cles) {
+    int parties = 0;
+    for (const auto& cle : cles) {
+        supprimerCleArbre(cle.racine, cle.chemin);
+        parties += !cleExiste(cle.racine, cle.chemin);
+    }
+    return parties;
 }
 }  // namespace
 
@@ -91,10 +95,11 @@ bilanDesinstallation desinstaller(const appInstallee& app, const delaisDesinstal
     const auto trouves = restesApp(app, autresApps(app));
     for (const auto& dossier : trouves.dossiers) bilan.restesSupprimes += retirerDossier(dossier);
     if (!trouves.cles.empty()) {
+        // No key goes without its copy on disk.
         const auto chemin = cheminExportReg(app);
-        const int cles = supprimerCles(trouves.cles, chemin);
-        bilan.restesSupprimes += cles;
-        if (cles > 0) bilan.exportReg = chemin;
+        if (exporterCles(trouves.cles, chemin)) return bilan;
+        bilan.exportReg = chemin;
+        bilan.restesSupprimes += supprimerCles(trouves.cles);
     }
     return bilan;
 }

@@ -230,6 +230,22 @@ TEST_F(Desinstallation, DossiersALaCorbeilleLiensRetiresEtRegistreExporte) {
     EXPECT_NE(local0, "");
 }
 
+// A key the registry would not let go of is no leftover removed.
+TEST_F(Desinstallation, CleGardeeNonComptee) {
+    const auto a = app("Lanterne");
+    pc().registre().definirPanne([](Racine racine, const std::string& chemin, const std::string&) {
+        return racine == Racine::HKLM && chemin.starts_with(R"(SOFTWARE\Lanterne)")
+                   ? echec("accès refusé")
+                   : Statut{};
+    });
+    uninstallerQuiRetire(a);
+    const auto bilan = desinstaller(a);
+    EXPECT_TRUE(cleExiste("HKLM", R"(SOFTWARE\Lanterne)"));
+    EXPECT_FALSE(cleExiste("HKCU", R"(SOFTWARE\Lanterne)"));
+    EXPECT_EQ(bilan.restesSupprimes, 6);
+    EXPECT_FALSE(bilan.exportReg.empty());
+}
+
 TEST_F(Desinstallation, SansCorbeilleLesDossiersSontSupprimesSansSuivreDeLien) {
     pc().shell().definirSansCorbeille(true);
     const auto sentinelleAvant = arbre(sentinelleApp);
