@@ -58,18 +58,22 @@ void supprimerCleArbre(const std::string& racine, const std::string& chemin) {
     static_cast<void>(supprimerCleVide(racine, chemin));
 }
 
-bool retirerDossier(const std::string& dossier) {
+std::optional<sortieCorbeille> retirerDossier(const std::string& dossier) {
     auto& fichiers = *plateforme().fichiers;
     for (const auto& lien : liensDansDossier(dossier)) {
         static_cast<void>(fichiers.supprimerLienTrouve(lien));
     }
     // A link the system would not let go of could lead a shell delete out of the folder.
-    if (!liensDansDossier(dossier).empty()) return false;
+    if (!liensDansDossier(dossier).empty()) return std::nullopt;
     auto& shell = *plateforme().shell;
-    if (shell.aUneCorbeille(dossier)) return !shell.versCorbeille(dossier);
+    if (shell.aUneCorbeille(dossier)) {
+        const auto sortie = shell.versCorbeille(dossier);
+        return sortie ? std::optional(*sortie) : std::nullopt;
+    }
     parcourirDossier(dossier, {std::numeric_limits<std::int64_t>::max(), true}, true);
     static_cast<void>(fichiers.supprimerDossierVide(dossier));
-    return !fichiers.decrire(dossier);
+    if (fichiers.decrire(dossier)) return std::nullopt;
+    return sortieCorbeille::definitive;
 }
 
 std::string cheminExportReg(const appInstallee& app) {
@@ -93,7 +97,13 @@ bilanDesinstallation desinstaller(const appInstallee& app, const delaisDesinstal
     }
     attendre(delais.avantRestes);
     const auto trouves = restesApp(app, autresApps(app));
-    for (const auto& dossier : trouves.dossiers) bilan.restesSupprimes += retirerDossier(dossier);
+    for (const auto& dossier : trouves.dossiers) {
+        const auto sortie = retirerDossier(dossier);
+        if (!sortie) continue;
+        bilan.restesGardes += sortie == sortieCorbeille::gardee;
+        bilan.restesSupprimes += sortie != sortieCorbeille::gardee;
+        bilan.restesDefinitifs += sortie == sortieCorbeille::definitive;
+    }
     if (!trouves.cles.empty()) {
         // No key goes without its copy on disk.
         const auto chemin = cheminExportReg(app);

@@ -116,11 +116,39 @@ TEST(TexteBilan, ChaqueIssue) {
     store.Store = "Lanterne_1_x64__p";
     const Statut erreur = echec("exit status 1");
     const Statut delai = echec("la désinstallation prend trop de temps");
-    EXPECT_EQ(texteBilan(bureau, true, delai, true, 0),
-              "Lanterne : la désinstallation prend trop de temps.");
-    EXPECT_EQ(texteBilan(bureau, true, erreur, false, 0),
-              "Lanterne n'a pas été désinstallé (désinstallation annulée ou refusée).");
-    EXPECT_EQ(texteBilan(store, false, erreur, false, 0), "Impossible de désinstaller Lanterne.");
-    EXPECT_EQ(texteBilan(bureau, false, erreur, false, 0), "Lanterne désinstallé.");
-    EXPECT_EQ(texteBilan(bureau, false, {}, false, 3), "Lanterne désinstallé, 3 restes supprimés.");
+    const auto restes = [](int supprimes, int definitifs, int gardes) {
+        bilanDesinstallation b;
+        b.restesSupprimes = supprimes;
+        b.restesDefinitifs = definitifs;
+        b.restesGardes = gardes;
+        return b;
+    };
+    const auto echoue = [](bool encore, Statut e, bool tropLong) {
+        bilanDesinstallation b;
+        b.encoreInstallee = encore;
+        b.erreur = std::move(e);
+        b.tropLong = tropLong;
+        return b;
+    };
+    const struct {
+        const appInstallee& app;
+        bilanDesinstallation bilan;
+        const char* texte;
+    } cas[] = {
+        {bureau, echoue(true, delai, true), "Lanterne : la désinstallation prend trop de temps."},
+        {bureau, echoue(true, erreur, false),
+         "Lanterne n'a pas été désinstallé (désinstallation annulée ou refusée)."},
+        {store, echoue(false, erreur, false), "Impossible de désinstaller Lanterne."},
+        {bureau, echoue(false, erreur, false), "Lanterne désinstallé."},
+        {bureau, restes(3, 0, 0), "Lanterne désinstallé, 3 restes supprimés."},
+        {bureau, restes(3, 1, 0),
+         "Lanterne désinstallé, 3 restes supprimés. 1 hors de la corbeille : supprimés "
+         "définitivement."},
+        {bureau, restes(2, 0, 1),
+         "Lanterne désinstallé, 2 restes supprimés. 1 trop gros pour la corbeille : gardés, "
+         "comme tu l'as choisi."},
+        {bureau, restes(0, 0, 2),
+         "Lanterne désinstallé. 2 trop gros pour la corbeille : gardés, comme tu l'as choisi."},
+    };
+    for (const auto& c : cas) EXPECT_EQ(texteBilan(c.app, c.bilan), c.texte);
 }
