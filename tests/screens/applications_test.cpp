@@ -109,37 +109,32 @@ TEST_F(PageApplications, DesinstallationParClics) {
     EXPECT_TRUE(surface.texteDessine("APPLICATIONS (14)"));
 }
 
-TEST(TexteBilan, ChaqueIssue) {
+// The toasts are French: the interface's fixture sets the language.
+class TexteBilan : public TestUI {};
+
+TEST_F(TexteBilan, ChaqueIssue) {
     appInstallee bureau;
     bureau.Nom = "Lanterne";
     appInstallee store = bureau;
     store.Store = "Lanterne_1_x64__p";
     const Statut erreur = echec("exit status 1");
     const Statut delai = echec("la désinstallation prend trop de temps");
-    const auto restes = [](int supprimes, int definitifs, int gardes) {
-        bilanDesinstallation b;
-        b.restesSupprimes = supprimes;
-        b.restesDefinitifs = definitifs;
-        b.restesGardes = gardes;
-        return b;
+    const auto issue = [](bool encore, Statut e, bool tropLong) {
+        return bilanDesinstallation{encore, std::move(e), tropLong, 0, 0, 0, {}};
     };
-    const auto echoue = [](bool encore, Statut e, bool tropLong) {
-        bilanDesinstallation b;
-        b.encoreInstallee = encore;
-        b.erreur = std::move(e);
-        b.tropLong = tropLong;
-        return b;
+    const auto restes = [](int supprimes, int definitifs, int gardes) {
+        return bilanDesinstallation{false, {}, false, supprimes, definitifs, gardes, {}};
     };
     const struct {
         const appInstallee& app;
         bilanDesinstallation bilan;
         const char* texte;
     } cas[] = {
-        {bureau, echoue(true, delai, true), "Lanterne : la désinstallation prend trop de temps."},
-        {bureau, echoue(true, erreur, false),
+        {bureau, issue(true, delai, true), "Lanterne : la désinstallation prend trop de temps."},
+        {bureau, issue(true, erreur, false),
          "Lanterne n'a pas été désinstallé (désinstallation annulée ou refusée)."},
-        {store, echoue(false, erreur, false), "Impossible de désinstaller Lanterne."},
-        {bureau, echoue(false, erreur, false), "Lanterne désinstallé."},
+        {store, issue(false, erreur, false), "Impossible de désinstaller Lanterne."},
+        {bureau, issue(false, erreur, false), "Lanterne désinstallé."},
         {bureau, restes(3, 0, 0), "Lanterne désinstallé, 3 restes supprimés."},
         {bureau, restes(3, 1, 0),
          "Lanterne désinstallé, 3 restes supprimés. 1 hors de la corbeille : supprimés "
