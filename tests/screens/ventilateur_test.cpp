@@ -2,6 +2,7 @@
 // and what each mode shows below them.
 #include "screens/ventilateur.h"
 #include "core/donnees.h"
+#include "gpu/carte_nv.h"
 #include "gpu/carte_simulee.h"
 #include "gpu/veille_ventilo.h"
 #include "interface/glisseur.h"
@@ -14,6 +15,10 @@ class PageVentilateur : public TestUI {
     void SetUp() override {
         TestUI::SetUp();
         choisirVitesseVentilo(vitesseVentiloInitiale);
+        // What an earlier test's watch published would pass for this card's first reading.
+        auto carteDuTest = premierGPU();
+        ASSERT_TRUE(carteDuTest);
+        passeVentilo(*carteDuTest);
         ouvrirPageOC(2);
     }
     void TearDown() override {
