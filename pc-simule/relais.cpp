@@ -110,7 +110,7 @@ class ShellRelais : public ServiceShell {
     }
     std::optional<ContenuCorbeille> corbeille() override { return cible_.corbeille(); }
     bool aUneCorbeille(const std::string& chemin) override { return cible_.aUneCorbeille(chemin); }
-    Statut versCorbeille(const std::string& chemin) override {
+    Resultat<sortieCorbeille> versCorbeille(const std::string& chemin) override {
         return cible_.versCorbeille(chemin);
     }
     Statut viderCorbeille() override { return cible_.viderCorbeille(); }

@@ -94,22 +94,65 @@ int ShellSimule::vidagesCorbeille() const {
     return vidages_;
 }
 
-Statut ShellSimule::versCorbeille(const std::string& chemin) {
+namespace {
+// The bytes of the files under an entry, links counted as themselves.
+std::int64_t tailleEntree(const std::filesystem::path& entree) {
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    if (!fs::is_directory(fs::symlink_status(entree, erreur))) {
+        const auto taille = fs::is_regular_file(fs::symlink_status(entree, erreur))
+                                ? fs::file_size(entree, erreur)
+                                : 0;
+        return erreur ? 0 : static_cast<std::int64_t>(taille);
+    }
+    std::int64_t total = 0;
+    for (fs::recursive_directory_iterator it(entree, erreur), fin; !erreur && it != fin;
+         it.increment(erreur)) {
+        if (it->is_regular_file(erreur) && !it->is_symlink(erreur)) {
+            total += static_cast<std::int64_t>(it->file_size(erreur));
+        }
+    }
+    return total;
+}
+}  // namespace
+
+Resultat<sortieCorbeille> ShellSimule::versCorbeille(const std::string& chemin) {
     namespace fs = std::filesystem;
     std::lock_guard garde(verrou_);
-    if (sansCorbeille_) return echec("ce disque n'a pas de corbeille");
+    const Erreur refus{"impossible de mettre " + chemin + " à la corbeille"};
+    if (sansCorbeille_) return Erreur{"ce disque n'a pas de corbeille"};
     const auto source = cheminNatif(fichiers_.local(chemin));
-    const auto place = cheminNatif(placeDansCorbeilleVerrouille(misALaCorbeille_.size()));
     std::error_code erreur;
-    fs::create_directories(place.parent_path(), erreur);
-    if (!fs::exists(fs::symlink_status(source, erreur))) {
-        return echec("impossible de mettre " + chemin + " à la corbeille");
+    if (!fs::exists(fs::symlink_status(source, erreur))) return refus;
+    if (tailleEntree(source) > placeCorbeille_) {
+        questionsDefinitives_.push_back(chemin);
+        if (!suppressionDefinitiveAcceptee_) return sortieCorbeille::gardee;
+        fs::remove_all(source, erreur);
+        if (erreur) return refus;
+        return sortieCorbeille::definitive;
     }
+    const auto place = cheminNatif(placeDansCorbeilleVerrouille(misALaCorbeille_.size()));
+    fs::create_directories(place.parent_path(), erreur);
     fs::rename(source, place, erreur);
-    if (erreur) return echec("impossible de mettre " + chemin + " à la corbeille");
+    if (erreur) return refus;
     misALaCorbeille_.push_back(chemin);
     if (corbeille_) ++corbeille_->elements;
-    return {};
+    return sortieCorbeille::corbeille;
+}
+
+void ShellSimule::definirPlaceCorbeille(std::int64_t octets) {
+    std::lock_guard garde(verrou_);
+    placeCorbeille_ = octets;
+}
+
+void ShellSimule::definirReponseSuppressionDefinitive(bool accepte) {
+    std::lock_guard garde(verrou_);
+    suppressionDefinitiveAcceptee_ = accepte;
+}
+
+std::vector<std::string> ShellSimule::questionsDefinitives() const {
+    std::lock_guard garde(verrou_);
+    return questionsDefinitives_;
 }
 
 bool ShellSimule::aUneCorbeille(const std::string&) {

@@ -3,6 +3,7 @@
 #include "fichiers_posix.h"
 #include "plateforme/shell.h"
 
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ class ShellSimule : public ServiceShell {
     std::string choisirFichier(const std::string& titre, const std::string& filtre) override;
     std::optional<ContenuCorbeille> corbeille() override;
     bool aUneCorbeille(const std::string& chemin) override;
-    // Moves the entry into the bin folder as it is, links included.
-    Statut versCorbeille(const std::string& chemin) override;
+    // Moves the entry into the bin folder as it is, links included. One larger than the bin's
+    // room is deleted for good if the user agrees to the question, as the shell does.
+    Resultat<sortieCorbeille> versCorbeille(const std::string& chemin) override;
     Statut viderCorbeille() override;
 
     // What the user answers to the elevation prompt: true accepts.
@@ -45,6 +47,12 @@ class ShellSimule : public ServiceShell {
     int vidagesCorbeille() const;
     // The drives have no bin: moves to it fail.
     void definirSansCorbeille(bool sans);
+    // The bin's room in bytes (none to start with), and the user's answer to the question
+    // asked before an entry too large for it is deleted for good: true deletes it.
+    void definirPlaceCorbeille(std::int64_t octets);
+    void definirReponseSuppressionDefinitive(bool accepte);
+    // The entries that question was asked for, in order.
+    std::vector<std::string> questionsDefinitives() const;
     // What was moved to the bin, by the path the program gave, in order.
     std::vector<std::string> misALaCorbeille() const;
     // Where the bin keeps the n-th of them.
@@ -67,4 +75,7 @@ class ShellSimule : public ServiceShell {
     FichiersPosix& fichiers_;
     bool sansCorbeille_ = false;
     std::vector<std::string> misALaCorbeille_;
+    std::int64_t placeCorbeille_ = std::numeric_limits<std::int64_t>::max();
+    bool suppressionDefinitiveAcceptee_ = false;
+    std::vector<std::string> questionsDefinitives_;
 };

@@ -391,6 +391,12 @@ void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe) {
     ecrireDonnees();
 }
 
+void memoriserVitesseVentilo(std::int32_t vitesseFixe) {
+    auto garde = verrouillerDonnees();
+    donnees.VentiloFixe = vitesseFixe;
+    ecrireDonnees();
+}
+
 bool ouvrirSession() {
     auto garde = verrouillerDonnees();
     const bool propre = !donnees.SessionOuverte;
@@ -407,7 +413,8 @@ void fermerSession() {
 
 std::int64_t compterLancement() {
     auto garde = verrouillerDonnees();
-    ++donnees.Lancements;
+    // The count comes from the data file: at its largest it stays there.
+    if (donnees.Lancements < std::numeric_limits<std::int64_t>::max()) ++donnees.Lancements;
     ecrireDonnees();
     return donnees.Lancements;
 }

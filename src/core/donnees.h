@@ -138,6 +138,8 @@ void memoriserModePartie(bool actif);
 bool demarrageActif();
 std::string modeVentilo();
 void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe);
+// The fixed speed alone: the mode stays as the user last chose it.
+void memoriserVitesseVentilo(std::int32_t vitesseFixe);
 // Marks this run as open and answers whether the previous one closed fully.
 bool ouvrirSession();
 void fermerSession();

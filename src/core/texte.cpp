@@ -5,11 +5,25 @@
 namespace {
 char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Latin Extended-A pairs each capital with the small letter after it: even capitals in
+// U+0100-U+0137 and U+014A-U+0177, odd ones in U+0139-U+0148 and U+0179-U+017E. U+0130 and
+// U+0131 (the Turkish i) have no partner of their own.
+bool capitaleEtendue(char16_t c) {
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) {
+        return c % 2 == 0;
+    }
+    return ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && c % 2 == 1;
+}
+
+bool minusculeEtendue(char16_t c) {
+    return c > 0x100 && capitaleEtendue(static_cast<char16_t>(c - 1));
+}
+
 char16_t majuscule(char16_t c) {
     const bool latin = (c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
     if (latin) return static_cast<char16_t>(c - 0x20);
     if (c == 0xFF) return 0x178;
-    if (c == 0x153) return 0x152;
+    if (minusculeEtendue(c)) return static_cast<char16_t>(c - 1);
     return c;
 }
 
@@ -17,7 +31,7 @@ char16_t minusculeLatine(char16_t c) {
     const bool latin = (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
     if (latin) return static_cast<char16_t>(c + 0x20);
     if (c == 0x178) return 0xFF;
-    if (c == 0x152) return 0x153;
+    if (capitaleEtendue(c)) return static_cast<char16_t>(c + 1);
     return c;
 }
 

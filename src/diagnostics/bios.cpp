@@ -81,8 +81,12 @@ etatBIOS analyserReBAR(const std::optional<std::string>& sortie) {
     if (bar1 == std::string::npos) return {0, "Vérifiable seulement avec une carte NVIDIA.", {}};
     static const Motif total(R"(Total\s*:\s*(\d+)\s*MiB)");
     const auto g = total.premiere(std::string_view(*sortie).substr(bar1));
-    const auto mio = g.size() < 2 ? 0 : entier(g[1]);
-    if (mio <= 0) return {0, "Information illisible.", {}};
+    // Only a figure that does not read is unknown: a window of 0 MiB is a closed one.
+    long long mio = 0;
+    if (g.size() < 2 ||
+        std::from_chars(g[1].data(), g[1].data() + g[1].size(), mio).ec != std::errc{}) {
+        return {0, "Information illisible.", {}};
+    }
     if (mio <= bar1Reduite) {
         return {2, "Désactivé : le processeur ne voit que 256 Mo de la mémoire de la carte.", {}};
     }

@@ -2,11 +2,11 @@
 
 #include "core/texte.h"
 #include "plateforme/plateforme.h"
+#include "settings/processeur.h"
 #include "settings/registre.h"
 
 #include <cstdlib>
 #include <sstream>
-#include <thread>
 
 InfosPC infosPC;
 
@@ -67,7 +67,7 @@ std::string carteGraphique() {
 InfosPC lireInfosPC() {
     InfosPC infos;
     infos.CPU = nomProcesseur();
-    infos.Threads = static_cast<int>(std::thread::hardware_concurrency());
+    infos.Threads = processeursLogiques();
     infos.GPU = carteGraphique();
     if (const auto memoire = plateforme().systeme->memoire())
         infos.RAMTotal = memoire->totalPhysique;

@@ -55,8 +55,11 @@ void from_json(const json& j, sauvegardeFiltre& s) {
     }
 }
 
-bool reglerVibrance(std::uintptr_t ecran, std::uint32_t niveau) {
-    return nvAppel(fnNV::regleVibrance, ecran, std::uintptr_t{0}, std::uintptr_t{niveau}) == 0;
+// A level from the data file or a factor is brought within what the display takes.
+bool reglerVibrance(std::uintptr_t ecran, const niveauDVC& dvc, std::int64_t niveau) {
+    const auto borne = static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(niveau, dvc.minimum, std::max(dvc.minimum, dvc.maximum)));
+    return nvAppel(fnNV::regleVibrance, ecran, std::uintptr_t{0}, std::uintptr_t{borne}) == 0;
 }
 
 // Every display that took its ramp counts; the others are skipped.
@@ -107,9 +110,7 @@ bool appliquerVibrance(double facteur) {
     for (const auto ecran : ecransNV()) {
         const auto dvc = lireDVC(ecran);
         if (!dvc.ok || dvc.maximum == 0) continue;
-        const auto niveau =
-            std::max(dvc.minimum, static_cast<std::uint32_t>(std::lround(dvc.maximum * facteur)));
-        un = reglerVibrance(ecran, niveau) || un;
+        un = reglerVibrance(ecran, dvc, std::llround(dvc.maximum * facteur)) || un;
     }
     return un;
 }
@@ -164,7 +165,7 @@ void retirerFiltre() {
         const auto dvc = lireDVC(ecrans[i]);
         if (!dvc.ok || dvc.maximum == 0) continue;
         const auto avant = i < s.Vibrances.size() ? s.Vibrances[i] : std::nullopt;
-        reglerVibrance(ecrans[i], avant.value_or(dvc.minimum));
+        reglerVibrance(ecrans[i], dvc, avant.value_or(dvc.minimum));
     }
     supprimerSauvegarde(idSauvegardeFiltre);
 }

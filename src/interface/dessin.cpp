@@ -1,5 +1,6 @@
 #include "interface/dessin.h"
 
+#include "core/texte.h"
 #include "core/utf.h"
 #include "interface/langue.h"
 
@@ -117,6 +118,40 @@ void dessin::texte(const std::string& t, int style, Couleur c, int alignement, f
                    float w, float h, float taille) {
     if (t.empty()) return;
     surface_.texte(traduit(t, style), {style, taille}, {alignement, false}, c, {x, y, w, h});
+}
+
+void dessin::texteAjuste(const std::string& t, int style, Couleur c, int alignement, float x,
+                         float y, float w, float h, float taille) {
+    if (t.empty()) return;
+    const auto texte = traduit(t, style);
+    const auto tient = [&](const std::string& essai) {
+        return avanceBrute(essai, style, taille) <= w;
+    };
+    if (tient(texte)) {
+        surface_.texte(texte, {style, taille}, {alignement, false}, c, {x, y, w, h});
+        return;
+    }
+    // The cuts fall before a character's first byte; the longest one that fits wins.
+    std::vector<std::size_t> coupes;
+    for (std::size_t i = 1; i < texte.size(); ++i) {
+        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) coupes.push_back(i);
+    }
+    const auto abrege = [&](std::size_t n) {
+        return rogner(std::string_view(texte).substr(0, n)) + "…";
+    };
+    std::string meilleur = "…";
+    std::size_t bas = 0, haut = coupes.size();
+    while (bas < haut) {
+        const std::size_t milieu = (bas + haut) / 2;
+        if (auto essai = abrege(coupes[milieu]); tient(essai)) {
+            meilleur = std::move(essai);
+            bas = milieu + 1;
+        } else {
+            haut = milieu;
+        }
+    }
+    if (!tient(meilleur)) return;
+    surface_.texte(meilleur, {style, taille}, {alignement, false}, c, {x, y, w, h});
 }
 
 void dessin::texteMulti(const std::string& t, int style, Couleur c, int alignement, float x,

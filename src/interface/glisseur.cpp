@@ -6,9 +6,10 @@
 #include <cmath>
 
 void glisseur(dessin& d, const std::string& id, int valeur, int mini, int maxi, int pas,
-              std::function<void(int)> regler, float x, float y, float w) {
+              std::function<void(int)> regler, float x, float y, float w,
+              std::function<void(int)> lacher) {
     if (maxi <= mini) maxi = mini + 1;
-    ui.glisseurs[id] = {x, w, mini, maxi, pas, std::move(regler)};
+    ui.glisseurs[id] = {x, w, mini, maxi, pas, std::move(regler), std::move(lacher)};
     // The zone only makes the slider hoverable; pressing on it starts the drag.
     const float t = zoneClic(
         "glisse:" + id, [] {}, x - 12, y - 14, w + 24, 32);
@@ -37,6 +38,14 @@ void glisserA(const std::string& id, float x) {
     // Snapping may step past an end: the ends are reported exactly.
     const auto valeur = static_cast<int>(
         std::clamp(std::round(v), static_cast<double>(g.mini), static_cast<double>(g.maxi)));
+    ui.valeurGlisse = valeur;
     g.regler(valeur);
     redessiner();
+}
+
+void lacherGlisseur(const std::string& id) {
+    const auto it = ui.glisseurs.find(id);
+    if (it == ui.glisseurs.end() || !it->second.regler || !it->second.lacher) return;
+    const auto lacher = it->second.lacher;
+    lacher(ui.valeurGlisse);
 }

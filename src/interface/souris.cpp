@@ -8,6 +8,8 @@
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
 
+#include <utility>
+
 namespace {
 constexpr float hauteurBarreTitre = 44;
 constexpr float largeurMenu = 84;
@@ -106,7 +108,7 @@ void sourisHaut(int x, int y) {
         return;
     }
     if (!ui.idGlisse.empty()) {
-        ui.idGlisse.clear();
+        lacherGlisseur(std::exchange(ui.idGlisse, {}));
         lacher();
         return;
     }

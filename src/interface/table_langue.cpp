@@ -511,12 +511,15 @@ constexpr std::string_view clesTable[] = {
     "installé le ",
     "Désinstaller ",
     "L'appli est désinstallée, puis ses restes (dossiers, raccourcis, clés de registre à son nom) "
-    "sont mis à la corbeille. Les clés de registre sont d'abord sauvegardées dans un fichier .reg.",
+    "sont mis à la corbeille. Les clés de registre sont d'abord sauvegardées dans un fichier .reg. "
+    "Windows te demande avant de supprimer définitivement un dossier trop gros pour la corbeille.",
     "Désinstallation de ",
     " n'a pas été désinstallé (désinstallation annulée ou refusée).",
     "Impossible de désinstaller ",
     " désinstallé.",
     "%s désinstallé, %d restes supprimés.",
+    " %d hors de la corbeille : supprimés définitivement.",
+    " %d trop gros pour la corbeille : gardés, comme tu l'as choisi.",
     "Clés de registre supprimées sauvegardées dans ",
     "nom de paquet refusé",
     // Game mode
@@ -1112,12 +1115,15 @@ constexpr std::string_view valeursTable[] = {
     "installed on ",
     "Uninstall ",
     "The app is uninstalled, then its leftovers (folders, shortcuts, registry keys in its name) "
-    "are moved to the Recycle Bin. The registry keys are first saved to a .reg file.",
+    "are moved to the Recycle Bin. The registry keys are first saved to a .reg file. Windows asks "
+    "you before permanently deleting a folder too large for the Recycle Bin.",
     "Uninstalling ",
     " was not uninstalled (uninstall cancelled or refused).",
     "Could not uninstall ",
     " uninstalled.",
     "%s uninstalled, %d leftovers removed.",
+    " %d outside the Recycle Bin: permanently deleted.",
+    " %d too large for the Recycle Bin: kept, as you chose.",
     "Removed registry keys saved in ",
     "package name refused",
     "OFF",

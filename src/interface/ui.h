@@ -43,6 +43,7 @@ struct infoGlisseur {
     int maxi = 1;
     int pas = 1;
     std::function<void(int)> regler;
+    std::function<void(int)> lacher;
 };
 
 enum class Ecran { application, miseAJour };
@@ -56,6 +57,7 @@ struct EtatUI {
     std::string idSurvol;
     std::string idPresse;
     std::string idGlisse;
+    int valeurGlisse = 0;  // the last value the drag reported
     bool barreSaisie = false;
     bool menuSurvole = false;
     bool suiviSouris = false;

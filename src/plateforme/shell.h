@@ -12,6 +12,10 @@ struct ContenuCorbeille {
     std::int64_t octets = 0;
 };
 
+// Where an entry sent to the Recycle Bin went. One the bin cannot hold (larger than its room)
+// the shell deletes for good only once the user agreed to its question; refused, it stays.
+enum class sortieCorbeille { corbeille, definitive, gardee };
+
 class ServiceShell {
   public:
     virtual ~ServiceShell() = default;
@@ -33,7 +37,7 @@ class ServiceShell {
     virtual bool aUneCorbeille(const std::string& chemin) = 0;
     // Moves a file or folder, links inside it moved as links, to the Recycle Bin of its
     // drive. An error, and nothing deleted, when that drive has none.
-    virtual Statut versCorbeille(const std::string& chemin) = 0;
+    virtual Resultat<sortieCorbeille> versCorbeille(const std::string& chemin) = 0;
     // Empties them for good, without confirmation, progress window or sound.
     virtual Statut viderCorbeille() = 0;
 };

@@ -23,9 +23,7 @@ void lancerDesinstallation(const appInstallee& app) {
             applications.chargementLance = false;
             chargerApps();
             const bool echec = bilan.encoreInstallee || (!app.Store.empty() && bilan.erreur);
-            toast(texteBilan(app, bilan.encoreInstallee, bilan.erreur, bilan.tropLong,
-                             bilan.restesSupprimes),
-                  echec);
+            toast(texteBilan(app, bilan), echec);
         };
     });
 }
@@ -44,23 +42,47 @@ void chargerApps() {
     });
 }
 
-std::string texteBilan(const appInstallee& app, bool encoreInstallee, const Statut& erreur,
-                       bool tropLong, int restes) {
+namespace {
+// The folders that did not go to the bin, which the confirmation promised.
+std::string horsCorbeille(const bilanDesinstallation& bilan) {
+    std::string texte;
+    if (bilan.restesDefinitifs > 0) {
+        texte += formater(tr(" %d hors de la corbeille : supprimés définitivement."),
+                          {bilan.restesDefinitifs});
+    }
+    if (bilan.restesGardes > 0) {
+        texte += formater(tr(" %d trop gros pour la corbeille : gardés, comme tu l'as choisi."),
+                          {bilan.restesGardes});
+    }
+    return texte;
+}
+
+std::string issueDesinstallation(const appInstallee& app, const bilanDesinstallation& bilan) {
     // An uninstaller abandoned at the time limit is named as such, not as a refusal.
-    if (encoreInstallee && tropLong) return app.Nom + " : " + tr(erreur->texte) + ".";
-    if (encoreInstallee) {
+    if (bilan.encoreInstallee && bilan.tropLong) {
+        return app.Nom + " : " + tr(bilan.erreur->texte) + ".";
+    }
+    if (bilan.encoreInstallee) {
         return app.Nom + tr(" n'a pas été désinstallé (désinstallation annulée ou refusée).");
     }
-    if (!app.Store.empty() && erreur) return tr("Impossible de désinstaller ") + app.Nom + ".";
-    if (restes == 0) return app.Nom + tr(" désinstallé.");
-    return formater(tr("%s désinstallé, %d restes supprimés."), {app.Nom, restes});
+    if (!app.Store.empty() && bilan.erreur) {
+        return tr("Impossible de désinstaller ") + app.Nom + ".";
+    }
+    if (bilan.restesSupprimes == 0) return app.Nom + tr(" désinstallé.");
+    return formater(tr("%s désinstallé, %d restes supprimés."), {app.Nom, bilan.restesSupprimes});
+}
+}  // namespace
+
+std::string texteBilan(const appInstallee& app, const bilanDesinstallation& bilan) {
+    return issueDesinstallation(app, bilan) + horsCorbeille(bilan);
 }
 
 void desinstallerApp(const appInstallee& app) {
     ouvrirModale(false, tr("Désinstaller ") + app.Nom + " ?",
                  "L'appli est désinstallée, puis ses restes (dossiers, raccourcis, clés de "
                  "registre à son nom) sont mis à la corbeille. Les clés de registre sont d'abord "
-                 "sauvegardées dans un fichier .reg.",
+                 "sauvegardées dans un fichier .reg. Windows te demande avant de supprimer "
+                 "définitivement un dossier trop gros pour la corbeille.",
                  glypheCorbeille, rouge,
                  {{"Annuler", false, false, nullptr},
                   {"Désinstaller", true, true, [app] { lancerDesinstallation(app); }}});

@@ -3,6 +3,7 @@
 // uninstall, the search, and one application uninstalled after confirmation. Interface thread.
 #include "plateforme/resultat.h"
 #include "tools/applications.h"
+#include "tools/desinstallation.h"
 
 #include <string>
 #include <vector>
@@ -21,5 +22,4 @@ void chargerApps();
 // The confirmation, then the uninstall as a task.
 void desinstallerApp(const appInstallee& app);
 // The result's one toast.
-std::string texteBilan(const appInstallee& app, bool encoreInstallee, const Statut& erreur,
-                       bool tropLong, int restes);
+std::string texteBilan(const appInstallee& app, const bilanDesinstallation& bilan);

@@ -31,8 +31,16 @@ void choisirModeVentilo(const std::string& mode) {
 
 void choisirVitesseFixe(int pourcent) {
     choisirVitesseVentilo(pourcent);
-    memoriserVentilo("fixe", pourcent);
     redessiner();
+}
+
+void garderVitesseFixe(int) {
+    // The speed at the time of the write: of two releases close together, the last one counts
+    // whatever order their workers run in.
+    enArrierePlan([]() -> etapeResultat {
+        memoriserVitesseVentilo(vitesseVentilo());
+        return nullptr;
+    });
 }
 
 void rendreVentilo() {

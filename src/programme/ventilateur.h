@@ -9,7 +9,9 @@ void demarrerVentilo();
 void ongletVentiloDessine();
 // Stores the mode with the current fixed speed; the watch's next pass follows it.
 void choisirModeVentilo(const std::string& mode);
-// The slider: the fixed speed, which also chooses the fixed mode.
+// The slider, shown in the fixed mode: each step of a drag sets the watch's speed, and its
+// release keeps it in the data file, on a worker.
 void choisirVitesseFixe(int pourcent);
+void garderVitesseFixe(int pourcent);
 // Stops the watch, waiting for its pass, and hands the fans back to the driver.
 void rendreVentilo();

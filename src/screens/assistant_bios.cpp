@@ -56,7 +56,8 @@ float cadreCarte(dessin& d, const carteBIOS& c, float x, float y, float w, int e
     d.arrondi(0x22A78BFA, x + marge, y + marge, 44, 44, 12);
     d.icone(c.icone, accent, x + marge, y + marge, 44, 44, 18);
     const float badgeW = badgeBIOS(d, etat, lu, x + w - 8, y + marge + 12);
-    d.texte(c.titre, 2, blanc, 0, x + marge + 60, y + marge, w - 2 * marge - 76 - badgeW, 44, 16);
+    d.texteAjuste(c.titre, 2, blanc, 0, x + marge + 60, y + marge, w - 2 * marge - 76 - badgeW, 44,
+                  16);
     d.texteMulti(c.texte, 0, pale, 0, x + marge, y + marge + 58, w - 2 * marge, 72, 12.5F);
     return y + hauteurCarteBIOS - marge - 20;
 }

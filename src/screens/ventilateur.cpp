@@ -108,7 +108,8 @@ float carteVitesse(dessin& d, float x, float y, float w) {
     d.texte("VITESSE FIXE", 1, terne, 0, x + 24, y + 20, w - 48, 20, 12);
     const int v = vitesseVentilo();
     d.texte(formater(tr("%d %%"), {v}), 2, blanc, 0, x + 24, y + 44, 200, 40, 28);
-    glisseur(d, "ventFixe", v, 30, 100, 5, choisirVitesseFixe, x + 24, y + 104, w - 48);
+    glisseur(d, "ventFixe", v, 30, 100, 5, choisirVitesseFixe, x + 24, y + 104, w - 48,
+             garderVitesseFixe);
     d.texte("30 %", 0, terne, 0, x + 24, y + 120, 100, 20, 11.5F);
     d.texte("100 %", 0, terne, 2, x + w - 124, y + 120, 100, 20, 11.5F);
     return y + hauteurVitesse;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -53,18 +54,26 @@ std::uint32_t motLittleEndian(const std::vector<std::uint8_t>& octets, std::size
     return mot;
 }
 
+// Calls `chacun` with the position of each record, one per logical processor.
+template <typename F>
+void parcourirEnsembles(const std::vector<std::uint8_t>& octets, F chacun) {
+    for (std::size_t position = 0; octets.size() - position >= enteteEnsemble;) {
+        const std::uint32_t taille = motLittleEndian(octets, position);
+        if (taille == 0) break;
+        chacun(position);
+        if (taille > octets.size() - position) break;  // a jump past the end leaves nothing
+        position += taille;
+    }
+}
+
 // Caches and efficiency classes seen across the logical processors.
 void lireEnsembles(const std::vector<std::uint8_t>& octets, infosProcesseur& infos) {
     std::set<std::uint8_t> caches;
     std::set<std::uint8_t> classes;
-    for (std::size_t position = 0; octets.size() - position >= enteteEnsemble;) {
-        const std::uint32_t taille = motLittleEndian(octets, position);
-        if (taille == 0) break;
+    parcourirEnsembles(octets, [&](std::size_t position) {
         caches.insert(octets[position + indexCache]);
         classes.insert(octets[position + indexClasse]);
-        if (taille > octets.size() - position) break;  // a jump past the end leaves nothing
-        position += taille;
-    }
+    });
     infos.MultiCache = caches.size() > 1;
     infos.Hybride = classes.size() > 1;
 }
@@ -91,6 +100,15 @@ infosProcesseur detecterProcesseur() {
     const auto batterie = systeme().drapeauBatterie();
     infos.Portable = batterie && *batterie != 128 && *batterie != 255;
     return infos;
+}
+
+int processeursLogiques() {
+    int nombre = 0;
+    // The processor sets span every processor group, where the standard count sees one.
+    if (const auto ensembles = systeme().ensemblesProcesseurs()) {
+        parcourirEnsembles(*ensembles, [&](std::size_t) { ++nombre; });
+    }
+    return nombre > 0 ? nombre : static_cast<int>(std::thread::hardware_concurrency());
 }
 
 // When in doubt the PC counts as having Wi-Fi: the Wi-Fi setting then stays recommended.

@@ -17,6 +17,8 @@ struct infosProcesseur {
 // The detections themselves, run on every call.
 infosProcesseur detecterProcesseur();
 bool detecterWifi();
+// The logical processors of every processor group.
+int processeursLogiques();
 
 // Detected on first use and kept; concurrent first callers wait for one detection.
 const infosProcesseur& processeur();

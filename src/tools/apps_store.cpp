@@ -25,6 +25,9 @@ std::string champ(const json& objet, const char* nom) {
     return it != objet.end() && it->is_string() ? rogner(it->get<std::string>()) : std::string();
 }
 
+// A display name the manifest left as a resource reference, not a name.
+bool estReference(std::string_view nom) { return nom.starts_with("ms-resource"); }
+
 std::optional<appInstallee> appDe(const json& objet) {
     if (!objet.is_object()) return std::nullopt;
     appInstallee app;
@@ -33,8 +36,9 @@ std::optional<appInstallee> appDe(const json& objet) {
     app.Dossier = champ(objet, "Dossier");
     app.Store = champ(objet, "Paquet");
     app.Editeur = "Microsoft Store";
-    if (app.Nom.rfind("ms-resource", 0) == 0) app.Nom = app.Store.substr(0, app.Store.find('_'));
-    if (app.Nom.empty() || app.Store.empty()) return std::nullopt;
+    if (estReference(app.Nom)) app.Nom = app.Store.substr(0, app.Store.find('_'));
+    // A package named like a reference leaves nothing readable to show.
+    if (app.Nom.empty() || app.Store.empty() || estReference(app.Nom)) return std::nullopt;
     return app;
 }
 }  // namespace

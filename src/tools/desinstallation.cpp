@@ -37,10 +37,14 @@ std::vector<appInstallee> autresApps(const appInstallee& app) {
     return autres;
 }
 
-int supprimerCles(const std::vector<cleRegistre>& cles, const std::string& exportReg) {
-    if (cles.empty() || exporterCles(cles, exportReg)) return 0;
-    for (const auto& cle : cles) supprimerCleArbre(cle.racine, cle.chemin);
-    return static_cast<int>(cles.size());
+// Only a key gone afterwards counts: a value or subkey the system kept keeps it there.
+int supprimerCles(const std::vector<cleRegistre>& cles) {
+    int parties = 0;
+    for (const auto& cle : cles) {
+        supprimerCleArbre(cle.racine, cle.chemin);
+        parties += !cleExiste(cle.racine, cle.chemin);
+    }
+    return parties;
 }
 }  // namespace
 
@@ -54,18 +58,22 @@ void supprimerCleArbre(const std::string& racine, const std::string& chemin) {
     static_cast<void>(supprimerCleVide(racine, chemin));
 }
 
-bool retirerDossier(const std::string& dossier) {
+std::optional<sortieCorbeille> retirerDossier(const std::string& dossier) {
     auto& fichiers = *plateforme().fichiers;
     for (const auto& lien : liensDansDossier(dossier)) {
         static_cast<void>(fichiers.supprimerLienTrouve(lien));
     }
     // A link the system would not let go of could lead a shell delete out of the folder.
-    if (!liensDansDossier(dossier).empty()) return false;
+    if (!liensDansDossier(dossier).empty()) return std::nullopt;
     auto& shell = *plateforme().shell;
-    if (shell.aUneCorbeille(dossier)) return !shell.versCorbeille(dossier);
+    if (shell.aUneCorbeille(dossier)) {
+        const auto sortie = shell.versCorbeille(dossier);
+        return sortie ? std::optional(*sortie) : std::nullopt;
+    }
     parcourirDossier(dossier, {std::numeric_limits<std::int64_t>::max(), true}, true);
     static_cast<void>(fichiers.supprimerDossierVide(dossier));
-    return !fichiers.decrire(dossier);
+    if (fichiers.decrire(dossier)) return std::nullopt;
+    return sortieCorbeille::definitive;
 }
 
 std::string cheminExportReg(const appInstallee& app) {
@@ -89,12 +97,19 @@ bilanDesinstallation desinstaller(const appInstallee& app, const delaisDesinstal
     }
     attendre(delais.avantRestes);
     const auto trouves = restesApp(app, autresApps(app));
-    for (const auto& dossier : trouves.dossiers) bilan.restesSupprimes += retirerDossier(dossier);
+    for (const auto& dossier : trouves.dossiers) {
+        const auto sortie = retirerDossier(dossier);
+        if (!sortie) continue;
+        bilan.restesGardes += sortie == sortieCorbeille::gardee;
+        bilan.restesSupprimes += sortie != sortieCorbeille::gardee;
+        bilan.restesDefinitifs += sortie == sortieCorbeille::definitive;
+    }
     if (!trouves.cles.empty()) {
+        // No key goes without its copy on disk.
         const auto chemin = cheminExportReg(app);
-        const int cles = supprimerCles(trouves.cles, chemin);
-        bilan.restesSupprimes += cles;
-        if (cles > 0) bilan.exportReg = chemin;
+        if (exporterCles(trouves.cles, chemin)) return bilan;
+        bilan.exportReg = chemin;
+        bilan.restesSupprimes += supprimerCles(trouves.cles);
     }
     return bilan;
 }

@@ -2,10 +2,12 @@
 // One application uninstalled: its own uninstaller, the wait until Windows no longer lists it,
 // then its leftovers, folders to the Recycle Bin and registry keys saved to a .reg file first.
 #include "plateforme/resultat.h"
+#include "plateforme/shell.h"
 #include "tools/applications.h"
 #include "tools/restes_app.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 struct delaisDesinstallation {
@@ -20,15 +22,17 @@ struct bilanDesinstallation {
     Statut erreur;          // the uninstaller's, or the Store package removal's
     bool tropLong = false;  // the uninstaller was abandoned at the time limit
     int restesSupprimes = 0;
-    std::string exportReg;  // the .reg file of the removed keys; empty when none was written
+    int restesDefinitifs = 0;  // of those, folders deleted for good: no bin could take them
+    int restesGardes = 0;      // folders too large for the bin, kept as the user answered
+    std::string exportReg;     // the .reg file of the removed keys; empty when none was written
 };
 
 // The key and everything below it; errors are ignored.
 void supprimerCleArbre(const std::string& racine, const std::string& chemin);
 // A leftover folder to its drive's Recycle Bin, or deleted by the cleanup's walk where the
 // drive has none. The links inside are removed first, as links; while one remains the folder
-// stays. True when the folder is gone.
-bool retirerDossier(const std::string& dossier);
+// stays. Where it went; none when it is still there for another reason.
+std::optional<sortieCorbeille> retirerDossier(const std::string& dossier);
 // Where the keys of `app` are saved before they go: a new file in the data folder.
 std::string cheminExportReg(const appInstallee& app);
 // Runs on a worker.

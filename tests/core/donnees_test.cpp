@@ -206,3 +206,11 @@ TEST_F(Donnees_, Accesseurs) {
     EXPECT_EQ(jeuxPerso().size(), 1u);
     EXPECT_EQ(donnees.VentiloFixe, 70);
 }
+
+// The count is read from a file anything of the user's can write: its largest value stays.
+TEST_F(Donnees_, CompteDeLancementsSature) {
+    ecrireTexte(chemin, R"({"sauvegardes": {}, "lancements": 9223372036854775806})");
+    chargerDonnees();
+    EXPECT_EQ(compterLancement(), 9223372036854775807);
+    EXPECT_EQ(compterLancement(), 9223372036854775807);
+}

@@ -30,6 +30,25 @@ TEST(Texte, Normaliser) {
     EXPECT_EQ(normaliser(""), "");
 }
 
+// Searches fold the case of every accented Latin capital, both ways.
+TEST(Texte, CasseDesLettresAccentuees) {
+    const struct {
+        const char* capitales;
+        const char* minuscules;
+    } cas[] = {
+        {"ÉLODIE ÇA Œ Ÿ", "élodie ça œ ÿ"},
+        {"ŠKODA ŁÓDŹ ŻUBR ČEŠTINA", "škoda łódź żubr čeština"},
+        {"ĀĒĪŌŪ ĞŐŰ Ĳ ŇĽĹ", "āēīōū ğőű ĳ ňľĺ"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(minusculesLatines(c.capitales), c.minuscules);
+        EXPECT_EQ(majuscules(c.minuscules), c.capitales);
+    }
+    // The Turkish dotted capital and dotless small i, and kra, have no partner here.
+    EXPECT_EQ(minusculesLatines("İıĸŉſ"), "İıĸŉſ");
+    EXPECT_EQ(majuscules("İıĸŉſ"), "İıĸŉſ");
+}
+
 TEST(Texte, Rogner) {
     EXPECT_EQ(rogner("  \t a b \r\n"), "a b");
     EXPECT_EQ(rogner(" \n "), "");

@@ -66,6 +66,8 @@ TEST(BIOS, ProfilMemoireEtResizableBAR) {
          {2, "Désactivé : le processeur ne voit que 256 Mo de la mémoire de la carte.", {}}},
         {rapportSmi("    BAR1 Memory Usage\r\n        Total                : 257 MiB\r\n"),
          {1, "Activé : le processeur voit %d Mo de mémoire de la carte.", {257}}},
+        {rapportSmi("    BAR1 Memory Usage\r\n        Total : 0 MiB\r\n"),
+         {2, "Désactivé : le processeur ne voit que 256 Mo de la mémoire de la carte.", {}}},
         {rapportSmi(""), sansNvidia},
         {std::nullopt, sansNvidia},
         {rapportSmi("    BAR1 Memory Usage\r\n        Total : N/A\r\n"),

@@ -75,5 +75,10 @@ TEST_F(InfosDuPC, ProcesseurEtMemoire) {
     const auto infos = lireInfosPC();
     EXPECT_EQ(infos.CPU, "Intel(R) Core(TM) i5-12400F CPU");
     EXPECT_EQ(infos.RAMTotal, 32ull << 30);
-    EXPECT_GT(infos.Threads, 0);
+    EXPECT_EQ(infos.Threads, 16);
+    // Two processor groups: 64 and 48 logical processors.
+    pc().systeme().definirEnsemblesProcesseurs(octetsEnsemblesProcesseurs(processeursPareils(112)));
+    EXPECT_EQ(lireInfosPC().Threads, 112);
+    pc().systeme().definirEnsemblesProcesseurs(std::nullopt);
+    EXPECT_GT(lireInfosPC().Threads, 0);
 }

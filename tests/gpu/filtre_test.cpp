@@ -87,3 +87,15 @@ TEST_F(Filtre, EtatDOrigineRemisExactement) {
     EXPECT_EQ(vibrance(), 20u);
     EXPECT_FALSE(aSauvegarde(idSauvegardeFiltre));
 }
+
+// A level kept in the data file is outside input: the display gets the nearest it takes.
+TEST_F(Filtre, NiveauGardeHorsDeLaPlageBorne) {
+    ecrans().definir({{R"(\\.\DISPLAY1)", 1, true, true, rampePerso(5)}});
+    ASSERT_TRUE(appliquerFiltre(nuit));
+    auto sauvegarde = lireSauvegardeJson(idSauvegardeFiltre);
+    ASSERT_TRUE(sauvegarde);
+    (*sauvegarde)["vibrances"][0] = 99999;
+    ASSERT_FALSE(remplacerSauvegardeJson(idSauvegardeFiltre, *sauvegarde));
+    retirerFiltre();
+    EXPECT_EQ(vibrance(), 63u);
+}

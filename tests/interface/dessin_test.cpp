@@ -130,6 +130,40 @@ TEST_F(Dessin, LigneDeSegmentsCentreeEnEntier) {
     EXPECT_EQ(ops[0].format.alignement, 0);
 }
 
+// Advances at size 10 are 5 per character: a box of 50 holds ten, the "…" included.
+TEST_F(Dessin, TexteAjusteFiniParPointsDeSuspension) {
+    const struct {
+        float largeur;
+        const char* dessine;
+    } cas[] = {
+        {100, "Mode de démarrage"},
+        {85, "Mode de démarrage"},
+        {50, "Mode de d…"},
+        {42, "Mode de…"},
+        {25, "Mode…"},
+        {24, "Mod…"},
+        {5, "…"},
+        {4, nullptr},
+    };
+    for (const auto& c : cas) {
+        surface.effacer();
+        d.texteAjuste("Mode de démarrage", 2, 0xFFFFFFFF, 0, 10, 20, c.largeur, 44, 10);
+        const auto textes = surface.textes();
+        if (!c.dessine) {
+            EXPECT_TRUE(textes.empty()) << c.largeur;
+            continue;
+        }
+        ASSERT_EQ(textes.size(), 1u) << c.largeur;
+        EXPECT_EQ(textes[0], c.dessine) << c.largeur;
+        EXPECT_LE(d.avance(textes[0], 2, 10), c.largeur);
+        EXPECT_TRUE(egales(surface.operations()[0].rect, {10, 20, c.largeur, 44}));
+    }
+    // A cut never splits a character: "dé" is whole or left out.
+    surface.effacer();
+    d.texteAjuste("Mode de démarrage", 2, 0xFFFFFFFF, 0, 0, 0, 55, 44, 10);
+    EXPECT_EQ(surface.textes(), std::vector<std::string>{"Mode de dé…"});
+}
+
 TEST_F(Dessin, IconeCentreeEtDescendue) {
     d.icone(0xE774, 0xFFA78BFA, 22, 18, 48, 48, 19);
     const auto& op = surface.operations().at(0);

@@ -57,6 +57,11 @@ TEST_F(PageApplications, ChargementPuisRangeesEtRecherche) {
     EXPECT_TRUE(surface.texteDessine("APPLICATIONS (15)"));
     ASSERT_FALSE(noms().empty());
     EXPECT_EQ(noms().front(), "Boussole");
+    for (const auto& op : surface.operations()) {
+        if (op.genre == OperationDessin::Genre::texte && op.rect.x == 196 && op.rect.h == 24) {
+            EXPECT_EQ(op.police.style, 2) << op.texte << " en gras";
+        }
+    }
     EXPECT_TRUE(surface.texteDessine("Pinceau  ·  v2.4.0  ·  10,0 Mo  ·  installé le 03/11/2025"));
     EXPECT_TRUE(aZone("desinst:Lanterne5.2"));
 
@@ -104,18 +109,41 @@ TEST_F(PageApplications, DesinstallationParClics) {
     EXPECT_TRUE(surface.texteDessine("APPLICATIONS (14)"));
 }
 
-TEST(TexteBilan, ChaqueIssue) {
+// The toasts are French: the interface's fixture sets the language.
+class TexteBilan : public TestUI {};
+
+TEST_F(TexteBilan, ChaqueIssue) {
     appInstallee bureau;
     bureau.Nom = "Lanterne";
     appInstallee store = bureau;
     store.Store = "Lanterne_1_x64__p";
     const Statut erreur = echec("exit status 1");
     const Statut delai = echec("la désinstallation prend trop de temps");
-    EXPECT_EQ(texteBilan(bureau, true, delai, true, 0),
-              "Lanterne : la désinstallation prend trop de temps.");
-    EXPECT_EQ(texteBilan(bureau, true, erreur, false, 0),
-              "Lanterne n'a pas été désinstallé (désinstallation annulée ou refusée).");
-    EXPECT_EQ(texteBilan(store, false, erreur, false, 0), "Impossible de désinstaller Lanterne.");
-    EXPECT_EQ(texteBilan(bureau, false, erreur, false, 0), "Lanterne désinstallé.");
-    EXPECT_EQ(texteBilan(bureau, false, {}, false, 3), "Lanterne désinstallé, 3 restes supprimés.");
+    const auto issue = [](bool encore, Statut e, bool tropLong) {
+        return bilanDesinstallation{encore, std::move(e), tropLong, 0, 0, 0, {}};
+    };
+    const auto restes = [](int supprimes, int definitifs, int gardes) {
+        return bilanDesinstallation{false, {}, false, supprimes, definitifs, gardes, {}};
+    };
+    const struct {
+        const appInstallee& app;
+        bilanDesinstallation bilan;
+        const char* texte;
+    } cas[] = {
+        {bureau, issue(true, delai, true), "Lanterne : la désinstallation prend trop de temps."},
+        {bureau, issue(true, erreur, false),
+         "Lanterne n'a pas été désinstallé (désinstallation annulée ou refusée)."},
+        {store, issue(false, erreur, false), "Impossible de désinstaller Lanterne."},
+        {bureau, issue(false, erreur, false), "Lanterne désinstallé."},
+        {bureau, restes(3, 0, 0), "Lanterne désinstallé, 3 restes supprimés."},
+        {bureau, restes(3, 1, 0),
+         "Lanterne désinstallé, 3 restes supprimés. 1 hors de la corbeille : supprimés "
+         "définitivement."},
+        {bureau, restes(2, 0, 1),
+         "Lanterne désinstallé, 2 restes supprimés. 1 trop gros pour la corbeille : gardés, "
+         "comme tu l'as choisi."},
+        {bureau, restes(0, 0, 2),
+         "Lanterne désinstallé. 2 trop gros pour la corbeille : gardés, comme tu l'as choisi."},
+    };
+    for (const auto& c : cas) EXPECT_EQ(texteBilan(c.app, c.bilan), c.texte);
 }

@@ -2,6 +2,7 @@
 // and what each mode shows below them.
 #include "screens/ventilateur.h"
 #include "core/donnees.h"
+#include "gpu/carte_nv.h"
 #include "gpu/carte_simulee.h"
 #include "gpu/veille_ventilo.h"
 #include "interface/glisseur.h"
@@ -14,6 +15,10 @@ class PageVentilateur : public TestUI {
     void SetUp() override {
         TestUI::SetUp();
         choisirVitesseVentilo(vitesseVentiloInitiale);
+        // What an earlier test's watch published would pass for this card's first reading.
+        auto carteDuTest = premierGPU();
+        ASSERT_TRUE(carteDuTest);
+        passeVentilo(*carteDuTest);
         ouvrirPageOC(2);
     }
     void TearDown() override {
@@ -65,12 +70,37 @@ TEST_F(PageVentilateur, EtatLuEtModes) {
     image();
     EXPECT_TRUE(texteDessine("VITESSE FIXE"));
     EXPECT_TRUE(texteDessine("60 %"));
-    // Dragged to the far left, the slider stops at 30 %.
-    glisserA("ventFixe", 0);
+}
+
+// A drag sets the watch's speed at every step and keeps it in the data file once, at the
+// release; dragged to the far left, the slider stops at 30 %.
+TEST_F(PageVentilateur, GlisseurEcritLeFichierAuLacher) {
+    premierePasse(true);
+    cliquerZone("vent:fixeVitesse fixe");
+    image();
+    const auto fixeSurDisque = [&] {
+        const auto octets = pc().fichiers().lire(cheminDonnees());
+        return octets ? json::parse(*octets).value("ventilo_fixe", -1) : -1;
+    };
+    const auto avant = fixeSurDisque();
+    ASSERT_EQ(avant, vitesseVentiloInitiale);
+    const auto zone = std::find_if(ui.zones.begin(), ui.zones.end(),
+                                   [](const auto& z) { return z.id == "glisse:ventFixe"; });
+    ASSERT_NE(zone, ui.zones.end());
+    const auto y = static_cast<int>(zone->y + zone->h / 2);
+    sourisBas(static_cast<int>(zone->x + zone->w / 2), y);
+    for (const int x : {500, 300, 100, 0}) {
+        sourisBouge(x, y, true);
+        image();
+    }
     EXPECT_EQ(vitesseVentilo(), 30);
-    const auto verrou = verrouillerDonnees();
-    EXPECT_EQ(donnees.Ventilo, "fixe");
-    EXPECT_EQ(donnees.VentiloFixe, 30);
+    EXPECT_EQ(fixeSurDisque(), avant);
+    sourisHaut(0, y);
+    for (int i = 0; i < 5000 && fixeSurDisque() != 30; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(fixeSurDisque(), 30);
+    EXPECT_EQ(modeVentilo(), "fixe");
 }
 
 TEST_F(PageVentilateur, TrenteTroisVentilateurs) {

@@ -230,12 +230,56 @@ TEST_F(Desinstallation, DossiersALaCorbeilleLiensRetiresEtRegistreExporte) {
     EXPECT_NE(local0, "");
 }
 
+// A folder larger than the bin's room goes for good only when the user agrees to the
+// shell's question; either way the outcome says which it was.
+TEST_F(Desinstallation, DossierTropGrosPourLaCorbeille) {
+    const auto gros = localApp + R"(\Lanterne)";
+    ecrire(gros + R"(\cache\gros.bin)", std::string(2 << 20, 'x'));
+    pc().shell().definirPlaceCorbeille(1 << 20);
+    const auto a = app("Lanterne");
+    uninstallerQuiRetire(a);
+    auto bilan = desinstaller(a);
+    EXPECT_EQ(pc().shell().questionsDefinitives(), std::vector<std::string>{gros});
+    EXPECT_TRUE(existe(gros));
+    EXPECT_EQ(bilan.restesGardes, 1);
+    EXPECT_EQ(bilan.restesDefinitifs, 0);
+    EXPECT_EQ(bilan.restesSupprimes, 6);
+    EXPECT_EQ(pc().shell().misALaCorbeille().size(), scenarios[0].dossiers.size() - 1);
+
+    // Asked again, the user agrees.
+    pc().shell().definirReponseSuppressionDefinitive(true);
+    bilan = desinstaller(a);
+    EXPECT_EQ(pc().shell().questionsDefinitives(), (std::vector<std::string>{gros, gros}));
+    EXPECT_FALSE(existe(gros));
+    EXPECT_EQ(bilan.restesGardes, 0);
+    EXPECT_EQ(bilan.restesDefinitifs, 1);
+    EXPECT_EQ(bilan.restesSupprimes, 1);
+}
+
+// A key the registry would not let go of is no leftover removed.
+TEST_F(Desinstallation, CleGardeeNonComptee) {
+    const auto a = app("Lanterne");
+    pc().registre().definirPanne([](Racine racine, const std::string& chemin, const std::string&) {
+        return racine == Racine::HKLM && chemin.starts_with(R"(SOFTWARE\Lanterne)")
+                   ? echec("accès refusé")
+                   : Statut{};
+    });
+    uninstallerQuiRetire(a);
+    const auto bilan = desinstaller(a);
+    EXPECT_TRUE(cleExiste("HKLM", R"(SOFTWARE\Lanterne)"));
+    EXPECT_FALSE(cleExiste("HKCU", R"(SOFTWARE\Lanterne)"));
+    EXPECT_EQ(bilan.restesSupprimes, 6);
+    EXPECT_FALSE(bilan.exportReg.empty());
+}
+
 TEST_F(Desinstallation, SansCorbeilleLesDossiersSontSupprimesSansSuivreDeLien) {
     pc().shell().definirSansCorbeille(true);
     const auto sentinelleAvant = arbre(sentinelleApp);
     const auto a = app("Lanterne");
     uninstallerQuiRetire(a);
-    EXPECT_EQ(desinstaller(a).restesSupprimes, 7);
+    const auto bilan = desinstaller(a);
+    EXPECT_EQ(bilan.restesSupprimes, 7);
+    EXPECT_EQ(bilan.restesDefinitifs, static_cast<int>(scenarios[0].dossiers.size()));
     EXPECT_TRUE(pc().shell().misALaCorbeille().empty());
     for (const auto& d : scenarios[0].dossiers) EXPECT_FALSE(existe(d)) << d;
     EXPECT_EQ(arbre(sentinelleApp), sentinelleAvant);

@@ -30,6 +30,18 @@ const Resultat<FonctionsDialogue>& dialogues() {
     return table;
 }
 
+// What the Recycle Bin of the drive holding `chemin` holds; none when that drive has none.
+std::optional<std::int64_t> elementsCorbeille(const std::wstring& chemin) {
+    std::wstring volume(MAX_PATH + 1, L'\0');
+    SHQUERYRBINFO infos{};
+    infos.cbSize = sizeof(infos);
+    if (!GetVolumePathNameW(chemin.c_str(), volume.data(), MAX_PATH + 1) ||
+        SHQueryRecycleBinW(volume.c_str(), &infos) != S_OK) {
+        return std::nullopt;
+    }
+    return infos.i64NumItems;
+}
+
 class ServiceShellWindows final : public ServiceShell {
   public:
     void message(const std::string& texte) override {
@@ -86,33 +98,40 @@ class ServiceShellWindows final : public ServiceShell {
     }
 
     bool aUneCorbeille(const std::string& chemin) override {
-        auto cheminW = versUtf16(chemin);
-        if (!cheminW) return false;
-        std::wstring volume(MAX_PATH + 1, L'\0');
-        SHQUERYRBINFO infos{};
-        infos.cbSize = sizeof(infos);
-        return GetVolumePathNameW(cheminW->c_str(), volume.data(), MAX_PATH + 1) &&
-               SHQueryRecycleBinW(volume.c_str(), &infos) == S_OK;
+        const auto cheminW = versUtf16(chemin);
+        return cheminW && elementsCorbeille(*cheminW).has_value();
     }
 
-    Statut versCorbeille(const std::string& chemin) override {
+    Resultat<sortieCorbeille> versCorbeille(const std::string& chemin) override {
         auto cheminW = versUtf16(chemin);
         if (!cheminW) return cheminW.erreur();
         // Without a bin the shell would delete for good: the caller does that itself, by a
         // walk that never follows a link.
-        if (!aUneCorbeille(chemin)) return echec("ce disque n'a pas de corbeille");
+        const auto avant = elementsCorbeille(*cheminW);
+        if (!avant) return Erreur{"ce disque n'a pas de corbeille"};
         std::wstring source = *cheminW;
         source.append(2, L'\0');
         SHFILEOPSTRUCTW operation{};
         operation.hwnd = fenetrePrincipale();
         operation.wFunc = FO_DELETE;
         operation.pFrom = source.c_str();
-        operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-        if (SHFileOperationW(&operation) != 0 || operation.fAnyOperationsAborted ||
-            GetFileAttributesW(cheminW->c_str()) != INVALID_FILE_ATTRIBUTES) {
-            return echec("impossible de mettre " + chemin + " à la corbeille");
+        // The nuke warning outranks "no confirmation" for what the bin cannot hold: the shell
+        // asks before deleting that for good, and nothing else.
+        operation.fFlags =
+            FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_WANTNUKEWARNING | FOF_SILENT | FOF_NOERRORUI;
+        const int code = SHFileOperationW(&operation);
+        const bool reste = GetFileAttributesW(cheminW->c_str()) != INVALID_FILE_ATTRIBUTES;
+        if (reste && (operation.fAnyOperationsAborted || code == ERROR_CANCELLED)) {
+            return sortieCorbeille::gardee;
         }
-        return {};
+        if (code != 0 || operation.fAnyOperationsAborted || reste) {
+            return Erreur{"impossible de mettre " + chemin + " à la corbeille"};
+        }
+        // The bin of that drive holds one more item when the entry went there. A bin that made
+        // room by dropping older items reads as a delete for good: the report errs on the
+        // side of telling.
+        const auto apres = elementsCorbeille(*cheminW);
+        return apres && *apres > *avant ? sortieCorbeille::corbeille : sortieCorbeille::definitive;
     }
 
     Statut viderCorbeille() override {
