@@ -136,8 +136,9 @@ std::vector<std::string> copiesAilleurs(const std::string& id, const std::string
         for (const auto& [chemin, valeur] : brut.items()) {
             if (cleChemin(chemin) != cle || !valeur.is_string()) continue;
             auto texte = valeur.get<std::string>();
-            if (texte == marqueurAbsent || decoderContenu(texte))
+            if (texte == marqueurAbsent || decoderContenu(texte)) {
                 textes.push_back(std::move(texte));
+            }
         }
     }
     return textes;

@@ -173,7 +173,8 @@ void lireEtatFiche(const refJeu& ref) {
             fiche.description = std::move(description);
             fiche.fichiers = std::move(fichiers);
             for (std::size_t i = 0; i < jeuxAffiches.jeux.size(); ++i) {
-                if (ref.generation != jeuxAffiches.generation || fiche.actifs.size() < 3 ||
+                if (ref.generation != jeuxAffiches.generation ||
+                    static_cast<int>(fiche.actifs.size()) < reglagesWindowsJeu ||
                     cleChemin(jeuxAffiches.jeux[i].Chemin) != ref.chemin) {
                     continue;
                 }
