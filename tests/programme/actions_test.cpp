@@ -265,7 +265,7 @@ TEST_F(Actions, FichiersPartagesRemisDansChaqueOrdre) {
     const struct {
         const char* jeu;
         std::string a, b;
-        std::vector<std::string> fichiers;  // fixture paths; none: no file before
+        std::vector<std::string> fichiers;  // fixture paths (no autoexec.cfg before)
     } paires[] = {
         {"Apex",
          steam + "Apex Legends\\r5apex.exe",
