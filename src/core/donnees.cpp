@@ -291,6 +291,28 @@ void supprimerSauvegarde(const std::string& id) {
     if (donnees.Sauvegardes.erase(id) > 0) ecrireDonnees();
 }
 
+std::vector<std::pair<std::string, json>> sauvegardesDebutant(const std::string& prefixe) {
+    auto garde = verrouillerDonnees();
+    std::vector<std::pair<std::string, json>> trouvees;
+    for (auto it = donnees.Sauvegardes.lower_bound(prefixe);
+         it != donnees.Sauvegardes.end() && it->first.starts_with(prefixe); ++it) {
+        trouvees.emplace_back(it->first, it->second);
+    }
+    return trouvees;
+}
+
+Statut changerSauvegardes(const std::map<std::string, std::optional<json>>& changements) {
+    auto garde = verrouillerDonnees();
+    for (const auto& [id, valeur] : changements) {
+        if (valeur) {
+            donnees.Sauvegardes[id] = *valeur;
+        } else {
+            donnees.Sauvegardes.erase(id);
+        }
+    }
+    return ecrireDonnees();
+}
+
 std::vector<JeuPerso> jeuxPerso() {
     auto garde = verrouillerDonnees();
     return donnees.JeuxPerso;

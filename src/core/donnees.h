@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using json = nlohmann::ordered_json;
@@ -88,6 +89,10 @@ std::optional<json> lireSauvegardeJson(const std::string& id);
 // Puts the value under the ID, whether a backup is there or not, in one write of the file.
 Statut remplacerSauvegardeJson(const std::string& id, const json& valeur);
 void supprimerSauvegarde(const std::string& id);
+// The backups whose ID starts with the prefix, in ID order.
+std::vector<std::pair<std::string, json>> sauvegardesDebutant(const std::string& prefixe);
+// Several backups changed in one write of the file: a value replaces, none removes.
+Statut changerSauvegardes(const std::map<std::string, std::optional<json>>& changements);
 
 // The first backup of an ID wins: a later call succeeds and changes nothing.
 template <class T>

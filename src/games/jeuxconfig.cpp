@@ -11,6 +11,7 @@
 #include "settings/sauvegarde_lue.h"
 
 #include <map>
+#include <set>
 
 namespace {
 const std::string prefixeId = "jeu-gfx:";
@@ -123,6 +124,55 @@ std::optional<std::map<std::string, std::string>> sauvegardeLue(const configJeu&
         contenus[chemin] = texte;
     }
     return contenus;
+}
+
+// What the other graphics-file backups hold for the file. The executables of one game
+// (Apex's two, Garry's Mod's two, both GTA V editions) share their files.
+std::vector<std::string> copiesAilleurs(const std::string& id, const std::string& fichier) {
+    std::vector<std::string> textes;
+    const auto cle = cleChemin(fichier);
+    for (const auto& [autre, brut] : sauvegardesDebutant(prefixeId)) {
+        if (autre == id || !brut.is_object()) continue;
+        for (const auto& [chemin, valeur] : brut.items()) {
+            if (cleChemin(chemin) != cle || !valeur.is_string()) continue;
+            auto texte = valeur.get<std::string>();
+            if (texte == marqueurAbsent || decoderContenu(texte)) {
+                textes.push_back(std::move(texte));
+            }
+        }
+    }
+    return textes;
+}
+
+// The user's own content among a file's backups: the first that the edit would still change.
+// Earlier versions let a second executable back up the copy the first one had edited.
+std::string contenuOrigine(const configJeu& cfg, const std::vector<std::string>& textes) {
+    for (const auto& texte : textes) {
+        if (texte == marqueurAbsent) return texte;
+        const auto contenu = decoderContenu(texte);
+        const auto modifie = cfg.modifier(*contenu);
+        if (!modifie || *modifie != *contenu) return texte;
+    }
+    return textes.front();
+}
+
+// The backups once the files are back: this one gone, the files dropped from the backups that
+// share them, and a backup left without a file gone too.
+std::map<std::string, std::optional<json>> sansLesFichiersRemis(
+    const std::string& id, const std::map<std::string, std::string>& remis) {
+    std::set<std::string> cles;
+    for (const auto& [fichier, texte] : remis) cles.insert(cleChemin(fichier));
+    std::map<std::string, std::optional<json>> changements{{id, std::nullopt}};
+    for (const auto& [autre, brut] : sauvegardesDebutant(prefixeId)) {
+        if (autre == id || !brut.is_object()) continue;
+        json reste = json::object();
+        for (const auto& [chemin, valeur] : brut.items()) {
+            if (!cles.contains(cleChemin(chemin))) reste[chemin] = valeur;
+        }
+        if (reste.size() == brut.size()) continue;
+        changements[autre] = reste.empty() ? std::nullopt : std::optional<json>(std::move(reste));
+    }
+    return changements;
 }
 }  // namespace
 
@@ -384,10 +434,11 @@ Statut reglageConfigJeu::Appliquer() {
     }
     bool nouveaux = false;
     for (const auto& [fichier, texte] : avant) {
-        if (!sauvegarde.contains(fichier)) {
-            sauvegarde[fichier] = texte;
-            nouveaux = true;
-        }
+        if (sauvegarde.contains(fichier)) continue;
+        // Another executable of the game edited the file first: its backup holds the user's.
+        const auto copies = copiesAilleurs(id(), fichier);
+        sauvegarde[fichier] = copies.empty() ? texte : contenuOrigine(cfg, copies);
+        nouveaux = true;
     }
     if (!existante) {
         if (auto erreur = sauvegarderJson(id(), sauvegarde)) return erreur;
@@ -409,7 +460,10 @@ Statut reglageConfigJeu::Annuler() {
     for (const auto& [fichier, texte] : *contenus) {
         if (cfg.parUnLien(fichier)) return echec(texteLien);
     }
-    for (const auto& [fichier, texte] : *contenus) {
+    for (const auto& [fichier, propre] : *contenus) {
+        auto textes = copiesAilleurs(id(), fichier);
+        textes.insert(textes.begin(), propre);
+        const auto texte = contenuOrigine(cfg, textes);
         if (texte == marqueurAbsent) {
             if (plateforme().fichiers->decrire(fichier) &&
                 plateforme().fichiers->supprimer(fichier)) {
@@ -421,7 +475,8 @@ Statut reglageConfigJeu::Annuler() {
             return echec(texteRemettre);
         }
     }
-    supprimerSauvegarde(id());
+    // The other executables' backups of these files would write them again, over the user's.
+    changerSauvegardes(sansLesFichiersRemis(id(), *contenus));
     return {};
 }
 

@@ -89,10 +89,7 @@ std::vector<EtatJeu> etatJeux(const std::vector<Jeu>& jeux) {
 
 std::vector<std::string> sauvegardesJeux() {
     std::vector<std::string> ids;
-    auto garde = verrouillerDonnees();
-    for (const auto& [id, valeur] : donnees.Sauvegardes) {
-        if (id.starts_with("jeu-")) ids.push_back(id);
-    }
+    for (const auto& [id, valeur] : sauvegardesDebutant("jeu-")) ids.push_back(id);
     return ids;
 }
 

@@ -68,7 +68,8 @@ void annulerHorsCatalogue(const std::function<bool(const InfoReglage&)>& filtre,
     // The per-game settings are no part of the list, yet their changes must come back too,
     // or the summary would claim everything was put back while they stay.
     for (const auto& id : sauvegardesJeux()) {
-        if (!filtre(synthetique(id, "jeu"))) continue;
+        // Undoing one game's files also drops the backups its other executables keep of them.
+        if (!aSauvegarde(id) || !filtre(synthetique(id, "jeu"))) continue;
         auto reglage = reglageDeSauvegarde(id);
         if (!reglage) {
             b.compter(sauvegardeIllisible(), id);

@@ -33,14 +33,6 @@ std::string joindre(const std::vector<std::string>& morceaux, const std::string&
     return texte;
 }
 
-// The sheet's fixed facts, from the game's recipe.
-void decrireFiche(const Jeu& jeu) {
-    const bool valide = !optimsJeu(jeu).empty();
-    const auto recette = recetteDuJeu(jeu);
-    fiche.nombre = valide ? (recette ? 4 : 3) : 0;
-    fiche.description = recette ? recette->desc : std::string();
-}
-
 void recommencerPage() {
     remonterPage(numeroPage::jeux);
     ui.valeursAnim["transition"] = 0;
@@ -80,9 +72,14 @@ const Jeu* jeuDe(const refJeu& ref) {
     return nullptr;
 }
 
-bool ficheConnue() {
-    return !fiche.ouverte.chemin.empty() && fiche.lue == fiche.ouverte &&
-           static_cast<int>(fiche.actifs.size()) == fiche.nombre;
+bool ficheConnue() { return !fiche.ouverte.chemin.empty() && fiche.lue == fiche.ouverte; }
+
+int cartesFiche() {
+    return ficheConnue() ? static_cast<int>(fiche.actifs.size()) : reglagesWindowsJeu;
+}
+
+bool ficheAvecRecette() {
+    return ficheConnue() && static_cast<int>(fiche.actifs.size()) > reglagesWindowsJeu;
 }
 
 void remplacerJeux(std::vector<Jeu> jeux, std::vector<EtatJeu> etats) {
@@ -93,8 +90,7 @@ void remplacerJeux(std::vector<Jeu> jeux, std::vector<EtatJeu> etats) {
     ++jeuxAffiches.generation;
     if (fiche.ouverte.chemin.empty()) return;
     fiche.ouverte.generation = jeuxAffiches.generation;
-    if (const Jeu* jeu = jeuDe(fiche.ouverte)) {
-        decrireFiche(*jeu);
+    if (jeuDe(fiche.ouverte)) {
         lireEtatFiche(fiche.ouverte);
     } else {
         fermerFiche();
@@ -136,8 +132,11 @@ void ouvrirFiche(const refJeu& ref) {
     const Jeu* jeu = jeuDe(ref);
     if (!jeu) return;
     fiche.ouverte = ref;
+    // Nothing of the previous game's reading stays on this one's sheet.
     fiche.lue = {};
-    decrireFiche(*jeu);
+    fiche.actifs.clear();
+    fiche.description.clear();
+    fiche.fichiers.clear();
     recommencerPage();
     lireEtatFiche(ref);
 }
@@ -157,16 +156,25 @@ void lireEtatFiche(const refJeu& ref) {
     fiche.lecture = true;
     enArrierePlan([jeu = *jeu, ref]() -> etapeResultat {
         std::vector<bool> actifs;
+        std::string description;
+        std::vector<std::string> fichiers;
         for (const auto& reglage : optimsJeu(jeu)) actifs.push_back(reglage->EstActif());
-        const auto recette = recetteDuJeu(jeu);
-        auto fichiers = recette ? recette->fichiers() : std::vector<std::string>{};
-        return [ref, actifs = std::move(actifs), fichiers = std::move(fichiers)]() mutable {
+        if (static_cast<int>(actifs.size()) > reglagesWindowsJeu) {
+            if (const auto recette = recetteDuJeu(jeu)) {
+                description = recette->desc;
+                fichiers = recette->fichiers();
+            }
+        }
+        return [ref, actifs = std::move(actifs), description = std::move(description),
+                fichiers = std::move(fichiers)]() mutable {
             fiche.lecture = false;
             fiche.lue = ref;
             fiche.actifs = std::move(actifs);
+            fiche.description = std::move(description);
             fiche.fichiers = std::move(fichiers);
             for (std::size_t i = 0; i < jeuxAffiches.jeux.size(); ++i) {
-                if (ref.generation != jeuxAffiches.generation || fiche.actifs.size() < 3 ||
+                if (ref.generation != jeuxAffiches.generation ||
+                    static_cast<int>(fiche.actifs.size()) < reglagesWindowsJeu ||
                     cleChemin(jeuxAffiches.jeux[i].Chemin) != ref.chemin) {
                     continue;
                 }
@@ -207,7 +215,7 @@ void optimiserJeu(const refJeu& ref, bool appliquer) {
 void basculerOptimJeu(const refJeu& ref, int position) {
     const Jeu* trouve = jeuDe(ref);
     if (!trouve || !(ref == fiche.lue) || !ficheConnue() || position < 0 ||
-        position >= fiche.nombre) {
+        position >= static_cast<int>(fiche.actifs.size())) {
         return;
     }
     const bool actif = fiche.actifs[static_cast<std::size_t>(position)];

@@ -29,16 +29,18 @@ extern listeJeux jeuxAffiches;
 
 struct etatFiche {
     refJeu ouverte;  // an empty path: no sheet
-    int nombre = 0;  // settings of the game: 3, or 4 with a recipe
-    std::string description;
-    // The reading's result and the game it belongs to.
+    // The reading's result and the game it belongs to. The recipe is looked up there too, off
+    // the interface thread: one state per setting (3, or 4 with a recipe) and its description.
     refJeu lue;
     std::vector<bool> actifs;
+    std::string description;
     std::vector<std::string> fichiers;
     bool lecture = false;
     bool relire = false;  // asked again while a reading ran
 };
 extern etatFiche fiche;
+// The Windows settings every game has: the cards drawn before the reading says more.
+constexpr int reglagesWindowsJeu = 3;
 
 // Every replacement of the list goes through here: the generation moves on, and an open
 // sheet follows its game (read again) or closes when it is gone.
@@ -47,6 +49,9 @@ refJeu refDe(const Jeu& jeu);
 // The game a reference names in the current list, none once the list was replaced.
 const Jeu* jeuDe(const refJeu& ref);
 bool ficheConnue();
+// The cards of the open sheet: the settings read, or the Windows ones while unknown.
+int cartesFiche();
+bool ficheAvecRecette();
 
 void chargerJeux();
 void rechercheAutoJeux();

@@ -61,15 +61,14 @@ float carteOptimisation(dessin& d, const refJeu& ref, float y) {
     const bool connu = ficheConnue();
     const int actifs =
         connu ? static_cast<int>(std::count(fiche.actifs.begin(), fiche.actifs.end(), true)) : 0;
-    d.texte(connu ? formater(tr("%d / %d optimisations actives"), {actifs, fiche.nombre})
-                  : tr("Lecture…"),
+    const int total = static_cast<int>(fiche.actifs.size());
+    d.texte(connu ? formater(tr("%d / %d optimisations actives"), {actifs, total}) : tr("Lecture…"),
             2, blanc, 0, gauche + 24, y + 42, 700, 30, 18);
     d.texte("Tout ce que Vellumtide peut faire pour ce jeu, en un clic. Tout est réversible.", 0,
             pale, 0, gauche + 24, y + 78, 760, 24, 13);
     bouton(d, "jeuOptimiser", "OPTIMISER LE JEU", 0xE945, boutonPrincipal,
-           connu && actifs < fiche.nombre
-               ? std::function<void()>([ref] { optimiserJeu(ref, true); })
-               : nullptr,
+           connu && actifs < total ? std::function<void()>([ref] { optimiserJeu(ref, true); })
+                                   : nullptr,
            gauche + largeurPage - 284, y + 18, 260, 42);
     bouton(
         d, "jeuAnnuler", "Tout remettre comme avant", 0, boutonFantome,
@@ -87,7 +86,7 @@ void carteReglage(dessin& d, const refJeu& ref, int position, float x, float y) 
     d.texte(titres[i], 2, blanc, 0, x + 24, y + 18, largeurFiche - 120, 26, 15);
     const std::string description = i < descriptions.size() ? descriptions[i] : fiche.description;
     d.texteMulti(description, 0, pale, 0, x + 24, y + 50, largeurFiche - 110, 60, 12.5F);
-    const bool actif = ficheConnue() && fiche.actifs[i];
+    const bool actif = ficheConnue() && i < fiche.actifs.size() && fiche.actifs[i];
     interrupteur(d, "jeuOpt" + ref.chemin + "-" + std::to_string(position), actif, false,
                  x + largeurFiche - 68, y + 22);
 }
@@ -97,18 +96,19 @@ std::vector<std::string> lignesModifiees() {
         "Priorité, carte graphique et plein écran : réglages de Windows pour ce .exe (Image File "
         "Execution Options, préférences graphiques, compatibilité). Rien n'est modifié dans le "
         "jeu.")};
-    if (fiche.nombre < 4) {
-        lignes.push_back(
-            tr("Réglages graphiques : pas encore disponibles pour ce jeu, aucun "
-               "fichier du jeu n'est touché."));
-    } else if (ficheConnue() && fiche.fichiers.empty()) {
+    // Before the reading the recipe is unknown: no line about the game's files yet.
+    if (ficheAvecRecette() && fiche.fichiers.empty()) {
         lignes.push_back(
             tr("Réglages graphiques : fichier pas encore créé. Lance le jeu une "
                "fois, puis reviens."));
-    } else {
+    } else if (ficheAvecRecette()) {
         for (const auto& f : fiche.fichiers) {
             lignes.push_back(tr("Fichier de réglages modifié (le jeu doit être fermé) : ") + f);
         }
+    } else if (ficheConnue()) {
+        lignes.push_back(
+            tr("Réglages graphiques : pas encore disponibles pour ce jeu, aucun "
+               "fichier du jeu n'est touché."));
     }
     lignes.push_back(
         tr("Anti-triche : seuls ton fichier de réglages et des réglages Windows changent, avec "
@@ -146,10 +146,11 @@ void ficheJeu(dessin& d) {
     bouton(d, "ficheRetour", "Retour", 0xE72B, boutonSecondaire, fermerFiche, gauche, 58, 130, 40);
     float y = banniere(d, *jeu, debutDefilement(d));
     y = carteOptimisation(d, ref, y);
-    for (int p = 0; p < fiche.nombre; ++p) {
+    const int cartes = cartesFiche();
+    for (int p = 0; p < cartes; ++p) {
         carteReglage(d, ref, p, gauche + 596 * static_cast<float>(p % 2),
                      y + 136 * static_cast<float>(p / 2));
     }
-    y += 136 * static_cast<float>((fiche.nombre + 1) / 2);
+    y += 136 * static_cast<float>((cartes + 1) / 2);
     finDefilement(d, carteModifications(d, y) + 20);
 }

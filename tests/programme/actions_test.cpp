@@ -2,15 +2,22 @@
 // optimisation, undo-all and its summary.
 #include "programme/actions.h"
 
+#include "core/chemin_windows.h"
 #include "core/donnees.h"
+#include "games/contenu_sauvegarde.h"
+#include "games/optims_jeu.h"
 #include "games/reglages_jeu.h"
 #include "gpu/gpuoc.h"
 #include "interface/modale.h"
 #include "interface/ui_soutien.h"
+#include "jeux_demo.h"
+#include "lire_fichier.h"
 #include "settings/catalogue.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -243,6 +250,97 @@ TEST_F(Actions, ToutAnnulerRemetLesReglagesDeJeux) {
         << ui.texteToast;
     EXPECT_EQ(pc().registre().exporter(), avant);
     EXPECT_EQ(sauvegardesJeux(), std::vector<std::string>{"jeu-prio:..\\x.exe"});
+}
+
+// Two executables of one game share its settings files. Whichever undoes first, from its sheet
+// or from undo-all, the files end as the user had them; also from backups an earlier version
+// took, where the second executable recorded the copy the first had edited.
+TEST_F(Actions, FichiersPartagesRemisDansChaqueOrdre) {
+    namespace fs = std::filesystem;
+    ASSERT_FALSE(installerJeuxDemo(pc()));
+    chargerDonnees();
+    const std::string steam = "C:\\Program Files (x86)\\Steam\\steamapps\\common\\";
+    const std::string rockstar = "C:\\Program Files\\Rockstar Games\\";
+    const std::string gta = "%USERPROFILE%/Documents/Rockstar Games/";
+    const struct {
+        const char* jeu;
+        std::string a, b;
+        std::vector<std::string> fichiers;  // fixture paths (no autoexec.cfg before)
+    } paires[] = {
+        {"Apex",
+         steam + "Apex Legends\\r5apex.exe",
+         steam + "Apex Legends\\r5apex_dx12.exe",
+         {"%USERPROFILE%/Saved Games/Respawn/Apex/local/videoconfig.txt"}},
+        {"Garry's Mod",
+         steam + "GarrysMod\\bin\\win64\\gmod.exe",
+         steam + "GarrysMod\\hl2.exe",
+         {"C/Program Files (x86)/Steam/steamapps/common/GarrysMod/garrysmod/cfg/autoexec.cfg"}},
+        {"GTA V",
+         rockstar + "Grand Theft Auto V\\GTA5.exe",
+         rockstar + "GTAV Enhanced\\GTA5_Enhanced.exe",
+         {gta + "GTA V/settings.xml", gta + "GTAV Enhanced/settings.xml"}},
+    };
+    enum class pas { ficheA, ficheB, tout };
+    const std::vector<std::vector<pas>> ordres = {{pas::tout},
+                                                  {pas::ficheA, pas::tout},
+                                                  {pas::ficheB, pas::tout},
+                                                  {pas::ficheA, pas::ficheB},
+                                                  {pas::ficheB, pas::ficheA}};
+    enum class pose { aPuisB, bPuisA, ancienne };
+    const auto enclair = [](pose p) {
+        return p == pose::aPuisB ? "A puis B" : p == pose::bPuisA ? "B puis A" : "ancienne forme";
+    };
+    for (const auto& paire : paires) {
+        const Jeu a{paire.jeu, paire.a, false, 0};
+        const Jeu b{paire.jeu, paire.b, false, 0};
+        std::map<std::string, std::optional<std::string>> origine;
+        for (const auto& f : paire.fichiers) {
+            const fs::path chemin = cheminFixtureJeu(pc(), f);
+            fs::create_directories(chemin.parent_path());
+            if (!fs::exists(chemin) && f.ends_with("settings.xml")) {
+                fs::copy_file(cheminFixtureJeu(pc(), gta + "GTA V/settings.xml"), chemin);
+            }
+            origine[f] = lireFichier(chemin.string());
+        }
+        for (const auto p : {pose::aPuisB, pose::bPuisA, pose::ancienne}) {
+            for (std::size_t o = 0; o < ordres.size(); ++o) {
+                const std::string cas =
+                    std::string(paire.jeu) + " / " + enclair(p) + " / ordre " + std::to_string(o);
+                for (const auto& f : paire.fichiers) {
+                    const fs::path chemin = cheminFixtureJeu(pc(), f);
+                    fs::remove(chemin);
+                    if (origine[f]) std::ofstream(chemin, std::ios::binary) << *origine[f];
+                }
+                EXPECT_TRUE(optimiserUnJeu(p == pose::bPuisA ? b : a, true).empty()) << cas;
+                if (p == pose::ancienne) {
+                    json copie = json::object();
+                    for (const auto& f : recetteDuJeu(b)->fichiers()) {
+                        copie[f] = encoderContenu(*plateforme().fichiers->lire(f));
+                    }
+                    ASSERT_FALSE(sauvegarderJson("jeu-gfx:" + cleChemin(b.Chemin), copie));
+                }
+                EXPECT_TRUE(optimiserUnJeu(p == pose::bPuisA ? a : b, true).empty()) << cas;
+                for (const auto etape : ordres[o]) {
+                    if (etape == pas::tout) {
+                        toutAnnuler();
+                        image();
+                        cliquerZone("modale1");
+                        attendreTache();
+                        EXPECT_FALSE(ui.toastErreur) << cas << " : " << ui.texteToast;
+                    } else {
+                        EXPECT_TRUE(optimiserUnJeu(etape == pas::ficheA ? a : b, false).empty())
+                            << cas;
+                    }
+                }
+                for (const auto& f : paire.fichiers) {
+                    EXPECT_EQ(lireFichier(cheminFixtureJeu(pc(), f)), origine[f])
+                        << cas << " " << f;
+                }
+                EXPECT_EQ(sauvegardesJeux(), std::vector<std::string>{}) << cas;
+                for (const auto& id : sauvegardesJeux()) supprimerSauvegarde(id);
+            }
+        }
+    }
 }
 
 TEST_F(Actions, ToutDejaActif) {

@@ -5,6 +5,7 @@
 #include "screens/jeux.h"
 
 #include "core/chemin_windows.h"
+#include "fichiers_relais.h"
 #include "games/jeux.h"
 #include "games/jeuximages.h"
 #include "games/recherchejeux.h"
@@ -17,12 +18,48 @@
 #include "programme/jeux.h"
 #include "screens/couverture.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 namespace fs = std::filesystem;
 constexpr int pageDesJeux = 2;
+const std::string steamCommun = "C:\\Program Files (x86)\\Steam\\steamapps\\common\\";
+const std::string cfgGMod = "C/Program Files (x86)/Steam/steamapps/common/GarrysMod/garrysmod/cfg";
+
+// The files service, counting the calls made on the thread that built it.
+class FichiersDuFil : public FichiersRelais {
+  public:
+    explicit FichiersDuFil(std::unique_ptr<ServiceFichiers> cible)
+        : FichiersRelais(*cible), cible_(std::move(cible)) {}
+    bool existe(const std::string& c) override {
+        noter();
+        return FichiersRelais::existe(c);
+    }
+    Resultat<std::string> lire(const std::string& c) override {
+        noter();
+        return FichiersRelais::lire(c);
+    }
+    Resultat<std::vector<EntreeDossier>> lister(const std::string& c) override {
+        noter();
+        return FichiersRelais::lister(c);
+    }
+    std::optional<EntreeDossier> decrire(const std::string& c) override {
+        noter();
+        return FichiersRelais::decrire(c);
+    }
+
+    std::atomic<int> surLeFil{0};
+
+  private:
+    void noter() {
+        if (std::this_thread::get_id() == fil_) ++surLeFil;
+    }
+    std::unique_ptr<ServiceFichiers> cible_;
+    std::thread::id fil_ = std::this_thread::get_id();
+};
 
 class PageJeux : public TestUI {
   protected:
@@ -73,6 +110,12 @@ class PageJeux : public TestUI {
             if (z.id == id) return &z;
         }
         return nullptr;
+    }
+    static bool ligneDeFichier(const SurfaceEnregistree& s) {
+        const auto textes = s.textes();
+        return std::any_of(textes.begin(), textes.end(), [](const std::string& t) {
+            return t.starts_with("Fichier de réglages modifié (le jeu doit être fermé) : ");
+        });
     }
     bool actif(const Jeu& j, int type) {
         return reglageJeu(j.Nom, j.Chemin, j.Perso, j.AppID, type)->EstActif();
@@ -193,6 +236,54 @@ TEST_F(PageJeux, FicheSansRecette) {
         s.texteDessine("Réglages graphiques : pas encore disponibles pour ce jeu, aucun "
                        "fichier du jeu n'est touché."));
     EXPECT_TRUE(s.texteDessine(rust.Nom));
+}
+
+// A sheet shows nothing of the game opened before it, and counts the settings its reading
+// found: a recipe that appears between two readings (the game's folder made since) is counted.
+TEST_F(PageJeux, FicheDUnAutreJeuEtRecetteApparue) {
+    chargerDemo();
+    ouvrirFiche(refDe(jeu("r5apex.exe")));
+    attendreFiche();
+    EXPECT_TRUE(ligneDeFichier(image()));
+    ouvrirFiche(refDe(jeu("cs2.exe")));
+    const auto& s = image();
+    EXPECT_TRUE(s.texteDessine("Lecture…"));
+    EXPECT_FALSE(ligneDeFichier(s)) << "le fichier d'Apex";
+    EXPECT_FALSE(aZone("jeuOpt:3"));
+    attendreFiche();
+    EXPECT_TRUE(image().texteDessine("0 / 4 optimisations actives"));
+
+    const fs::path cfg = cheminFixtureJeu(pc(), cfgGMod);
+    const fs::path ailleurs = cfg.parent_path() / "cfg-ailleurs";
+    fs::rename(cfg, ailleurs);
+    const Jeu gmod{"Garry's Mod", steamCommun + "GarrysMod\\bin\\win64\\gmod.exe", false, 0};
+    remplacerJeux({gmod}, etatJeux({gmod}));
+    ouvrirFiche(refDe(gmod));
+    attendreFiche();
+    EXPECT_TRUE(image().texteDessine("0 / 3 optimisations actives"));
+    fs::rename(ailleurs, cfg);
+    cliquerZone("jeuOpt:0");
+    attendreTache();
+    attendreFiche();
+    const auto& apres = image();
+    EXPECT_TRUE(apres.texteDessine("1 / 4 optimisations actives"));
+    EXPECT_TRUE(aZone("jeuOpt:3"));
+    EXPECT_TRUE(ligneDeFichier(apres));
+}
+
+// Opening a sheet looks nothing up on the interface thread: the recipe of Garry's Mod walks
+// the game's folders, and a slow drive would freeze the window.
+TEST_F(PageJeux, RecetteLueHorsDuFilDeLInterface) {
+    auto espion = std::make_unique<FichiersDuFil>(std::move(plateforme().fichiers));
+    auto* fichiers = espion.get();
+    plateforme().fichiers = std::move(espion);
+    const Jeu gmod{"Garry's Mod", steamCommun + "GarrysMod\\hl2.exe", false, 0};
+    remplacerJeux({gmod}, etatJeux({gmod}));
+    const int avant = fichiers->surLeFil;
+    ouvrirFiche(refDe(gmod));
+    EXPECT_EQ(fichiers->surLeFil - avant, 0);
+    attendreFiche();
+    EXPECT_TRUE(image().texteDessine("0 / 4 optimisations actives"));
 }
 
 TEST_F(PageJeux, ListeRemplaceeSousUneFicheOuverte) {

@@ -29,9 +29,12 @@ class PageVentilateur : public TestUI {
         overclock = {};
         TestUI::TearDown();
     }
-    // The first frame starts the watch; its first pass repaints the tab. An earlier test's
-    // state may still be published: the one awaited is told by whether it read the fans.
+    // The first frame starts the watch; its first pass repaints the tab. A pass of this
+    // card first: what an earlier test's watch published would pass for its reading.
     void premierePasse(bool lus) {
+        const auto gpu = premierGPU();
+        std::uintptr_t carteDuTest = gpu ? *gpu : 0;
+        passeVentilo(carteDuTest);
         image();
         const auto attendu = [&] {
             const auto e = etatVentiloPublie();
