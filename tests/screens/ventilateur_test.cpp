@@ -15,10 +15,6 @@ class PageVentilateur : public TestUI {
     void SetUp() override {
         TestUI::SetUp();
         choisirVitesseVentilo(vitesseVentiloInitiale);
-        // What an earlier test's watch published would pass for this card's first reading.
-        auto carteDuTest = premierGPU();
-        ASSERT_TRUE(carteDuTest);
-        passeVentilo(*carteDuTest);
         ouvrirPageOC(2);
     }
     void TearDown() override {
