@@ -18,9 +18,11 @@ class ChargeGPU : public CarteNV {
         oublierMesureGPU();
         CarteNV::TearDown();
     }
-    // The tick until the card's figure is what is expected; the worker answers in its time.
+    // The tick until the card's figure is what is expected; the worker answers in its time,
+    // which on a loaded machine under Wine may be seconds.
     bool ticsJusqua(std::optional<double> attendu) {
-        for (int i = 0; i < 2000; ++i) {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < fin) {
             chaqueSeconde();
             if (mesures.gpu == attendu) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
