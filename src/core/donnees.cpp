@@ -115,12 +115,8 @@ struct Lecteur {
 };
 
 json enJson(const ResultatBench& r) {
-    return {{"date", r.Date},
-            {"lat_moy", r.LatMoy},
-            {"lat_99", r.Lat99},
-            {"mono", r.Mono},
-            {"multi", r.Multi},
-            {"numero", r.Numero}};
+    return {{"date", r.Date}, {"lat_moy", r.LatMoy}, {"lat_99", r.Lat99},
+            {"mono", r.Mono}, {"multi", r.Multi},    {"numero", r.Numero}};
 }
 
 std::string joindre(const std::string& dossier, const std::string& nom) {

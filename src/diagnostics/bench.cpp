@@ -31,8 +31,7 @@ latences mesurerLatence(std::chrono::microseconds duree) {
     auto& systeme = *plateforme().systeme;
     const std::int64_t fin = systeme.horlogeMicro() + duree.count();
     std::vector<double> echantillons;
-    for (std::int64_t debut = systeme.horlogeMicro(); debut < fin;
-         debut = systeme.horlogeMicro()) {
+    for (std::int64_t debut = systeme.horlogeMicro(); debut < fin; debut = systeme.horlogeMicro()) {
         systeme.dormirUneMilliseconde();
         const std::int64_t apres = systeme.horlogeMicro();
         if (apres > fin) break;
@@ -73,8 +72,8 @@ scoresCPU mesurerCPU() {
 
 std::string dateBench(const DateLocale& d) {
     char texte[32];
-    std::snprintf(texte, sizeof texte, "%02d/%02d/%04d %02d:%02d", d.jour, d.mois, d.annee,
-                  d.heure, d.minute);
+    std::snprintf(texte, sizeof texte, "%02d/%02d/%04d %02d:%02d", d.jour, d.mois, d.annee, d.heure,
+                  d.minute);
     return texte;
 }
 
@@ -93,5 +92,6 @@ ResultatBench lancerBench() {
 
 double gainBench(double reference, double dernier, bool plusBasMieux) {
     if (reference <= 0 || dernier <= 0) return 0;
-    return (plusBasMieux ? reference - dernier : dernier - reference) / reference * 100;
+    // Times 100 before the division: a gain of exactly half a percent stays exact.
+    return (plusBasMieux ? reference - dernier : dernier - reference) * 100 / reference;
 }

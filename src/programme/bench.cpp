@@ -18,35 +18,34 @@ struct finPerformance {
     }
 };
 
-void annoncerResultatBench() {
-    const auto [reference, dernier] = resultatsBench();
-    if (!reference || !dernier || memeTest(*reference, *dernier)) {
-        toast(tr("Référence enregistrée. Optimise, redémarre, puis refais le test pour voir le "
-                 "gain."),
-              false);
-        return;
-    }
-    const double processeur = gainBench(reference->Multi, dernier->Multi, false);
-    const double latence = gainBench(reference->LatMoy, dernier->LatMoy, true);
-    toast(formater(tr("Test terminé : processeur %+.0f %%, latence %+.0f %%."),
-                   {processeur, latence}),
-          false);
-}
 }  // namespace
 
 void testerPerformance() {
     if (analyses.enCours >= 0 || analyses.performanceEnCours) return;
     analyses.performanceEnCours = true;
-    const bool lance = tache("Test de performance en cours (10 s, ne touche à rien)",
-                             []() -> etapeResultat {
-                                 const finPerformance fin;
-                                 ResultatBench resultat = lancerBench();
-                                 return [resultat = std::move(resultat)] {
-                                     memoriserBench(resultat, false);
-                                     annoncerResultatBench();
-                                 };
-                             });
+    const bool lance =
+        tache("Test de performance en cours (10 s, ne touche à rien)", []() -> etapeResultat {
+            const finPerformance fin;
+            ResultatBench resultat = lancerBench();
+            return [resultat = std::move(resultat)] {
+                memoriserBench(resultat, false);
+                toast(annonceBench(resultatsBench()), false);
+            };
+        });
     if (!lance) analyses.performanceEnCours = false;
+}
+
+std::string annonceBench(const ResultatsBench& resultats) {
+    const auto& [reference, dernier] = resultats;
+    if (!reference || !dernier || memeTest(*reference, *dernier)) {
+        return tr(
+            "Référence enregistrée. Optimise, redémarre, puis refais le test pour voir le "
+            "gain.");
+    }
+    const double processeur = gainBench(reference->Multi, dernier->Multi, false);
+    const double latence = gainBench(reference->LatMoy, dernier->LatMoy, true);
+    return formater(tr("Test terminé : processeur %+.0f %%, latence %+.0f %%."),
+                    {processeur, latence});
 }
 
 void prendreReference() {

@@ -14,7 +14,7 @@
 namespace {
 struct metriqueBench {
     const char* nom;
-    double ResultatBench::* champ;
+    double ResultatBench::*champ;
     const char* unite;
     const char* format;
     bool plusBasMieux;
@@ -38,18 +38,21 @@ void badgeGainBench(dessin& d, double gain, float x, float y) {
 }
 
 void colonnesBench(dessin& d, const ResultatBench& reference, const ResultatBench& dernier, float e,
-              float y, float w) {
+                   float y, float w) {
     const float m = (w - 48) / 4;
     const bool deuxTests = !memeTest(reference, dernier);
     for (std::size_t i = 0; i < metriquesBench.size(); ++i) {
         const metriqueBench& mesureBench = metriquesBench[i];
         const float o = e + static_cast<float>(i) * m;
         d.texte(mesureBench.nom, 2, 0xFF6E6886, 0, o, y + 78, m - 10, 18, 10.5F);
-        const std::string valeur = valeurBench(dernier.*mesureBench.champ, mesureBench.format, mesureBench.unite);
+        const std::string valeur =
+            valeurBench(dernier.*mesureBench.champ, mesureBench.format, mesureBench.unite);
         d.texte(valeur, 2, 0xFFF4F2FA, 0, o, y + 96, m - 10, 32, 22);
-        d.texte(tr("avant : ") + valeurBench(reference.*mesureBench.champ, mesureBench.format, mesureBench.unite), 0,
-                0xFF6E6886, 0, o, y + 130, m - 10, 18, 12);
-        const double gain = gainBench(reference.*mesureBench.champ, dernier.*mesureBench.champ, mesureBench.plusBasMieux);
+        d.texte(tr("avant : ") + valeurBench(reference.*mesureBench.champ, mesureBench.format,
+                                             mesureBench.unite),
+                0, 0xFF6E6886, 0, o, y + 130, m - 10, 18, 12);
+        const double gain = gainBench(reference.*mesureBench.champ, dernier.*mesureBench.champ,
+                                      mesureBench.plusBasMieux);
         if (deuxTests && std::abs(gain) > 0.5) {
             badgeGainBench(d, gain, o + d.mesure(valeur, 2, false, 4000, 22).w + 8, y + 102);
         }
@@ -76,9 +79,10 @@ float carteBench(dessin& d, float x, float y, float w) {
 
     const auto [reference, dernier] = resultatsBench();
     if (!dernier) {
-        d.texte("Aucun test pour l'instant. Lance un premier test : il servira de référence « "
-                "avant ».",
-                1, 0xFF6E6886, 0, e, y + 90, w - 48, 60, 14);
+        d.texte(
+            "Aucun test pour l'instant. Lance un premier test : il servira de référence « "
+            "avant ».",
+            1, 0xFF6E6886, 0, e, y + 90, w - 48, 60, 14);
         return y + 196 + 20;
     }
     const ResultatBench& r = reference ? *reference : *dernier;

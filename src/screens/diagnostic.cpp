@@ -107,7 +107,7 @@ void enTeteDiag(dessin& d, int genre, float y0) {
     if (libre) action = [genre] { lancerAnalyse(genre); };
     bouton(d, "diagLancer",
            analyses.rapports[static_cast<std::size_t>(genre)] ? "RELANCER L'ANALYSE"
-                                                               : "LANCER L'ANALYSE",
+                                                              : "LANCER L'ANALYSE",
            0xE768, boutonPrincipal, std::move(action), 1002, y0 + 50, 260, 50);
 }
 
@@ -118,19 +118,19 @@ void carteNoteDiag(dessin& d, const rapportAnalyse& rapport, float t) {
     d.arc(0xFF2C2638, 182, t + 60, 38, 0, 360, 7);
     const Couleur c = note >= 88 ? 0xFF22D3A0 : note >= 60 ? 0xFFF5A524 : 0xFFFF5B73;
     d.arc(c, 182, t + 60, 38, -90, 360 * n / 100, 7);
-    d.texte(std::to_string(static_cast<int>(n + 0.5F)), 2, 0xFFF4F2FA, 1, 144, t + 44, 76, 32,
-            22);
+    d.texte(std::to_string(static_cast<int>(n + 0.5F)), 2, 0xFFF4F2FA, 1, 144, t + 44, 76, 32, 22);
     d.texte("NOTE DU PC", 2, 0xFF6E6886, 0, 238, t + 34, 170, 20, 11);
     d.texte(jourHeureDiag(rapport.date), 1, 0xFFF4F2FA, 0, 238, t + 54, 170, 22, 14);
     const auto longueur = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::duration<double>(rapport.duree));
-    d.texte(formater(tr("%d tests en %s"), {rapport.verifs.size(), duree(longueur)}), 0,
-            0xFFB9B4D6, 0, 238, t + 76, 170, 20, 12);
+    d.texte(formater(tr("%d tests en %s"), {rapport.verifs.size(), duree(longueur)}), 0, 0xFFB9B4D6,
+            0, 238, t + 76, 170, 20, 12);
 }
 
 void cartesComptesDiag(dessin& d, const rapportAnalyse& rapport, float t) {
     std::array<int, 3> comptes{};  // by `Etat`
-    for (const auto& v : rapport.verifs) ++comptes[static_cast<std::size_t>(std::clamp(v.Etat, 0, 2))];
+    for (const auto& v : rapport.verifs)
+        ++comptes[static_cast<std::size_t>(std::clamp(v.Etat, 0, 2))];
     constexpr std::array<const char*, 3> libelles = {"problèmes", "conseils", "points OK"};
     for (int k = 0; k < 3; ++k) {
         const int etat = 2 - k;

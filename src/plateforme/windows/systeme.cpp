@@ -204,7 +204,8 @@ class SystemeWindows final : public ServiceSysteme {
         const FILETIME f{static_cast<DWORD>(intervalles), static_cast<DWORD>(intervalles >> 32)};
         SYSTEMTIME utc{};
         SYSTEMTIME t{};
-        if (!FileTimeToSystemTime(&f, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &t)) {
+        if (!FileTimeToSystemTime(&f, &utc) ||
+            !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &t)) {
             GetLocalTime(&t);
         }
         return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute};
