@@ -267,23 +267,24 @@ DateLocale SystemeSimule::dateLocale(std::int64_t heure) {
 }
 
 std::int64_t SystemeSimule::horlogeMicro() {
-    std::lock_guard garde(verrou_);
+    // Without the lock: all-core work reads the clock from every thread, and a lock holder
+    // preempted on a busy machine would stall them all.
     if (horlogeReelle_) {
         using namespace std::chrono;
         return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
     }
+    std::lock_guard garde(verrou_);
     horloge_ += pasHorloge_;
     return horloge_;
 }
 
 void SystemeSimule::dormirUneMilliseconde() {
-    std::unique_lock garde(verrou_);
-    ++sommeils_;
     if (horlogeReelle_) {
-        garde.unlock();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return;
     }
+    std::lock_guard garde(verrou_);
+    ++sommeils_;
     horloge_ += dureesSommeil_.front();
     if (dureesSommeil_.size() > 1) dureesSommeil_.pop_front();
 }
@@ -309,10 +310,7 @@ std::size_t SystemeSimule::sommeils() const {
     return sommeils_;
 }
 
-void SystemeSimule::definirHorlogeReelle(bool oui) {
-    std::lock_guard garde(verrou_);
-    horlogeReelle_ = oui;
-}
+void SystemeSimule::definirHorlogeReelle(bool oui) { horlogeReelle_ = oui; }
 
 std::chrono::milliseconds SystemeSimule::tempsPatiente() const {
     std::lock_guard garde(verrou_);

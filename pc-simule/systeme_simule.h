@@ -2,6 +2,7 @@
 // Facts of the simulated PC and its running process, each settable by the tests.
 #include "plateforme/systeme.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -80,6 +81,7 @@ class SystemeSimule : public ServiceSysteme {
     // The durations of the next sleeps of 1 ms, in microseconds; the last one stays for every
     // later sleep (1000 unless told).
     void definirSommeils(std::vector<std::int64_t> micro);
+    // Scripted sleeps taken.
     std::size_t sommeils() const;
     // The machine's own clock and sleep, for benchmarks of the real processor.
     void definirHorlogeReelle(bool oui);
@@ -127,7 +129,7 @@ class SystemeSimule : public ServiceSysteme {
     std::int64_t pasHorloge_ = 1000;
     std::deque<std::int64_t> dureesSommeil_{1000};
     std::size_t sommeils_ = 0;
-    bool horlogeReelle_ = false;
+    std::atomic<bool> horlogeReelle_ = false;
     bool autreCopie_ = false;
     bool tenu_ = false;
     std::optional<std::vector<std::uint8_t>> ensembles_;
