@@ -32,7 +32,7 @@ int main() {
     for (int i = 0; i < tours; ++i) resultats.push_back(lancerBench());
     const struct {
         const char* nom;
-        double ResultatBench::* champ;
+        double ResultatBench::*champ;
         const char* unite;
     } metriques[] = {
         {"latence moyenne", &ResultatBench::LatMoy, "ms"},
@@ -44,10 +44,11 @@ int main() {
         std::vector<double> valeurs;
         for (const auto& r : resultats) valeurs.push_back(r.*m.champ);
         const etendue e = etendueDe(valeurs);
-        std::printf("[ chiffres ] test de performance, %d tours, %s : min %.3f, médiane %.3f, "
-                    "max %.3f %s (écart %.1f %% de la médiane)\n",
-                    tours, m.nom, e.mini, e.mediane, e.maxi, m.unite,
-                    e.mediane > 0 ? (e.maxi - e.mini) / e.mediane * 100 : 0.0);
+        std::printf(
+            "[ chiffres ] test de performance, %d tours, %s : min %.3f, médiane %.3f, "
+            "max %.3f %s (écart %.1f %% de la médiane)\n",
+            tours, m.nom, e.mini, e.mediane, e.maxi, m.unite,
+            e.mediane > 0 ? (e.maxi - e.mini) / e.mediane * 100 : 0.0);
     }
     installerPlateforme({});
     return 0;

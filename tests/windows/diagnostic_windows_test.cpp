@@ -128,12 +128,14 @@ TEST_F(PageDiagnosticWindows, OngletsRapportsEtCarteDuTest) {
          constat("", "Mémoire vive en double canal", "2 barrettes de 16 Go.", 0),
          constat("Alimentation", "Écran à 60 Hz", "Ton écran peut aller à 144 Hz.", 2,
                  "Passer à 144 Hz")},
-        1'798'772'400, 11.3};
+        1'798'772'400,
+        11.3};
     onglet(0);
     dessiner("diag-rapport-0");
     analyses.rapports[2] = rapportAnalyse{
         {constat("Windows", "Optimisations Windows appliquées", "Toutes les recommandées.", 0)},
-        1'798'772'400, 19.8};
+        1'798'772'400,
+        19.8};
     onglet(2);
     dessiner("diag-rapport-2");
     const zone* lancer = zoneNommee("diagLancer");
