@@ -5,6 +5,7 @@
 #include "core/donnees.h"
 #include "core/win32.h"
 #include "interface/evenements.h"
+#include "interface/langue.h"
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
@@ -132,6 +133,10 @@ TEST_F(PageDiagnosticWindows, OngletsRapportsEtCarteDuTest) {
         11.3};
     onglet(0);
     dessiner("diag-rapport-0");
+    const std::string langue = langueCourante();
+    choisirLangue("fr");
+    dessiner("diag-rapport-0-fr");
+    choisirLangue(langue);
     analyses.rapports[2] = rapportAnalyse{
         {constat("Windows", "Optimisations Windows appliquées", "Toutes les recommandées.", 0)},
         1'798'772'400,
