@@ -2,6 +2,7 @@
 // progress of the running kind, the test card's gains, and which buttons a run disables.
 #include "screens/diagnostic.h"
 
+#include "diagnostics/verif_essai.h"
 #include "interface/ui_soutien.h"
 #include "programme/analyse.h"
 
@@ -55,17 +56,6 @@ class PageDiag : public TestUI {
         donnees.BenchRef = std::move(reference);
         donnees.BenchDernier = std::move(dernier);
     }
-
-    static Verif verif(std::string categorie, std::string titre, int etat,
-                       std::string bouton = {}) {
-        Verif v;
-        v.Categorie = std::move(categorie);
-        v.Titre = std::move(titre);
-        v.Etat = etat;
-        v.Bouton = std::move(bouton);
-        if (!v.Bouton.empty()) v.Action = [] {};
-        return v;
-    }
 };
 
 const ResultatBench reference{"02/01/2027 03:00", 15.6, 16.2, 400, 3200, 1};
@@ -103,11 +93,11 @@ TEST_F(PageDiag, RapportSansConstatNote100) {
 
 TEST_F(PageDiag, ConstatsParCategorieDansLOrdre) {
     pc().systeme().definirFuseau(3600);
-    analyses.rapports[1] =
-        rapportAnalyse{{verif("", "Disque presque plein", 2, "Nettoyer"),
-                        verif("Réseau", "Ping élevé", 1, "Tester"), verif("", "Mémoire", 0)},
-                       1'798'772'400,
-                       61};
+    analyses.rapports[1] = rapportAnalyse{
+        {verifEssai("", "Disque presque plein", "", 2, "Nettoyer"),
+         verifEssai("Réseau", "Ping élevé", "", 1, "Tester"), verifEssai("", "Mémoire", "", 0)},
+        1'798'772'400,
+        61};
     choisirOngletDiag(1);
     image();
     EXPECT_TRUE(dessine("84"));           // 100 - 12 - 4

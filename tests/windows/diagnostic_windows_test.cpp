@@ -4,6 +4,7 @@
 // each frame is also written there (binary PPM) to be looked at.
 #include "core/donnees.h"
 #include "core/win32.h"
+#include "diagnostics/verif_essai.h"
 #include "interface/evenements.h"
 #include "interface/langue.h"
 #include "interface/pages.h"
@@ -24,18 +25,6 @@
 
 namespace {
 int relacherContexteEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
-
-Verif constat(std::string categorie, std::string titre, std::string detail, int etat,
-              std::string bouton = {}) {
-    Verif v;
-    v.Categorie = std::move(categorie);
-    v.Titre = std::move(titre);
-    v.Detail = std::move(detail);
-    v.Etat = etat;
-    v.Bouton = std::move(bouton);
-    if (!v.Bouton.empty()) v.Action = [] {};
-    return v;
-}
 
 class PageDiagnosticWindows : public ::testing::Test {
   protected:
@@ -122,13 +111,13 @@ TEST_F(PageDiagnosticWindows, OngletsRapportsEtCarteDuTest) {
     analyses.enCours = -1;
 
     analyses.rapports[0] = rapportAnalyse{
-        {constat("Alimentation", "Plan d'alimentation « Économie d'énergie »",
-                 "Le processeur est bridé pour économiser le courant.", 2, "Corriger"),
-         constat("Jeux", "Mode Jeu de Windows désactivé",
-                 "Windows ne donne pas la priorité au jeu.", 1, "Activer"),
-         constat("", "Mémoire vive en double canal", "2 barrettes de 16 Go.", 0),
-         constat("Alimentation", "Écran à 60 Hz", "Ton écran peut aller à 144 Hz.", 2,
-                 "Passer à 144 Hz")},
+        {verifEssai("Alimentation", "Plan d'alimentation « Économie d'énergie »",
+                    "Le processeur est bridé pour économiser le courant.", 2, "Corriger"),
+         verifEssai("Jeux", "Mode Jeu de Windows désactivé",
+                    "Windows ne donne pas la priorité au jeu.", 1, "Activer"),
+         verifEssai("", "Mémoire vive en double canal", "2 barrettes de 16 Go.", 0),
+         verifEssai("Alimentation", "Écran à 60 Hz", "Ton écran peut aller à 144 Hz.", 2,
+                    "Passer à 144 Hz")},
         1'798'772'400,
         11.3};
     onglet(0);
@@ -138,7 +127,7 @@ TEST_F(PageDiagnosticWindows, OngletsRapportsEtCarteDuTest) {
     dessiner("diag-rapport-0-fr");
     choisirLangue(langue);
     analyses.rapports[2] = rapportAnalyse{
-        {constat("Windows", "Optimisations Windows appliquées", "Toutes les recommandées.", 0)},
+        {verifEssai("Windows", "Optimisations Windows appliquées", "Toutes les recommandées.", 0)},
         1'798'772'400,
         19.8};
     onglet(2);
