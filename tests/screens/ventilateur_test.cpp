@@ -25,12 +25,16 @@ class PageVentilateur : public TestUI {
         TestUI::TearDown();
     }
     // The first frame starts the watch; its first pass repaints the tab. An earlier test's
-    // state may still be published: the one awaited is told by whether it read the fans.
+    // state may still be published: the one awaited is told by whether it read the fans and,
+    // when it did, by this card's temperature (an earlier card may have had the same fans).
     void premierePasse(bool lus) {
+        int temperature = 0;
+        pc().nvidia().modifierCarte(
+            [&](json& carte) { temperature = carte.value("temperature", 0); });
         image();
         const auto attendu = [&] {
             const auto e = etatVentiloPublie();
-            return e && e->ok == lus;
+            return e && e->ok == lus && (!lus || e->temperature == temperature);
         };
         for (int i = 0; i < 5000 && !attendu(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
