@@ -32,6 +32,8 @@ PCSimule& pcDemo() {
         auto p = std::make_unique<PCSimule>(dossierDuBanc());
         if (auto e = p->chargerFixture("demo-pc")) throw std::runtime_error(e->texte);
         p->systeme().definirVariable("LOCALAPPDATA", dossierDuBanc());
+        // The machine's own time: the benchmarks measure the real processor.
+        p->systeme().definirHorlogeReelle(true);
         if (auto e = installerJeuxDemo(*p)) throw std::runtime_error(e->texte);
         // A tree made by scripts/arbre-recherche.sh becomes drive D:.
         if (const char* d = std::getenv("VELLUMTIDE_LECTEUR_D"); d && *d) {

@@ -80,6 +80,9 @@ class SystemeRelais : public ServiceSysteme {
     }
     std::int64_t heureUnix() override { return cible_.heureUnix(); }
     void patienter(std::chrono::milliseconds duree) override { cible_.patienter(duree); }
+    DateLocale dateLocale(std::int64_t heure) override { return cible_.dateLocale(heure); }
+    std::int64_t horlogeMicro() override { return cible_.horlogeMicro(); }
+    void dormirUneMilliseconde() override { cible_.dormirUneMilliseconde(); }
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override {
         return cible_.ensemblesProcesseurs();
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace {
 constexpr std::uint64_t gio = 1024ull * 1024 * 1024;
@@ -244,6 +245,72 @@ void SystemeSimule::patienter(std::chrono::milliseconds duree) {
     std::lock_guard garde(verrou_);
     patiente_ += duree;
 }
+
+DateLocale SystemeSimule::dateLocale(std::int64_t heure) {
+    std::lock_guard garde(verrou_);
+    // Days to a civil date (H. Hinnant's algorithm), then the time of day.
+    const std::int64_t t = heure + fuseau_;
+    const std::int64_t jours = (t >= 0 ? t : t - 86'399) / 86'400;
+    const std::int64_t seconde = t - jours * 86'400;
+    const std::int64_t z = jours + 719'468;
+    const std::int64_t ere = (z >= 0 ? z : z - 146'096) / 146'097;
+    const std::int64_t jourEre = z - ere * 146'097;
+    const std::int64_t anEre =
+        (jourEre - jourEre / 1460 + jourEre / 36'524 - jourEre / 146'096) / 365;
+    const std::int64_t jourAn = jourEre - (365 * anEre + anEre / 4 - anEre / 100);
+    const std::int64_t mp = (5 * jourAn + 2) / 153;
+    const std::int64_t jour = jourAn - (153 * mp + 2) / 5 + 1;
+    const std::int64_t mois = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t annee = anEre + ere * 400 + (mois <= 2 ? 1 : 0);
+    return {static_cast<int>(annee), static_cast<int>(mois), static_cast<int>(jour),
+            static_cast<int>(seconde / 3600), static_cast<int>(seconde % 3600 / 60)};
+}
+
+std::int64_t SystemeSimule::horlogeMicro() {
+    // Without the lock: all-core work reads the clock from every thread, and a lock holder
+    // preempted on a busy machine would stall them all.
+    if (horlogeReelle_) {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    std::lock_guard garde(verrou_);
+    horloge_ += pasHorloge_;
+    return horloge_;
+}
+
+void SystemeSimule::dormirUneMilliseconde() {
+    if (horlogeReelle_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return;
+    }
+    std::lock_guard garde(verrou_);
+    ++sommeils_;
+    horloge_ += dureesSommeil_.front();
+    if (dureesSommeil_.size() > 1) dureesSommeil_.pop_front();
+}
+
+void SystemeSimule::definirFuseau(std::int64_t secondes) {
+    std::lock_guard garde(verrou_);
+    fuseau_ = secondes;
+}
+
+void SystemeSimule::definirPasHorloge(std::int64_t micro) {
+    std::lock_guard garde(verrou_);
+    pasHorloge_ = micro;
+}
+
+void SystemeSimule::definirSommeils(std::vector<std::int64_t> micro) {
+    std::lock_guard garde(verrou_);
+    if (micro.empty()) micro.push_back(1000);
+    dureesSommeil_.assign(micro.begin(), micro.end());
+}
+
+std::size_t SystemeSimule::sommeils() const {
+    std::lock_guard garde(verrou_);
+    return sommeils_;
+}
+
+void SystemeSimule::definirHorlogeReelle(bool oui) { horlogeReelle_ = oui; }
 
 std::chrono::milliseconds SystemeSimule::tempsPatiente() const {
     std::lock_guard garde(verrou_);

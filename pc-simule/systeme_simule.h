@@ -2,6 +2,7 @@
 // Facts of the simulated PC and its running process, each settable by the tests.
 #include "plateforme/systeme.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -46,6 +47,12 @@ class SystemeSimule : public ServiceSysteme {
     std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) override;
     std::int64_t heureUnix() override;
     void patienter(std::chrono::milliseconds duree) override;
+    // In the time zone set.
+    DateLocale dateLocale(std::int64_t heure) override;
+    // Moves on by the step set at each reading, and by each sleep.
+    std::int64_t horlogeMicro() override;
+    // Takes the next duration of the script; nobody waits.
+    void dormirUneMilliseconde() override;
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override;
     std::optional<std::uint8_t> drapeauBatterie() override;
     ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override;
@@ -67,6 +74,17 @@ class SystemeSimule : public ServiceSysteme {
     void definirEspaceDisque(const std::string& racine, std::optional<EspaceDisque> espace);
     void definirTempsSysteme(std::optional<TempsSysteme> temps);
     void definirHeureUnix(std::int64_t heure);
+    // Seconds east of UTC.
+    void definirFuseau(std::int64_t secondes);
+    // Microseconds the monotonic clock moves on at each reading (1000 unless told).
+    void definirPasHorloge(std::int64_t micro);
+    // The durations of the next sleeps of 1 ms, in microseconds; the last one stays for every
+    // later sleep (1000 unless told).
+    void definirSommeils(std::vector<std::int64_t> micro);
+    // Scripted sleeps taken.
+    std::size_t sommeils() const;
+    // The machine's own clock and sleep, for benchmarks of the real processor.
+    void definirHorlogeReelle(bool oui);
     // The time the program asked to wait, added up; nobody waits.
     std::chrono::milliseconds tempsPatiente() const;
     // While another copy holds the instance lock, newcomers wait, then give up; releasing it
@@ -106,6 +124,12 @@ class SystemeSimule : public ServiceSysteme {
     std::optional<TempsSysteme> temps_;
     std::int64_t heure_ = 0;
     std::chrono::milliseconds patiente_{0};
+    std::int64_t fuseau_ = 0;
+    std::int64_t horloge_ = 0;
+    std::int64_t pasHorloge_ = 1000;
+    std::deque<std::int64_t> dureesSommeil_{1000};
+    std::size_t sommeils_ = 0;
+    std::atomic<bool> horlogeReelle_ = false;
     bool autreCopie_ = false;
     bool tenu_ = false;
     std::optional<std::vector<std::uint8_t>> ensembles_;

@@ -85,6 +85,7 @@ struct Lecteur {
         lire(o, "lat_99", r.Lat99);
         lire(o, "mono", r.Mono);
         lire(o, "multi", r.Multi);
+        lireEntier(o, "numero", r.Numero);
     }
     void lireRecord(const json& o, sauvegardeOC& oc) {
         lireEntier(o, "Coeur", oc.Coeur);
@@ -114,11 +115,8 @@ struct Lecteur {
 };
 
 json enJson(const ResultatBench& r) {
-    return {{"date", r.Date},
-            {"lat_moy", r.LatMoy},
-            {"lat_99", r.Lat99},
-            {"mono", r.Mono},
-            {"multi", r.Multi}};
+    return {{"date", r.Date}, {"lat_moy", r.LatMoy}, {"lat_99", r.Lat99},
+            {"mono", r.Mono}, {"multi", r.Multi},    {"numero", r.Numero}};
 }
 
 std::string joindre(const std::string& dossier, const std::string& nom) {
@@ -171,6 +169,11 @@ void to_json(json& j, const sauvegardeOC& oc) {
     j = {{"Coeur", oc.Coeur}, {"Memoire", oc.Memoire}};
 }
 void from_json(const json& j, sauvegardeOC& oc) { decoderStrict(j, oc); }
+
+bool memeTest(const ResultatBench& a, const ResultatBench& b) {
+    if (a.Numero != b.Numero) return false;
+    return a.Numero != 0 || a.Date == b.Date;
+}
 
 std::unique_lock<std::mutex> verrouillerDonnees() { return std::unique_lock(verrouDonnees); }
 
@@ -343,12 +346,17 @@ ResultatsBench resultatsBench() {
     return {donnees.BenchRef, donnees.BenchDernier};
 }
 
-void memoriserBench(const std::string& date, bool commeReference, double latMoy, double lat99,
-                    double mono, double multi) {
+void memoriserBench(ResultatBench resultat, bool commeReference) {
     auto garde = verrouillerDonnees();
-    const ResultatBench r{date, latMoy, lat99, mono, multi};
-    if (commeReference || !donnees.BenchRef) donnees.BenchRef = r;
-    donnees.BenchDernier = r;
+    if (!commeReference) {
+        std::int64_t dernier = 0;
+        for (const auto& r : {donnees.BenchRef, donnees.BenchDernier}) {
+            if (r) dernier = std::max(dernier, r->Numero);
+        }
+        resultat.Numero = dernier + 1;
+    }
+    if (commeReference || !donnees.BenchRef) donnees.BenchRef = resultat;
+    donnees.BenchDernier = resultat;
     ecrireDonnees();
 }
 

@@ -20,12 +20,17 @@ struct JeuPerso {
 };
 
 struct ResultatBench {
-    std::string Date;
+    std::string Date;  // to the minute: two tests may share it
     double LatMoy = 0;
     double Lat99 = 0;
     double Mono = 0;
     double Multi = 0;
+    // Which test this is, counted from 1 by memoriserBench; 0 in files written before the
+    // count existed, where only the date tells two results apart.
+    std::int64_t Numero = 0;
 };
+// Whether both are the same test.
+bool memeTest(const ResultatBench& a, const ResultatBench& b);
 
 struct sauvegardeOC {
     std::int32_t Coeur = 0;
@@ -130,8 +135,10 @@ struct ResultatsBench {
     std::optional<ResultatBench> dernier;
 };
 ResultatsBench resultatsBench();
-void memoriserBench(const std::string& date, bool commeReference, double latMoy, double lat99,
-                    double mono, double multi);
+// As the reference, `resultat` keeps its number (it is the last result made the reference);
+// otherwise it becomes the last result under the next number, and the reference too when there
+// is none yet.
+void memoriserBench(ResultatBench resultat, bool commeReference);
 std::string langueMemorisee();
 void memoriserLangue(const std::string& code);
 std::optional<sauvegardeOC> ocChoisi();

@@ -14,6 +14,7 @@ inline constexpr int nombrePages = 9;
 // The pages' numbers, in menu order.
 namespace numeroPage {
 inline constexpr int accueil = 0;
+inline constexpr int diagnostic = 1;
 inline constexpr int jeux = 2;
 inline constexpr int optimisations = 3;
 inline constexpr int overclock = 4;

@@ -43,6 +43,15 @@ using ListesMemoire = std::array<std::uint64_t, 22>;
 constexpr std::size_t premiereListeVeille = 5;
 constexpr std::size_t nombreListesVeille = 8;
 
+// A local date and time as the system's clock and time zone give it.
+struct DateLocale {
+    int annee = 0;
+    int mois = 0;  // 1 to 12
+    int jour = 0;
+    int heure = 0;
+    int minute = 0;
+};
+
 // Held for the whole run by the one copy allowed to work on the data file.
 class VerrouInstance {
   public:
@@ -68,6 +77,13 @@ class ServiceSysteme {
     virtual std::int64_t heureUnix() = 0;
     // Blocks the calling thread; the simulated PC only adds the time up.
     virtual void patienter(std::chrono::milliseconds duree) = 0;
+    // The local date and time of an instant in Unix seconds, by the time zone's rules for that
+    // instant.
+    virtual DateLocale dateLocale(std::int64_t heureUnix) = 0;
+    // A monotonic clock in microseconds (the performance counter): only differences count.
+    virtual std::int64_t horlogeMicro() = 0;
+    // The system's sleep of 1 ms, as long as the timer makes it (Sleep(1)).
+    virtual void dormirUneMilliseconde() = 0;
     // The processor-set records exactly as the system lays them out; none when the query fails.
     virtual std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() = 0;
     // The battery flag of the power status; none when the query fails.

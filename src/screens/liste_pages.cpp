@@ -4,6 +4,7 @@
 #include "programme/jeux.h"
 #include "screens/applications.h"
 #include "screens/demarrage.h"
+#include "screens/diagnostic.h"
 #include "screens/jeux.h"
 #include "screens/nettoyage.h"
 #include "screens/optimisations.h"
@@ -17,7 +18,7 @@ void enteteSeule(dessin& d) { entete(d, pages[static_cast<std::size_t>(ui.pageCo
 
 const std::array<infoPage, nombrePages> pages = {{
     {"Accueil", 0xE80F, enteteSeule},
-    {"Diagnostic", 0xE9D9, enteteSeule},
+    {"Diagnostic", 0xE9D9, pageDiagnostic},
     {"Jeux", 0xE7FC, pageJeux},
     {"Optimisations", 0xE945, pageOptimisations},
     {"Overclock", 0xEC4A, pageOverclock},

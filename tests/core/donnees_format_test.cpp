@@ -46,8 +46,8 @@ TEST(DonneesFormat, ToutesLesClesDansLOrdre) {
     d.JeuxPerso = {{"a", "b"}};
     d.JeuxTrouves = {{"c", "d"}};
     d.Turbo = true;
-    d.BenchRef = ResultatBench{"r", 1, 2, 3, 4};
-    d.BenchDernier = ResultatBench{"d", 1, 2, 3, 4};
+    d.BenchRef = ResultatBench{"r", 1, 2, 3, 4, 1};
+    d.BenchDernier = ResultatBench{"d", 1, 2, 3, 4, 2};
     d.Langue = "fr";
     d.Demarrage = true;
     d.ModePartie = true;

@@ -184,12 +184,12 @@ TEST_F(Donnees_, Accesseurs) {
     ASSERT_EQ(jeuxPerso().size(), 1u);
     EXPECT_EQ(jeuxPerso()[0].Nom, "Jeu");
 
-    memoriserBench("d1", false, 1, 2, 3, 4);
+    memoriserBench({"d1", 1, 2, 3, 4}, false);
     EXPECT_EQ(resultatsBench().reference->Date, "d1");
-    memoriserBench("d2", false, 1, 2, 3, 4);
+    memoriserBench({"d2", 1, 2, 3, 4}, false);
     EXPECT_EQ(resultatsBench().reference->Date, "d1");
     EXPECT_EQ(resultatsBench().dernier->Date, "d2");
-    memoriserBench("d3", true, 1, 2, 3, 4);
+    memoriserBench({"d3", 1, 2, 3, 4}, true);
     EXPECT_EQ(resultatsBench().reference->Date, "d3");
 
     memoriserOC(sauvegardeOC{150, 300});

@@ -1,3 +1,4 @@
+#include "contrats/horloge_contrat.h"
 #include "plateforme/windows/plateforme_windows.h"
 
 #include <gtest/gtest.h>
@@ -101,3 +102,15 @@ TEST(SystemeWindows, ProcesseurBatterieAdaptateurs) {
     }
 }
 }  // namespace
+
+namespace {
+class HorlogeWindows : public ContratHorloge {
+  protected:
+    ServiceSysteme& systeme() override { return *systeme_; }
+
+  private:
+    std::unique_ptr<ServiceSysteme> systeme_ = systemeWindows();
+};
+}  // namespace
+
+CONTRAT_HORLOGE(HorlogeWindows)

@@ -197,6 +197,31 @@ class SystemeWindows final : public ServiceSysteme {
 
     void patienter(std::chrono::milliseconds duree) override { std::this_thread::sleep_for(duree); }
 
+    DateLocale dateLocale(std::int64_t heure) override {
+        // 100 ns intervals since 1601, the unit of FILETIME.
+        const auto intervalles =
+            static_cast<std::uint64_t>(heure + 11'644'473'600LL) * 10'000'000ULL;
+        const FILETIME f{static_cast<DWORD>(intervalles), static_cast<DWORD>(intervalles >> 32)};
+        SYSTEMTIME utc{};
+        SYSTEMTIME t{};
+        if (!FileTimeToSystemTime(&f, &utc) ||
+            !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &t)) {
+            GetLocalTime(&t);
+        }
+        return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute};
+    }
+
+    std::int64_t horlogeMicro() override {
+        LARGE_INTEGER n{};
+        QueryPerformanceCounter(&n);
+        // Seconds and the remainder apart: the count times a million would overflow after
+        // some weeks of uptime at a 10 MHz frequency.
+        const std::int64_t f = frequence();
+        return n.QuadPart / f * 1'000'000 + n.QuadPart % f * 1'000'000 / f;
+    }
+
+    void dormirUneMilliseconde() override { Sleep(1); }
+
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override {
         ULONG taille = 0;
         GetSystemCpuSetInformation(nullptr, 0, &taille, nullptr, 0);
@@ -265,6 +290,16 @@ class SystemeWindows final : public ServiceSysteme {
         const auto regler = fonctionsNt().regler;
         ULONG commande = commandePurgeVeille;
         return regler && regler(informationsListesMemoire, &commande, sizeof(commande)) == 0;
+    }
+
+  private:
+    static std::int64_t frequence() {
+        static const std::int64_t f = [] {
+            LARGE_INTEGER q{};
+            QueryPerformanceFrequency(&q);
+            return q.QuadPart > 0 ? q.QuadPart : 1;
+        }();
+        return f;
     }
 };
 }  // namespace
