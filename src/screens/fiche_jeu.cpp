@@ -146,11 +146,11 @@ void ficheJeu(dessin& d) {
     bouton(d, "ficheRetour", "Retour", 0xE72B, boutonSecondaire, fermerFiche, gauche, 58, 130, 40);
     float y = banniere(d, *jeu, debutDefilement(d));
     y = carteOptimisation(d, ref, y);
-    const int cartes = cartesFiche();
-    for (int p = 0; p < cartes; ++p) {
+    const int nombreCartes = cartesFiche();
+    for (int p = 0; p < nombreCartes; ++p) {
         carteReglage(d, ref, p, gauche + 596 * static_cast<float>(p % 2),
                      y + 136 * static_cast<float>(p / 2));
     }
-    y += 136 * static_cast<float>((cartes + 1) / 2);
+    y += 136 * static_cast<float>((nombreCartes + 1) / 2);
     finDefilement(d, carteModifications(d, y) + 20);
 }
