@@ -7,6 +7,8 @@
 
 inline constexpr const char* guidPerformancesElevees = "8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c";
 inline constexpr const char* planCourant = "scheme_current";
+inline constexpr const char* guidEconomie = "a1841308-3541-4fab-bc81-f71556f20b4a";
+inline constexpr const char* guidEquilibre = "381b4222-f694-41f0-9685-ff5bb260df2e";
 
 // The first GUID in the text, in lower case; empty when there is none.
 std::string premierGUID(const std::string& texte);

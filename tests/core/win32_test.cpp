@@ -54,6 +54,23 @@ TEST_F(Commandes, ExecuterAbandonneApresLeDelai) {
     fin->set_value();  // the child ends later; its worker ends with it
 }
 
+TEST_F(Commandes, LancerAbandonneApresLeDelaiEtRendLaSortieAvant) {
+    auto fin = std::make_shared<std::promise<void>>();
+    pc().processus().definir("powershell",
+                             [attente = fin->get_future().share()](const AppelOutil&) {
+                                 attente.wait();
+                                 return ReponseOutil{"tard", 0};
+                             });
+    const auto lente = lancer("powershell.exe", {"-Command", "x"}, std::chrono::milliseconds(50));
+    EXPECT_TRUE(delaiDepasse(lente.erreur));
+    EXPECT_EQ(lente.sortie, "");
+    fin->set_value();
+    pc().processus().definir("outil", [](const AppelOutil&) { return ReponseOutil{"vite", 0}; });
+    const auto rapide = lancer("outil", {}, std::chrono::seconds(30));
+    EXPECT_FALSE(rapide.erreur);
+    EXPECT_EQ(rapide.sortie, "vite");
+}
+
 TEST_F(Commandes, ChargerImage) {
     EXPECT_EQ(chargerImage({}), nullptr);
     EXPECT_EQ(chargerImage({1, 2, 3}), nullptr);
