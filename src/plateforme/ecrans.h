@@ -52,8 +52,8 @@ class ServiceEcrans {
     virtual std::optional<ModeAffichage> modeActuel(const std::string& ecran) = 0;
     // The output's modes from index 0; none past the last.
     virtual std::optional<ModeAffichage> mode(const std::string& ecran, std::uint32_t index) = 0;
-    // The current mode at another refresh rate, DM_DISPLAYFREQUENCY its only field, through
-    // ChangeDisplaySettingsExW; its answer (codeMode), 0 when done.
+    // The current mode at another refresh rate, through ChangeDisplaySettingsExW; its answer
+    // (codeMode), 0 when done.
     virtual std::int32_t changerFrequence(const std::string& ecran, std::uint32_t frequence,
                                           PorteeMode portee) = 0;
 };

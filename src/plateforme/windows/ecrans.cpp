@@ -84,8 +84,10 @@ class EcransWindows final : public ServiceEcrans {
         if (!nom || !EnumDisplaySettingsW(nom->c_str(), ENUM_CURRENT_SETTINGS, &mode)) {
             return DISP_CHANGE_BADPARAM;
         }
+        // The resolution and depth just read are named too: Windows takes them from the
+        // current mode when absent, Wine refuses a mode without them.
         mode.dmDisplayFrequency = frequence;
-        mode.dmFields = DM_DISPLAYFREQUENCY;
+        mode.dmFields = DM_DISPLAYFREQUENCY | DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL;
         return ChangeDisplaySettingsExW(nom->c_str(), &mode, nullptr, drapeauxPortee(portee),
                                         nullptr);
     }
