@@ -110,7 +110,7 @@ InfosDiag collecterDiag(const nomEcranGenerique& nommer, std::chrono::millisecon
     const auto batterie = systeme.drapeauBatterie();
     infos.Portable = batterie && *batterie != sansBatterie && *batterie != batterieInconnue;
     infos.SurBatterie = infos.Portable && systeme.secteur() == std::optional<std::uint8_t>(0);
-    infos.PlanEco = planActif() == guidEconomie;
+    infos.PlanEco = planActif(delai) == guidEconomie;
     const auto ps =
         lancer("powershell.exe",
                {"-NoProfile", "-ExecutionPolicy", "RemoteSigned", "-Command", scriptDiag}, delai);

@@ -45,6 +45,6 @@ Statut reglerFrequence(const std::string& peripherique, int hz, PorteeMode porte
 // The memory, memory-integrity and disk-type lines the script prints; other lines and
 // malformed values leave their facts as they are.
 void lireSortieDiag(const std::string& sortie, InfosDiag& infos);
-// Slow: a PowerShell run, given up after `delai`. Workers only.
+// Slow: a PowerShell run; it and powercfg are each given up after `delai`. Workers only.
 InfosDiag collecterDiag(const nomEcranGenerique& nommer,
                         std::chrono::milliseconds delai = delaiDiag);

@@ -1,5 +1,6 @@
 #pragma once
 // Shared reading of the power configuration tool's output.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ bool estGUID(const std::string& texte);
 std::vector<std::string> valeursHexa(const std::string& texte);
 // The active plan's GUID in lower case; empty when it cannot be read.
 std::string planActif();
+// The same, given up after `delai`.
+std::string planActif(std::chrono::milliseconds delai);
 // The tool's listing of what `cible` names (a plan, then optionally a subgroup and a
 // parameter); none when it shows no parameter's values.
 std::optional<std::string> interrogerAlim(const std::vector<std::string>& cible);

@@ -228,13 +228,14 @@ TEST_F(VerifsRapides, SortiePowerShellLue) {
     }
 }
 
-TEST_F(VerifsRapides, PowerShellQuiNeRepondPasLaisseLesFaitsAZero) {
+TEST_F(VerifsRapides, OutilsQuiNeRepondentPasLaissentLesFaitsAZero) {
     auto fin = std::make_shared<std::promise<void>>();
-    pc().processus().definir("powershell",
-                             [attente = fin->get_future().share()](const AppelOutil&) {
-                                 attente.wait();
-                                 return ReponseOutil{"RAM=3200;3200;26\r\n", 0};
-                             });
+    const auto pendu = [attente = fin->get_future().share()](const AppelOutil&) {
+        attente.wait();
+        return ReponseOutil{"RAM=3200;3200;26\r\n{a1841308-3541-4fab-bc81-f71556f20b4a}", 0};
+    };
+    pc().processus().definir("powershell", pendu);
+    pc().processus().definir("powercfg", pendu);
     pc().ecrans().definir(EcransSimules::bureauJoueur());
     const auto infos =
         collecterDiag([](int n) { return std::to_string(n); }, std::chrono::milliseconds(50));
@@ -242,6 +243,7 @@ TEST_F(VerifsRapides, PowerShellQuiNeRepondPasLaisseLesFaitsAZero) {
     EXPECT_TRUE(infos.Fait);
     EXPECT_EQ(infos.Ecrans.size(), 2u);
     EXPECT_EQ(infos.RAMConfig, 0);
+    EXPECT_FALSE(infos.PlanEco);
 }
 
 // The refresh rate on a gamer's desk, the question answered by clicks or left unanswered.
