@@ -2,6 +2,7 @@
 // and what each mode shows below them.
 #include "screens/ventilateur.h"
 #include "core/donnees.h"
+#include "gpu/carte_nv.h"
 #include "gpu/carte_simulee.h"
 #include "gpu/veille_ventilo.h"
 #include "interface/glisseur.h"
@@ -25,12 +26,16 @@ class PageVentilateur : public TestUI {
         TestUI::TearDown();
     }
     // The first frame starts the watch; its first pass repaints the tab. An earlier test's
-    // state may still be published: the one awaited is told by whether it read the fans.
+    // state may still be published: the one awaited is what this card gives now.
     void premierePasse(bool lus) {
+        const auto gpu = premierGPU();
+        ASSERT_TRUE(gpu);
+        const auto lu = lireVentilo(*gpu);
+        ASSERT_EQ(lu.ok, lus);
         image();
         const auto attendu = [&] {
             const auto e = etatVentiloPublie();
-            return e && e->ok == lus;
+            return e && e->ok == lus && e->nb == lu.nb && e->temperature == lu.temperature;
         };
         for (int i = 0; i < 5000 && !attendu(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
