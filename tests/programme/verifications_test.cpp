@@ -9,6 +9,7 @@
 #include "settings/catalogue.h"
 #include "settings/powercfg.h"
 #include "settings/reglage_plan.h"
+#include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 
 #include <future>
@@ -384,6 +385,21 @@ TEST_F(PlanNormal, PlanEquilibreSauvegardeQueToutAnnulerRemet) {
     attendreTache();
     EXPECT_EQ(planActif(), guidEconomie);
     EXPECT_FALSE(aSauvegarde(idPlanNormal));
+}
+
+TEST_F(PlanNormal, SousLePlanDuCatalogueToutAnnulerRevientAuPlanDOrigine) {
+    pc().modifierEtatOutils([](json& e) { e["outils"]["powercfg"]["actif"] = guidEconomie; });
+    ASSERT_FALSE(reglagePlanNormal()->Appliquer());
+    const int alim = indexReglage("plan-alim");
+    ASSERT_GE(alim, 0);
+    confirmerReglage("plan-alim");
+    ASSERT_FALSE(reglages()[static_cast<std::size_t>(alim)]->Appliquer());
+    EXPECT_EQ(planActif(), guidPerformancesElevees);
+    appliquer(
+        false, "Retour", true, [](const InfoReglage&) { return true; },
+        [](int, const std::vector<std::string>&, Statut) {});
+    attendreTache();
+    EXPECT_EQ(planActif(), guidEconomie);
 }
 
 TEST_F(PlanNormal, ActiverNeDesactiveJamais) {
