@@ -231,10 +231,8 @@ TEST_F(VerifsRapides, SortiePowerShellLue) {
 
 TEST_F(VerifsRapides, OutilsQuiNeRepondentPasLaissentLesFaitsAZero) {
     auto fin = std::make_shared<std::promise<void>>();
-    const auto pendu = [attente = fin->get_future().share()](const AppelOutil&) {
-        attente.wait();
-        return ReponseOutil{"RAM=3200;3200;26\r\n{a1841308-3541-4fab-bc81-f71556f20b4a}", 0};
-    };
+    const auto pendu = outilQuiPend(fin->get_future().share(),
+                                    {"RAM=3200;3200;26\r\n{a1841308-3541-4fab-bc81-f71556f20b4a}"});
     pc().processus().definir("powershell", pendu);
     pc().processus().definir("powercfg", pendu);
     pc().ecrans().definir(EcransSimules::bureauJoueur());
