@@ -94,6 +94,15 @@ void demanderGarder(const Ecran& e) {
 }
 }  // namespace
 
+void retablirFrequenceEnEssai() {
+    if (!enEssai) return;
+    const auto essai = std::move(*enEssai);
+    enEssai.reset();
+    essai.reponse->donner();
+    static_cast<void>(
+        reglerFrequence(essai.ecran.Peripherique, essai.ecran.Hz, PorteeMode::session));
+}
+
 void changerFrequence(const Ecran& ecran) {
     if (enEssai) return;
     tache("Changement de fréquence", [ecran]() -> etapeResultat {

@@ -48,5 +48,7 @@ void remettrePlanNormal();
 // The button "Passer à %d Hz": the highest rate checked, applied for this session, then kept
 // only when the user says so within the countdown; otherwise the previous rate comes back.
 void changerFrequence(const Ecran& ecran);
+// At the end of the process: a rate still awaiting its answer goes back at once.
+void retablirFrequenceEnEssai();
 // How long the question waits for an answer.
 extern std::chrono::milliseconds delaiConfirmationFrequence;

@@ -6,6 +6,7 @@
 #include "interface/modale.h"
 #include "interface/ui_soutien.h"
 #include "programme/actions.h"
+#include "programme/fermeture.h"
 #include "settings/catalogue.h"
 #include "settings/powercfg.h"
 #include "settings/reglage_plan.h"
@@ -350,6 +351,16 @@ TEST_F(Frequence, UnRedemarragePendantLaQuestionRemetLAncienne) {
     image();
     cliquerZone("modale0");
     attendreToast();
+}
+
+TEST_F(Frequence, FermerPendantLaQuestionRemetLAncienne) {
+    changerFrequence(infosDiag.Ecrans[0]);
+    attendreTache();
+    ASSERT_EQ(actuel().frequence, 144u);
+    fermetureComplete();
+    EXPECT_EQ(actuel().frequence, 60u);
+    EXPECT_EQ(enregistre().frequence, 60u);
+    EXPECT_EQ(changements().back(), std::make_pair(60u, PorteeMode::session));
 }
 
 class PlanNormal : public VerifsRapides {
