@@ -1,5 +1,7 @@
 #include "ecrans_simules.h"
 
+#include <algorithm>
+
 RampeGamma EcranSimule::rampeIdentite() {
     RampeGamma rampe{};
     for (std::size_t i = 0; i < rampe.size(); ++i) {
@@ -30,6 +32,66 @@ bool EcransSimules::ecrireRampe(const std::string& ecran, const RampeGamma& ramp
     e->rampe = rampe;
     ecritures_.push_back(ecran);
     return true;
+}
+
+std::optional<std::string> EcransSimules::moniteur(const std::string& ecran) {
+    std::lock_guard garde(verrou_);
+    const auto* e = trouver(ecran);
+    if (!e) return std::nullopt;
+    return e->moniteur;
+}
+
+std::optional<ModeAffichage> EcransSimules::modeActuel(const std::string& ecran) {
+    std::lock_guard garde(verrou_);
+    const auto* e = trouver(ecran);
+    if (!e) return std::nullopt;
+    return e->actuel;
+}
+
+std::optional<ModeAffichage> EcransSimules::mode(const std::string& ecran, std::uint32_t index) {
+    std::lock_guard garde(verrou_);
+    const auto* e = trouver(ecran);
+    if (!e || index >= e->modes.size()) return std::nullopt;
+    return e->modes[index];
+}
+
+std::int32_t EcransSimules::changerFrequence(const std::string& ecran, std::uint32_t frequence,
+                                             PorteeMode portee) {
+    std::lock_guard garde(verrou_);
+    auto* e = trouver(ecran);
+    std::int32_t code = codeMode::reussi;
+    if (!e) {
+        code = codeMode::parametreRefuse;
+    } else {
+        const ModeAffichage voulu{e->actuel.largeur, e->actuel.hauteur, frequence};
+        if (std::find(e->modes.begin(), e->modes.end(), voulu) == e->modes.end()) {
+            code = codeMode::modeRefuse;
+        } else if (portee != PorteeMode::essai) {
+            e->actuel = voulu;
+            if (portee == PorteeMode::registre) e->enregistre = voulu;
+        }
+    }
+    changements_.push_back({ecran, frequence, portee, code});
+    return code;
+}
+
+std::vector<ChangementMode> EcransSimules::changements() const {
+    std::lock_guard garde(verrou_);
+    return changements_;
+}
+
+void EcransSimules::redemarrer() {
+    std::lock_guard garde(verrou_);
+    for (auto& e : ecrans_) e.actuel = e.enregistre;
+}
+
+std::vector<EcranSimule> EcransSimules::bureauJoueur() {
+    EcranSimule rapide{R"(\\.\DISPLAY1)"};
+    rapide.moniteur = "AOC 24G2";
+    rapide.modes = {{1920, 1080, 60}, {1920, 1080, 120}, {1920, 1080, 144}, {1280, 720, 60}};
+    EcranSimule bureau{R"(\\.\DISPLAY2)"};
+    bureau.modes = {{1920, 1080, 60}, {1280, 1024, 60}, {1280, 1024, 75}};
+    return {rapide, bureau};
 }
 
 void EcransSimules::definir(std::vector<EcranSimule> ecrans) {

@@ -24,6 +24,9 @@ struct AppelOutil {
 struct ReponseOutil {
     std::string sortie;
     std::uint32_t code = 0;
+    // A stand-in under Wine told to hang answers this late, its state already left; the
+    // in-process tools of the host tests hang through a handler of their own instead.
+    std::uint32_t attenteMs = 0;
 };
 
 // What a tool changes outside its state: the registry, the in-process PC's own or, for a

@@ -39,7 +39,8 @@ std::string joindre(std::vector<std::string>::const_iterator debut,
 ReponseOutil reponseDuFixture(const json& reponse) {
     if (reponse.is_string()) return {reponse.get<std::string>(), 0};
     if (!reponse.is_object()) return {};
-    return {reponse.value("sortie", std::string()), reponse.value("code", std::uint32_t{0})};
+    return {reponse.value("sortie", std::string()), reponse.value("code", std::uint32_t{0}),
+            reponse.value("attente_ms", std::uint32_t{0})};
 }
 }  // namespace
 

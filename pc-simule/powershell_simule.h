@@ -1,7 +1,8 @@
 #pragma once
 // PowerShell as the program runs it: the script given on the command line is matched against
 // the program's own fixed scripts and answered from the fixture, filed under
-// "outils" > "powershell" > "reponses" > identifier, as a text or as {"sortie", "code"}. A script
+// "outils" > "powershell" > "reponses" > identifier, as a text or as {"sortie", "code",
+// "attente_ms"}, the last a stand-in that hangs that long before it answers. A script
 // that changes the PC and has no answer there acts on the tools' state: removing the widgets
 // package removes it from the system packages (paquets_simule.h); restore points are kept
 // (restauration_simulee.h).

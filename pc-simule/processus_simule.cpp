@@ -177,3 +177,10 @@ void ProcessusSimule::surInstantane(std::function<void()> action) {
     std::lock_guard garde(verrou_);
     surInstantane_ = std::move(action);
 }
+
+GestionnaireOutil outilQuiPend(std::shared_future<void> fin, ReponseOutil reponse) {
+    return [fin = std::move(fin), reponse = std::move(reponse)](const AppelOutil&) {
+        fin.wait();
+        return reponse;
+    };
+}

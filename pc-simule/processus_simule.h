@@ -5,12 +5,17 @@
 #include "plateforme/processus.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 using GestionnaireOutil = std::function<ReponseOutil(const AppelOutil&)>;
+
+// A tool that hangs: it gives `reponse` only once `fin` is set, so that time limits are
+// tested. The test sets it before its PC goes, and the waiting worker ends with it.
+GestionnaireOutil outilQuiPend(std::shared_future<void> fin, ReponseOutil reponse = {});
 
 struct ProcessusSimuleVivant {
     std::uint32_t pid = 0;

@@ -87,6 +87,8 @@ class SystemeRelais : public ServiceSysteme {
         return cible_.ensemblesProcesseurs();
     }
     std::optional<std::uint8_t> drapeauBatterie() override { return cible_.drapeauBatterie(); }
+    std::optional<std::uint8_t> secteur() override { return cible_.secteur(); }
+    std::uint64_t depuisDemarrage() override { return cible_.depuisDemarrage(); }
     ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override {
         return cible_.adaptateursReseau(taille);
     }
@@ -198,6 +200,19 @@ class EcransRelais : public ServiceEcrans {
     }
     bool ecrireRampe(const std::string& ecran, const RampeGamma& rampe) override {
         return cible_.ecrireRampe(ecran, rampe);
+    }
+    std::optional<std::string> moniteur(const std::string& ecran) override {
+        return cible_.moniteur(ecran);
+    }
+    std::optional<ModeAffichage> modeActuel(const std::string& ecran) override {
+        return cible_.modeActuel(ecran);
+    }
+    std::optional<ModeAffichage> mode(const std::string& ecran, std::uint32_t index) override {
+        return cible_.mode(ecran, index);
+    }
+    std::int32_t changerFrequence(const std::string& ecran, std::uint32_t frequence,
+                                  PorteeMode portee) override {
+        return cible_.changerFrequence(ecran, frequence, portee);
     }
 
   private:

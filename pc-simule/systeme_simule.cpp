@@ -175,6 +175,16 @@ std::optional<std::uint8_t> SystemeSimule::drapeauBatterie() {
     return batterie_;
 }
 
+std::optional<std::uint8_t> SystemeSimule::secteur() {
+    std::lock_guard garde(verrou_);
+    return secteur_;
+}
+
+std::uint64_t SystemeSimule::depuisDemarrage() {
+    std::lock_guard garde(verrou_);
+    return depuisDemarrage_;
+}
+
 ReponseAdaptateurs SystemeSimule::adaptateursReseau(std::uint32_t taille) {
     std::lock_guard garde(verrou_);
     taillesAdaptateurs_.push_back(taille);
@@ -336,6 +346,16 @@ void SystemeSimule::definirEnsemblesProcesseurs(std::optional<std::vector<std::u
 void SystemeSimule::definirDrapeauBatterie(std::optional<std::uint8_t> drapeau) {
     std::lock_guard garde(verrou_);
     batterie_ = drapeau;
+}
+
+void SystemeSimule::definirSecteur(std::optional<std::uint8_t> etat) {
+    std::lock_guard garde(verrou_);
+    secteur_ = etat;
+}
+
+void SystemeSimule::definirDepuisDemarrage(std::uint64_t ms) {
+    std::lock_guard garde(verrou_);
+    depuisDemarrage_ = ms;
 }
 
 std::optional<std::uint32_t> SystemeSimule::typeFirmware() {

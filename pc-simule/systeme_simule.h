@@ -55,6 +55,8 @@ class SystemeSimule : public ServiceSysteme {
     void dormirUneMilliseconde() override;
     std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() override;
     std::optional<std::uint8_t> drapeauBatterie() override;
+    std::optional<std::uint8_t> secteur() override;
+    std::uint64_t depuisDemarrage() override;
     ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override;
     // Granted to an administrator only.
     bool activerPrivilegeMemoire() override;
@@ -95,6 +97,10 @@ class SystemeSimule : public ServiceSysteme {
     void definirEnsemblesProcesseurs(std::optional<std::vector<std::uint8_t>> octets);
     // 128 is a desktop (no system battery), 255 an unknown status; none makes the query fail.
     void definirDrapeauBatterie(std::optional<std::uint8_t> drapeau);
+    // 1 on mains (the default), 0 on battery, 255 unknown; none makes the query fail.
+    void definirSecteur(std::optional<std::uint8_t> etat);
+    // One hour unless told otherwise.
+    void definirDepuisDemarrage(std::uint64_t ms);
     // UEFI unless told otherwise.
     void definirTypeFirmware(std::optional<std::uint32_t> type);
     // Each query takes the next answer; the last one stays for every later query. No answer
@@ -134,6 +140,8 @@ class SystemeSimule : public ServiceSysteme {
     bool tenu_ = false;
     std::optional<std::vector<std::uint8_t>> ensembles_;
     std::optional<std::uint8_t> batterie_ = 128;
+    std::optional<std::uint8_t> secteur_ = 1;
+    std::uint64_t depuisDemarrage_ = 3'600'000;
     std::optional<std::uint32_t> firmware_ = 2;
     std::deque<ReponseAdaptateurs> adaptateurs_;
     std::vector<std::uint32_t> taillesAdaptateurs_;

@@ -29,6 +29,7 @@ inline std::vector<std::string> argumentsUtf8() {
 
 inline int principalSubstitut(const std::string& outil, const EffetsOutil& effets = {}) {
     const auto reponse = executerSubstitut(cheminEtatSimule(), outil, argumentsUtf8(), effets);
+    if (reponse.attenteMs > 0) Sleep(reponse.attenteMs);
     // The program reads the bytes as they come: no CR added in front of each LF.
     _setmode(_fileno(stdout), _O_BINARY);
     std::fwrite(reponse.sortie.data(), 1, reponse.sortie.size(), stdout);

@@ -31,34 +31,54 @@ Statut executer(const std::string& ligneDeCommande) {
 
 namespace {
 constexpr const char* texteDelaiDepasse = "la désinstallation prend trop de temps";
+constexpr const char* texteOutilTropLong = "l'outil ne répond pas à temps";
 
-// The exit result, handed over once by the waiting worker.
-struct Issue {
-    std::mutex verrou;
-    std::condition_variable pret;
-    std::optional<Statut> statut;
-};
+// Runs `travail` on a worker of its own and waits for its answer at most `delai`; none past
+// it. The worker owns what it works on, so a late answer harms nothing.
+template <class T, class F>
+std::optional<T> auPlus(std::chrono::milliseconds delai, F travail) {
+    struct Issue {
+        std::mutex verrou;
+        std::condition_variable pret;
+        std::optional<T> valeur;
+    };
+    auto issue = std::make_shared<Issue>();
+    std::thread([issue, travail = std::move(travail)]() mutable {
+        auto valeur = travail();
+        std::lock_guard garde(issue->verrou);
+        issue->valeur = std::move(valeur);
+        issue->pret.notify_one();
+    }).detach();
+    std::unique_lock verrou(issue->verrou);
+    if (!issue->pret.wait_for(verrou, delai, [&] { return issue->valeur.has_value(); })) {
+        return std::nullopt;
+    }
+    return std::move(issue->valeur);
+}
 }  // namespace
+
+SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                   std::chrono::milliseconds delai) {
+    auto sortie =
+        auPlus<SortieOutil>(delai, [programme, arguments] { return lancer(programme, arguments); });
+    if (!sortie) return {{}, echec(texteOutilTropLong)};
+    return std::move(*sortie);
+}
 
 Statut executer(const std::string& ligneDeCommande, std::chrono::milliseconds delai) {
     auto demarre = plateforme().processus->demarrerBrut("cmd.exe", ligneExecuter(ligneDeCommande));
     if (!demarre) return demarre.erreur();
-    auto issue = std::make_shared<Issue>();
-    // The worker owns the child: after a time-out it keeps waiting until the child ends.
-    std::thread([issue, enfant = std::shared_ptr<ProcessusDemarre>(std::move(*demarre))] {
-        auto statut = enfant->attendre();
-        std::lock_guard garde(issue->verrou);
-        issue->statut = std::move(statut);
-        issue->pret.notify_one();
-    }).detach();
-    std::unique_lock verrou(issue->verrou);
-    if (!issue->pret.wait_for(verrou, delai, [&] { return issue->statut.has_value(); })) {
-        return echec(texteDelaiDepasse);
-    }
-    return *issue->statut;
+    auto statut =
+        auPlus<Statut>(delai, [enfant = std::shared_ptr<ProcessusDemarre>(std::move(*demarre))] {
+            return enfant->attendre();
+        });
+    if (!statut) return echec(texteDelaiDepasse);
+    return std::move(*statut);
 }
 
-bool delaiDepasse(const Statut& statut) { return statut && statut->texte == texteDelaiDepasse; }
+bool delaiDepasse(const Statut& statut) {
+    return statut && (statut->texte == texteDelaiDepasse || statut->texte == texteOutilTropLong);
+}
 
 std::optional<std::u16string> u16(const std::string& texte) {
     if (texte.find('\0') != std::string::npos) return std::nullopt;

@@ -12,12 +12,16 @@
 
 // Runs a tool hidden and waits for it; output of stdout and stderr interleaved.
 SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments);
+// The same, waited for at most `delai`: past it, the error `delaiDepasse` tells apart, and the
+// tool is left to end on a worker of its own.
+SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                   std::chrono::milliseconds delai);
 // A PowerShell script with errors silenced; its output trimmed.
 std::string ps(const std::string& script);
 // An application's own uninstall command, through cmd.exe, waited for at most 15 minutes.
 Statut executer(const std::string& ligneDeCommande);
 Statut executer(const std::string& ligneDeCommande, std::chrono::milliseconds delai);
-// True for the error `executer` gives when the time limit ran out.
+// True for the error `executer` and the time-limited `lancer` give when the time limit ran out.
 bool delaiDepasse(const Statut& statut);
 // The raw command line `executer` gives cmd.exe.
 std::string ligneExecuter(const std::string& ligneDeCommande);

@@ -25,7 +25,7 @@ std::array<std::pair<Champ, const char*>, 4> indications() {
 }
 
 bool menuOuvert() {
-    if (ui.ecran != Ecran::application) return false;
+    if (ui.ecran != VueFenetre::application) return false;
     const auto it = ui.valeursAnim.find("menuOuvert");
     return it != ui.valeursAnim.end() && it->second > 0.001F;
 }

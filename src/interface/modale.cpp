@@ -4,6 +4,7 @@
 #include "interface/format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -55,6 +56,18 @@ void dessinerBoutons(dessin& d, const std::vector<boutonModale>& boutons, float 
     }
 }
 
+int secondesRestantes(const modale& m) {
+    return std::max(0, static_cast<int>(std::ceil(m.echeance - maintenant())));
+}
+
+// The countdown's text, read again by the tick so that each second is drawn.
+std::string texteModale(const modale& m) {
+    if (m.echeance <= 0) return m.texte;
+    const double echeance = m.echeance;
+    vivant([echeance] { return std::max(0.0, std::ceil(echeance - maintenant())); });
+    return formater(m.texte, {secondesRestantes(m)});
+}
+
 void dessinerCroix(dessin& d, float y) {
     const float h = zoneClic(
         "modaleX",
@@ -91,7 +104,8 @@ void dessinerModale(dessin& d) {
     d.remplir(alpha(0x050309, 200 * t), 0, 0, 1320, 840);
 
     const float c = d.mesure(m.titre, 2, true, 420, 22).h;
-    const float corps = d.mesure(m.texte, 0, true, 460, 14.5F).h + 12;
+    const std::string texte = texteModale(m);
+    const float corps = d.mesure(texte, 0, true, 460, 14.5F).h + 12;
     const float i = m.icone != 0 ? 78 : 0;
     const float f = 40 + i + c + 16 + corps + 30 + hauteurBouton + 34;
     const float y = (840 - f) / 2 + 16 * (1 - t);
@@ -107,6 +121,6 @@ void dessinerModale(dessin& d) {
     }
     d.texteMulti(m.titre, 2, 0xFFF4F2FA, 1, 450, g, 420, c + 6, 22);
     const float b = g + c + 16;
-    d.texteMulti(m.texte, 0, 0xFFB9B4D6, 1, 430, b, 460, corps + 4, 14.5F);
+    d.texteMulti(texte, 0, 0xFFB9B4D6, 1, 430, b, 460, corps + 4, 14.5F);
     dessinerBoutons(d, m.boutons, b + corps + 30);
 }

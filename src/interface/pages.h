@@ -19,6 +19,8 @@ inline constexpr int jeux = 2;
 inline constexpr int optimisations = 3;
 inline constexpr int overclock = 4;
 inline constexpr int applications = 5;
+inline constexpr int nettoyage = 6;
+inline constexpr int demarrage = 7;
 }  // namespace numeroPage
 // The pages themselves give the table (screens/liste_pages.cpp).
 extern const std::array<infoPage, nombrePages> pages;

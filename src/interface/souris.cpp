@@ -33,7 +33,7 @@ float logique(int v) { return static_cast<float>(v) / echelle; }
 const zone* zoneSous(int x, int y) { return zoneA(static_cast<float>(x), static_cast<float>(y)); }
 
 void suivreMenu(int x) {
-    if (ui.ecran != Ecran::application) return;
+    if (ui.ecran != VueFenetre::application) return;
     const float limite = ui.menuSurvole ? largeurMenuActuelle() : largeurMenu;
     const bool dessus = logique(x) < limite;
     if (dessus != ui.menuSurvole) {
@@ -124,8 +124,8 @@ void sourisHaut(int x, int y) {
 
 void sourisMolette(int delta) {
     const int p = ui.pageCourante;
-    if (ui.modaleCourante || ui.occupe || ui.ecran != Ecran::application || !ui.pageDefilable[p] ||
-        ui.menuSurvole) {
+    if (ui.modaleCourante || ui.occupe || ui.ecran != VueFenetre::application ||
+        !ui.pageDefilable[p] || ui.menuSurvole) {
         return;
     }
     const float crans = static_cast<float>(delta) / crantMolette;

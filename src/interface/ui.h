@@ -34,6 +34,9 @@ struct modale {
     int icone = 0;
     Couleur couleur = 0;
     std::vector<boutonModale> boutons;
+    // A countdown, 0 for none: the time (`maintenant`) it ends, and `texte` holds a %d for
+    // the seconds left. Whoever opened the dialog acts when it ends.
+    double echeance = 0;
 };
 
 struct infoGlisseur {
@@ -46,13 +49,13 @@ struct infoGlisseur {
     std::function<void(int)> lacher;
 };
 
-enum class Ecran { application, miseAJour };
+enum class VueFenetre { application, miseAJour };
 
 struct EtatUI {
     float dureeImage = 0.016F;
     bool changement = true;
     int pageCourante = 0;
-    Ecran ecran = Ecran::application;
+    VueFenetre ecran = VueFenetre::application;
     std::vector<zone> zones;
     std::string idSurvol;
     std::string idPresse;

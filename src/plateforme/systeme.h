@@ -88,6 +88,11 @@ class ServiceSysteme {
     virtual std::optional<std::vector<std::uint8_t>> ensemblesProcesseurs() = 0;
     // The battery flag of the power status; none when the query fails.
     virtual std::optional<std::uint8_t> drapeauBatterie() = 0;
+    // The AC line status of the power status: 0 on battery, 1 on mains, 255 unknown; none when
+    // the query fails.
+    virtual std::optional<std::uint8_t> secteur() = 0;
+    // Milliseconds since the PC started (GetTickCount64).
+    virtual std::uint64_t depuisDemarrage() = 0;
     virtual ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) = 0;
     // Enables in the process token the privilege the memory lists need; false unless the
     // system enabled it.

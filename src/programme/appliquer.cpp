@@ -10,6 +10,7 @@
 #include "interface/ui.h"
 #include "programme/actions.h"
 #include "programme/lecture_oc.h"
+#include "settings/reglage_plan.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 #include "settings/sauvegarde_lue.h"
@@ -79,6 +80,14 @@ void annulerHorsCatalogue(const std::function<bool(const InfoReglage&)>& filtre,
     }
 }
 
+// After the catalogue's plan: a balanced plan made active over it comes back last, to the plan
+// the user had before either.
+void annulerPlanNormal(const std::function<bool(const InfoReglage&)>& filtre, bilan& b) {
+    if (!aSauvegarde(idPlanNormal) || !filtre(synthetique(idPlanNormal, "perf"))) return;
+    const auto plan = reglagePlanNormal();
+    b.compter(plan->Annuler(), tr(plan->Info().Nom));
+}
+
 void passerLesReglages(bool annuler, const std::function<bool(const InfoReglage&)>& filtre,
                        bilan& b) {
     for (const auto& reglage : reglages()) {
@@ -127,6 +136,7 @@ void appliquer(bool pointRestauration, const std::string& texteOccupe, bool annu
         bilan b;
         if (annuler) annulerHorsCatalogue(filtre, b);
         passerLesReglages(annuler, filtre, b);
+        if (annuler) annulerPlanNormal(filtre, b);
         auto infos = lireInfos();
         return [fin, b, point, infos = std::move(infos)]() mutable {
             infosAffichees = std::move(infos);

@@ -6,6 +6,7 @@
 #include "gpu/gpuoc.h"
 #include "gpu/veille_ventilo.h"
 #include "programme/ventilateur.h"
+#include "programme/verifications.h"
 
 #include <cstdlib>
 #include <exception>
@@ -16,6 +17,7 @@ void fermetureComplete() {
     arreterParties();
     rendreVentilo();
     static_cast<void>(annulerOC());
+    retablirFrequenceEnEssai();
     fermerSession();
 }
 

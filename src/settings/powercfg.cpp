@@ -39,9 +39,16 @@ std::vector<std::string> valeursHexa(const std::string& texte) {
     return valeurs;
 }
 
-std::string planActif() {
-    const auto resultat = lancer("powercfg", {"/getactivescheme"});
+namespace {
+std::string guidActif(const SortieOutil& resultat) {
     return resultat.erreur ? "" : premierGUID(resultat.sortie);
+}
+}  // namespace
+
+std::string planActif() { return guidActif(lancer("powercfg", {"/getactivescheme"})); }
+
+std::string planActif(std::chrono::milliseconds delai) {
+    return guidActif(lancer("powercfg", {"/getactivescheme"}, delai));
 }
 
 // /qh also shows hidden parameters; older systems only know /q.

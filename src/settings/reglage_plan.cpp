@@ -21,7 +21,7 @@ void from_json(const json& j, sauvegardePlan& s) {
 bool reglagePlan::EstActif() {
     auto* lecture = lectureEtats::enCours();
     const auto actif = lecture ? lecture->alimentation().plan : planActif();
-    if (actif == guidPerformancesElevees) return true;
+    if (actif == cible_) return true;
     sauvegardePlan s;
     return lireSauvegarde(info().ID, s) && s.Applique == actif;
 }
@@ -32,10 +32,12 @@ bool activer(const std::string& plan) { return !lancer("powercfg", {"/setactive"
 
 // The copy is recorded before it is activated, so that undo always knows the plan to leave.
 Statut reglagePlan::activerNouvelleCopie(sauvegardePlan s) const {
-    const auto copie = lancer("powercfg", {"-duplicatescheme", guidPerformancesElevees});
+    const auto copie = lancer("powercfg", {"-duplicatescheme", cible_});
     s.Applique = copie.erreur ? "" : premierGUID(copie.sortie);
     if (s.Applique.empty()) {
-        return echec("le plan « Performances élevées » n'est pas disponible sur ce PC");
+        return echec(cible_ == guidPerformancesElevees
+                         ? "le plan « Performances élevées » n'est pas disponible sur ce PC"
+                         : "ce plan d'alimentation n'est pas disponible sur ce PC");
     }
     if (auto e = remplacerSauvegardeJson(info().ID, s)) return e;
     if (!activer(s.Applique)) return echec("impossible d'activer le plan d'alimentation");
@@ -52,13 +54,13 @@ Statut reglagePlan::Appliquer() {
     const bool nouvelle = !*lu;
     sauvegardePlan s;
     if (nouvelle) {
-        s = {planActif(), guidPerformancesElevees};
+        s = {planActif(), cible_};
         if (s.Origine.empty()) return echec("impossible de lire le plan d'alimentation actif");
         if (auto e = sauvegarder(info().ID, s)) return e;
     } else {
         s = **lu;
     }
-    if (activer(guidPerformancesElevees) || (!nouvelle && activer(s.Applique))) return {};
+    if (activer(cible_) || (!nouvelle && activer(s.Applique))) return {};
     const auto erreur = activerNouvelleCopie(s);
     if (erreur && nouvelle) supprimerSauvegarde(info().ID);
     return erreur;
@@ -77,4 +79,12 @@ Statut reglagePlan::Annuler() {
     if (!activer(origine)) return echec("impossible de remettre l'ancien plan d'alimentation");
     supprimerSauvegarde(info().ID);
     return {};
+}
+
+std::shared_ptr<Reglage> reglagePlanNormal() {
+    InfoReglage info;
+    info.ID = idPlanNormal;
+    info.Nom = "Plan « Utilisation normale »";
+    info.Categorie = "perf";
+    return std::make_shared<reglagePlan>(std::move(info), guidEquilibre);
 }

@@ -44,14 +44,24 @@ TEST_F(Commandes, ExecuterPasseLaLigneTelleQuelle) {
 
 TEST_F(Commandes, ExecuterAbandonneApresLeDelai) {
     auto fin = std::make_shared<std::promise<void>>();
-    pc().processus().definir("cmd", [attente = fin->get_future().share()](const AppelOutil&) {
-        attente.wait();
-        return ReponseOutil{"", 0};
-    });
+    pc().processus().definir("cmd", outilQuiPend(fin->get_future().share()));
     const auto statut = executer("lent.exe", std::chrono::milliseconds(50));
     ASSERT_TRUE(statut);
     EXPECT_EQ(statut->texte, "la désinstallation prend trop de temps");
     fin->set_value();  // the child ends later; its worker ends with it
+}
+
+TEST_F(Commandes, LancerAbandonneApresLeDelaiEtRendLaSortieAvant) {
+    auto fin = std::make_shared<std::promise<void>>();
+    pc().processus().definir("powershell", outilQuiPend(fin->get_future().share(), {"tard", 0}));
+    const auto lente = lancer("powershell.exe", {"-Command", "x"}, std::chrono::milliseconds(50));
+    EXPECT_TRUE(delaiDepasse(lente.erreur));
+    EXPECT_EQ(lente.sortie, "");
+    fin->set_value();
+    pc().processus().definir("outil", [](const AppelOutil&) { return ReponseOutil{"vite", 0}; });
+    const auto rapide = lancer("outil", {}, std::chrono::seconds(30));
+    EXPECT_FALSE(rapide.erreur);
+    EXPECT_EQ(rapide.sortie, "vite");
 }
 
 TEST_F(Commandes, ChargerImage) {

@@ -74,7 +74,7 @@ TEST_F(Champs, CacheDerriereUneModaleUneTacheOuLeMenuOuvert) {
         {"écran de mise à jour : le menu ne compte pas",
          [] {
              ui.valeursAnim["menuOuvert"] = 1;
-             ui.ecran = Ecran::miseAJour;
+             ui.ecran = VueFenetre::miseAJour;
          },
          true},
         {"page dessinée dans le cache de défilement", [] { ui.dansCache = true; }, false},

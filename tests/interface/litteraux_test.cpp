@@ -43,6 +43,7 @@ const std::map<std::string, std::string> pasDesTextes = {
     {"Program Files (x86)", "Windows folder name, never a game's own"},
     {"Code Cache", "browsers' cache folder name"},
     {"biosVers ventilo", "click zone identifier"},
+    {"générique", "word searched in the monitor names Windows gives"},
     {"Windows Registry Editor Version 5.00\r\n\r\n", "header of the registry editor's files"},
 };
 

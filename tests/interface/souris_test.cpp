@@ -98,14 +98,14 @@ TEST_F(Souris, Molette) {
         {"tâche en cours", [] { ui.occupe = true; }},
         {"sur le menu", [] { ui.menuSurvole = true; }},
         {"page sans défilement", [] { ui.pageDefilable[3] = false; }},
-        {"écran de mise à jour", [] { ui.ecran = Ecran::miseAJour; }},
+        {"écran de mise à jour", [] { ui.ecran = VueFenetre::miseAJour; }},
     };
     for (const auto& c : ignores) {
         SCOPED_TRACE(c.cas);
         ui.modaleCourante.reset();
         ui.occupe = ui.menuSurvole = false;
         ui.pageDefilable[p] = true;
-        ui.ecran = Ecran::application;
+        ui.ecran = VueFenetre::application;
         c.preparer();
         ui.defilCible[p] = 200;
         sourisMolette(-120);

@@ -253,6 +253,14 @@ class SystemeWindows final : public ServiceSysteme {
         return etat.BatteryFlag;
     }
 
+    std::optional<std::uint8_t> secteur() override {
+        SYSTEM_POWER_STATUS etat{};
+        if (!GetSystemPowerStatus(&etat)) return std::nullopt;
+        return etat.ACLineStatus;
+    }
+
+    std::uint64_t depuisDemarrage() override { return GetTickCount64(); }
+
     ReponseAdaptateurs adaptateursReseau(std::uint32_t taille) override {
         // Whole records keep the list's alignment; the system is told the size asked for.
         std::vector<IP_ADAPTER_INFO> tampon((taille + sizeof(IP_ADAPTER_INFO) - 1) /
