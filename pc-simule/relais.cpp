@@ -105,8 +105,9 @@ class ShellRelais : public ServiceShell {
     }
     bool relancerEnAdmin() override { return cible_.relancerEnAdmin(); }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
-    std::string choisirFichier(const std::string& titre, const std::string& filtre) override {
-        return cible_.choisirFichier(titre, filtre);
+    std::string choisirFichier(const std::string& titre,
+                               const std::vector<FiltreFichier>& filtres) override {
+        return cible_.choisirFichier(titre, filtres);
     }
     std::optional<ContenuCorbeille> corbeille() override { return cible_.corbeille(); }
     bool aUneCorbeille(const std::string& chemin) override { return cible_.aUneCorbeille(chemin); }

@@ -50,9 +50,14 @@ int ShellSimule::autreInstanceMontree() const {
     return autreInstanceMontree_;
 }
 
-std::string ShellSimule::choisirFichier(const std::string& titre, const std::string& filtre) {
+std::string ShellSimule::choisirFichier(const std::string& titre,
+                                        const std::vector<FiltreFichier>& filtres) {
+    if (contientNul(titre)) return {};
+    for (const auto& filtre : filtres) {
+        if (contientNul(filtre.libelle) || contientNul(filtre.motif)) return {};
+    }
     std::lock_guard garde(verrou_);
-    dialoguesFichier_.emplace_back(titre, filtre);
+    dialoguesFichier_.push_back({titre, filtres});
     return fichierChoisi_;
 }
 
@@ -61,7 +66,7 @@ void ShellSimule::definirFichierChoisi(std::string chemin) {
     fichierChoisi_ = std::move(chemin);
 }
 
-std::vector<std::pair<std::string, std::string>> ShellSimule::dialoguesFichier() const {
+std::vector<DialogueFichier> ShellSimule::dialoguesFichier() const {
     std::lock_guard garde(verrou_);
     return dialoguesFichier_;
 }
@@ -96,6 +101,7 @@ int ShellSimule::vidagesCorbeille() const {
 
 Statut ShellSimule::versCorbeille(const std::string& chemin) {
     namespace fs = std::filesystem;
+    if (contientNul(chemin)) return caractereNul();
     std::lock_guard garde(verrou_);
     if (sansCorbeille_) return echec("ce disque n'a pas de corbeille");
     const auto source = cheminNatif(fichiers_.local(chemin));
@@ -112,9 +118,9 @@ Statut ShellSimule::versCorbeille(const std::string& chemin) {
     return {};
 }
 
-bool ShellSimule::aUneCorbeille(const std::string&) {
+bool ShellSimule::aUneCorbeille(const std::string& chemin) {
     std::lock_guard garde(verrou_);
-    return !sansCorbeille_;
+    return !sansCorbeille_ && !contientNul(chemin);
 }
 
 void ShellSimule::definirSansCorbeille(bool sans) {

@@ -1,3 +1,4 @@
+#include "contrats/services_contrat.h"
 #include "core/win32.h"
 #include "test_pc.h"
 
@@ -154,4 +155,30 @@ TEST_F(ServicesSimules, EchelleEtGdiPlus) {
     pc().graphique().definirDemarrageGDIPlus(false);
     EXPECT_FALSE(initGDIPlus());
     echelle = 1.0f;
+}
+
+namespace {
+class ServicesSimulesContrat : public ContratServices {
+  protected:
+    void SetUp() override {
+        pc_.shell().definirFichierChoisi("C:\\choisi.exe");
+        ASSERT_FALSE(pc_.fichiers().creerDossiers(dossierEssai()));
+    }
+    ServiceShell& shell() override { return pc_.shell(); }
+    ServiceFichiers& fichiers() override { return pc_.fichiers(); }
+    std::string dossierEssai() override { return "C:\\Essai"; }
+
+  private:
+    PCInstalle installe_;
+    PCSimule& pc_ = installe_.pc();
+};
+}  // namespace
+
+CONTRAT_SERVICES(ServicesSimulesContrat)
+
+TEST_F(ServicesSimules, DialogueRefuseSansRienMontrer) {
+    pc().shell().definirFichierChoisi("C:\\choisi.exe");
+    EXPECT_EQ(pc().shell().choisirFichier("Choisis", {{"Jeux", "*.exe"}}), "C:\\choisi.exe");
+    EXPECT_EQ(pc().shell().choisirFichier("Choisis", {{std::string("J\0", 2), "*.exe"}}), "");
+    EXPECT_EQ(pc().shell().dialoguesFichier().size(), 1u);
 }

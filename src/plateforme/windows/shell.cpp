@@ -30,6 +30,16 @@ const Resultat<FonctionsDialogue>& dialogues() {
     return table;
 }
 
+// Label, pattern, label, pattern…: the layout of the dialog's filter list.
+std::vector<std::string> textesFiltre(const std::vector<FiltreFichier>& filtres) {
+    std::vector<std::string> textes;
+    for (const auto& filtre : filtres) {
+        textes.push_back(filtre.libelle);
+        textes.push_back(filtre.motif);
+    }
+    return textes;
+}
+
 class ServiceShellWindows final : public ServiceShell {
   public:
     void message(const std::string& texte) override {
@@ -59,10 +69,11 @@ class ServiceShellWindows final : public ServiceShell {
         SetForegroundWindow(autre);
     }
 
-    std::string choisirFichier(const std::string& titre, const std::string& filtre) override {
+    std::string choisirFichier(const std::string& titre,
+                               const std::vector<FiltreFichier>& filtres) override {
         const auto& fonctions = dialogues();
         auto titreW = versUtf16(titre);
-        auto filtreW = versUtf16(filtre);
+        auto filtreW = listeDoubleNul(textesFiltre(filtres));
         if (!fonctions || !titreW || !filtreW) return {};
         std::wstring tampon(1024, L'\0');
         OPENFILENAMEW ofn{};
@@ -96,20 +107,18 @@ class ServiceShellWindows final : public ServiceShell {
     }
 
     Statut versCorbeille(const std::string& chemin) override {
-        auto cheminW = versUtf16(chemin);
-        if (!cheminW) return cheminW.erreur();
+        auto source = listeDoubleNul({chemin});
+        if (!source) return source.erreur();
         // Without a bin the shell would delete for good: the caller does that itself, by a
         // walk that never follows a link.
         if (!aUneCorbeille(chemin)) return echec("ce disque n'a pas de corbeille");
-        std::wstring source = *cheminW;
-        source.append(2, L'\0');
         SHFILEOPSTRUCTW operation{};
         operation.hwnd = fenetrePrincipale();
         operation.wFunc = FO_DELETE;
-        operation.pFrom = source.c_str();
+        operation.pFrom = source->c_str();
         operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
         if (SHFileOperationW(&operation) != 0 || operation.fAnyOperationsAborted ||
-            GetFileAttributesW(cheminW->c_str()) != INVALID_FILE_ATTRIBUTES) {
+            GetFileAttributesW(source->c_str()) != INVALID_FILE_ATTRIBUTES) {
             return echec("impossible de mettre " + chemin + " à la corbeille");
         }
         return {};
