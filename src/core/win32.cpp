@@ -4,19 +4,18 @@
 #include "core/utf.h"
 #include "plateforme/plateforme.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 float echelle = 1.0f;
 
-SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments) {
-    return plateforme().processus->lancer(programme, arguments);
+SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                   std::chrono::milliseconds delai) {
+    return plateforme().processus->lancer(programme, arguments, delai);
 }
 
-std::string ps(const std::string& script) {
-    return rogner(lancer("powershell.exe", {"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
-                                            "$ErrorActionPreference='SilentlyContinue'; " + script})
+std::string ps(const std::string& script, std::chrono::milliseconds delai) {
+    return rogner(lancer("powershell.exe",
+                         {"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
+                          "$ErrorActionPreference='SilentlyContinue'; " + script},
+                         delai)
                       .sortie);
 }
 
@@ -25,37 +24,16 @@ std::string ligneExecuter(const std::string& ligneDeCommande) {
     return "cmd.exe /d /c \"" + ligneDeCommande + "\"";
 }
 
-Statut executer(const std::string& ligneDeCommande) {
-    return executer(ligneDeCommande, std::chrono::minutes(15));
-}
-
 namespace {
 constexpr const char* texteDelaiDepasse = "la désinstallation prend trop de temps";
-
-// The exit result, handed over once by the waiting worker.
-struct Issue {
-    std::mutex verrou;
-    std::condition_variable pret;
-    std::optional<Statut> statut;
-};
 }  // namespace
 
-Statut executer(const std::string& ligneDeCommande, std::chrono::milliseconds delai) {
-    auto demarre = plateforme().processus->demarrerBrut("cmd.exe", ligneExecuter(ligneDeCommande));
+Statut executer(const std::string& programme, const std::string& ligneDeCommande, Jeton jeton,
+                std::chrono::milliseconds delai) {
+    auto demarre = plateforme().processus->demarrerBrut(programme, ligneDeCommande, jeton);
     if (!demarre) return demarre.erreur();
-    auto issue = std::make_shared<Issue>();
-    // The worker owns the child: after a time-out it keeps waiting until the child ends.
-    std::thread([issue, enfant = std::shared_ptr<ProcessusDemarre>(std::move(*demarre))] {
-        auto statut = enfant->attendre();
-        std::lock_guard garde(issue->verrou);
-        issue->statut = std::move(statut);
-        issue->pret.notify_one();
-    }).detach();
-    std::unique_lock verrou(issue->verrou);
-    if (!issue->pret.wait_for(verrou, delai, [&] { return issue->statut.has_value(); })) {
-        return echec(texteDelaiDepasse);
-    }
-    return *issue->statut;
+    auto statut = (*demarre)->attendre(delai);
+    return estDelaiEcoule(statut) ? echec(texteDelaiDepasse) : statut;
 }
 
 bool delaiDepasse(const Statut& statut) { return statut && statut->texte == texteDelaiDepasse; }
