@@ -25,12 +25,14 @@ class PageVentilateur : public TestUI {
         TestUI::TearDown();
     }
     // The first frame starts the watch; its first pass repaints the tab. An earlier test's
-    // state may still be published: the one awaited is told by whether it read the fans.
+    // state may still be published: the one awaited comes with the pass's wake-up, and is
+    // told by whether it read the fans.
     void premierePasse(bool lus) {
+        const int reveils = pc().fenetre().reveils();
         image();
         const auto attendu = [&] {
             const auto e = etatVentiloPublie();
-            return e && e->ok == lus;
+            return pc().fenetre().reveils() > reveils && e && e->ok == lus;
         };
         for (int i = 0; i < 5000 && !attendu(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

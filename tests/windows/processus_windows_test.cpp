@@ -250,3 +250,17 @@ TEST_F(ProcessusWindowsTest, EnfantEtPetitEnfantArretesAuDelai) {
 }  // namespace
 
 CONTRAT_PROCESSUS(ProcessusWindowsContrat)
+
+// A per-user uninstaller starts with the desktop shell's rights; without a shell to take them
+// from it is refused, never run with the program's own.
+TEST_F(ProcessusWindowsTest, JetonDeLUtilisateurPrisAuShell) {
+    auto demarre =
+        processusWindows()->demarrerBrut(enfant(), "enfant --code 4", Jeton::utilisateur);
+    if (!GetShellWindow()) {
+        ASSERT_FALSE(demarre.ok());
+        EXPECT_EQ(demarre.erreur().texte, "impossible de trouver la session de l'utilisateur");
+        return;
+    }
+    ASSERT_TRUE(demarre.ok()) << demarre.erreur().texte;
+    EXPECT_EQ((*demarre)->attendre(delaiOutil)->texte, "exit status 4");
+}
