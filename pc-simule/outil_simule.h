@@ -21,6 +21,7 @@ struct AppelOutil {
     std::optional<std::string> ligneBrute;  // a raw start: the command line, verbatim
     VariablesEnvironnement variables;       // added to the child's environment
     Jeton jeton = Jeton::programme;         // whose rights it ran with
+    std::chrono::milliseconds delai{};      // its time limit; none for a raw start
 };
 
 struct ReponseOutil {

@@ -113,8 +113,8 @@ SortieOutil ProcessusSimule::lancer(const std::string& programme,
 SortieOutil ProcessusSimule::lancerAvecVariables(const std::string& programme,
                                                  const std::vector<std::string>& arguments,
                                                  const VariablesEnvironnement& variables,
-                                                 std::chrono::milliseconds) {
-    AppelOutil appel{programme, arguments, std::nullopt, variables};
+                                                 std::chrono::milliseconds delai) {
+    AppelOutil appel{programme, arguments, std::nullopt, variables, Jeton::programme, delai};
     if (avecNul(appel)) return {"", caractereNul()};
     auto gestionnaire = enregistrer(appel);
     if (bloque(appel)) {

@@ -298,6 +298,7 @@ TEST_F(Desinstallation, PaquetStoreParVariableRestesSeulementApresSucces) {
                                        "Remove-AppxPackage -Package $env:VELLUMTIDE_PAQUET "
                                        "-ErrorAction Stop") != appel.arguments.end();
         if (!retrait) return ReponseOutil{};
+        EXPECT_EQ(appel.delai, std::chrono::minutes(5)) << "a removal stuck behind a deployment";
         EXPECT_EQ(appel.variables,
                   (VariablesEnvironnement{{"VELLUMTIDE_PAQUET", "Lecteur.App_1.0_x64__abc"}}));
         return ReponseOutil{"", code};
