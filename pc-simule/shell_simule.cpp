@@ -4,12 +4,15 @@
 
 #include <filesystem>
 
+// The system takes none of these texts with a NUL in them: nothing is shown.
 void ShellSimule::message(const std::string& texte) {
+    if (contientNul(texte)) return;
     std::lock_guard garde(verrou_);
     messages_.push_back(texte);
 }
 
 void ShellSimule::ouvrir(const std::string& cible, const std::string& parametres) {
+    if (contientNul(cible) || contientNul(parametres)) return;
     std::lock_guard garde(verrou_);
     ouvertures_.push_back({cible, parametres});
 }

@@ -182,3 +182,17 @@ TEST_F(ServicesSimules, DialogueRefuseSansRienMontrer) {
     EXPECT_EQ(pc().shell().choisirFichier("Choisis", {{std::string("J\0", 2), "*.exe"}}), "");
     EXPECT_EQ(pc().shell().dialoguesFichier().size(), 1u);
 }
+
+// What the system refuses shows nothing here either.
+TEST_F(ServicesSimules, TextesAvecNulSansEffet) {
+    const std::string nul("a\0b", 3);
+    pc().systeme().definirVariable(nul, "x");
+    pc().systeme().definirEspaceDisque(nul, EspaceDisque{1, 2});
+    EXPECT_EQ(pc().systeme().variable(nul), "");
+    EXPECT_FALSE(pc().systeme().espaceDisque(nul));
+    message(nul);
+    ouvrir("https://exemple.test/" + nul, "");
+    ouvrir("C:\\a.txt", nul);
+    EXPECT_TRUE(pc().shell().messages().empty());
+    EXPECT_TRUE(pc().shell().ouvertures().empty());
+}
