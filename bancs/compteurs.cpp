@@ -45,21 +45,23 @@ class ProcessusCompte : public ServiceProcessus {
   public:
     ProcessusCompte(std::unique_ptr<ServiceProcessus> cible, Compteurs& c)
         : cible_(std::move(cible)), c_(c) {}
-    SortieOutil lancer(const std::string& programme,
-                       const std::vector<std::string>& arguments) override {
+    SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                       std::chrono::milliseconds delai) override {
         ++c_.processus;
-        return cible_->lancer(programme, arguments);
+        return cible_->lancer(programme, arguments, delai);
     }
     SortieOutil lancerAvecVariables(const std::string& programme,
                                     const std::vector<std::string>& arguments,
-                                    const VariablesEnvironnement& variables) override {
+                                    const VariablesEnvironnement& variables,
+                                    std::chrono::milliseconds delai) override {
         ++c_.processus;
-        return cible_->lancerAvecVariables(programme, arguments, variables);
+        return cible_->lancerAvecVariables(programme, arguments, variables, delai);
     }
-    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
-        const std::string& programme, const std::string& ligneDeCommande) override {
+    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(const std::string& programme,
+                                                             const std::string& ligneDeCommande,
+                                                             Jeton jeton) override {
         ++c_.processus;
-        return cible_->demarrerBrut(programme, ligneDeCommande);
+        return cible_->demarrerBrut(programme, ligneDeCommande, jeton);
     }
     std::vector<std::string> nomsProcessus() override { return cible_->nomsProcessus(); }
     std::vector<ProcessusVu> instantaneProcessus() override {

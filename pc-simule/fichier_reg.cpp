@@ -217,9 +217,14 @@ std::string hexa(std::uint32_t n, int chiffres) {
     return t;
 }
 
+// The escapes `texteCite` reads back: a line feed left as is would split the line.
 std::string cite(std::string_view texte) {
     std::string t = "\"";
     for (char c : texte) {
+        if (c == '\n') {
+            t += "\\n";
+            continue;
+        }
         if (c == '\\' || c == '"') t += '\\';
         t += c;
     }

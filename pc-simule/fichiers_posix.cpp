@@ -172,6 +172,7 @@ std::string FichiersPosix::local(const std::string& chemin) const {
 }
 
 Resultat<std::vector<EntreeDossier>> FichiersPosix::lister(const std::string& dossier) {
+    if (contientNul(dossier)) return caractereNul();
     std::error_code erreur;
     fs::directory_iterator it(cheminNatif(local(dossier)), erreur);
     if (erreur) return Erreur{"impossible de lister le dossier " + dossier};
@@ -184,6 +185,7 @@ Resultat<std::vector<EntreeDossier>> FichiersPosix::lister(const std::string& do
 }
 
 std::optional<EntreeDossier> FichiersPosix::decrire(const std::string& chemin) {
+    if (contientNul(chemin)) return std::nullopt;
     return entreeDe(cheminNatif(local(chemin)));
 }
 
@@ -200,6 +202,7 @@ std::vector<std::string> FichiersPosix::disquesFixes() {
 }
 
 Statut FichiersPosix::supprimer(const std::string& chemin) {
+    if (contientNul(chemin)) return caractereNul();
     std::error_code erreur;
     const auto natif = cheminNatif(local(chemin));
     if (fs::is_directory(fs::symlink_status(natif, erreur)) || !fs::remove(natif, erreur)) {
@@ -209,6 +212,7 @@ Statut FichiersPosix::supprimer(const std::string& chemin) {
 }
 
 Statut FichiersPosix::supprimerFichierTrouve(const std::string& chemin) {
+    if (contientNul(chemin)) return caractereNul();
     const std::string ici = local(chemin);
     const auto natif = cheminNatif(ici);
     const auto entree = entreeDe(natif);
@@ -226,6 +230,7 @@ Statut FichiersPosix::supprimerFichierTrouve(const std::string& chemin) {
 }
 
 Statut FichiersPosix::supprimerLienTrouve(const std::string& chemin) {
+    if (contientNul(chemin)) return caractereNul();
     const auto natif = cheminNatif(local(chemin));
     const auto entree = entreeDe(natif);
     std::error_code erreur;
@@ -236,6 +241,7 @@ Statut FichiersPosix::supprimerLienTrouve(const std::string& chemin) {
 }
 
 Statut FichiersPosix::supprimerDossierVide(const std::string& chemin) {
+    if (contientNul(chemin)) return caractereNul();
     const auto natif = cheminNatif(local(chemin));
     const auto entree = entreeDe(natif);
     std::error_code erreur;
@@ -270,6 +276,7 @@ void FichiersPosix::definirNomCourt(const std::string& court, const std::string&
 }
 
 Statut FichiersPosix::creerDossiers(const std::string& chemin) {
+    if (contientNul(chemin)) return caractereNul();
     std::error_code erreur;
     const auto natif = cheminNatif(local(chemin));
     fs::create_directories(natif, erreur);
@@ -278,11 +285,13 @@ Statut FichiersPosix::creerDossiers(const std::string& chemin) {
 }
 
 bool FichiersPosix::existe(const std::string& chemin) {
+    if (contientNul(chemin)) return false;
     std::error_code erreur;
     return fs::exists(cheminNatif(local(chemin)), erreur);
 }
 
 Resultat<std::string> FichiersPosix::lire(const std::string& chemin) {
+    if (contientNul(chemin)) return caractereNul();
     const Erreur illisible{"impossible de lire le fichier " + chemin};
     {
         std::lock_guard garde(verrou_);
@@ -303,6 +312,7 @@ void FichiersPosix::refuserLectures(const std::string& chemin, int nombre) {
 }
 
 Statut FichiersPosix::ecrireAtomique(const std::string& chemin, const std::string& contenu) {
+    if (contientNul(chemin)) return caractereNul();
     const auto cible = cheminNatif(local(chemin));
     const auto temporaire = temporaireA(cible);
     std::error_code erreur;
@@ -318,6 +328,7 @@ Statut FichiersPosix::ecrireAtomique(const std::string& chemin, const std::strin
 }
 
 Statut FichiersPosix::ecrireNouveau(const std::string& chemin, const std::string& contenu) {
+    if (contientNul(chemin)) return caractereNul();
     const int fd = creerExclusif(cheminNatif(local(chemin)));
     if (fd < 0) return echec("impossible de créer le fichier " + chemin);
     const bool ecrit = toutEcrire(fd, contenu);
@@ -326,6 +337,7 @@ Statut FichiersPosix::ecrireNouveau(const std::string& chemin, const std::string
 }
 
 Statut FichiersPosix::renommer(const std::string& de, const std::string& vers) {
+    if (contientNul(de) || contientNul(vers)) return caractereNul();
     std::error_code erreur;
     fs::rename(cheminNatif(local(de)), cheminNatif(local(vers)), erreur);
     if (erreur) return echec("impossible de renommer " + de + " en " + vers);

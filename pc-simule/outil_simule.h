@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ struct AppelOutil {
     std::vector<std::string> arguments;
     std::optional<std::string> ligneBrute;  // a raw start: the command line, verbatim
     VariablesEnvironnement variables;       // added to the child's environment
+    Jeton jeton = Jeton::programme;         // whose rights it ran with
+    std::chrono::milliseconds delai{};      // its time limit; none for a raw start
 };
 
 struct ReponseOutil {

@@ -1,6 +1,8 @@
 #include "processus_simule.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <thread>
 
 namespace {
 Statut statutSortie(std::uint32_t code) {
@@ -11,20 +13,71 @@ Erreur programmeIntrouvable(const std::string& programme) {
     return Erreur{"programme introuvable : " + programme};
 }
 
+bool avecNul(const AppelOutil& appel) {
+    if (contientNul(appel.programme) || (appel.ligneBrute && contientNul(*appel.ligneBrute))) {
+        return true;
+    }
+    return std::any_of(appel.arguments.begin(), appel.arguments.end(), contientNul) ||
+           std::any_of(appel.variables.begin(), appel.variables.end(),
+                       [](const auto& v) { return contientNul(v.first) || contientNul(v.second); });
+}
+
+// The answer, handed over once by the thread the handler runs on.
+struct Issue {
+    std::mutex verrou;
+    std::condition_variable pret;
+    std::optional<ReponseOutil> reponse;
+};
+
+// Starts the handler on a thread of its own, as a child runs beside its parent. Detached: a
+// handler held past a caller's limit ends on its own.
+std::shared_ptr<Issue> demarrerGestionnaire(GestionnaireOutil gestionnaire, AppelOutil appel) {
+    auto issue = std::make_shared<Issue>();
+    std::thread([issue, gestionnaire = std::move(gestionnaire), appel = std::move(appel)] {
+        auto reponse = gestionnaire(appel);
+        std::lock_guard garde(issue->verrou);
+        issue->reponse = std::move(reponse);
+        issue->pret.notify_one();
+    }).detach();
+    return issue;
+}
+
+// The handler's answer within `delai`, none past it.
+std::optional<ReponseOutil> reponseDans(Issue& issue, std::chrono::milliseconds delai) {
+    std::unique_lock verrou(issue.verrou);
+    if (!issue.pret.wait_for(verrou, delai, [&] { return issue.reponse.has_value(); })) {
+        return std::nullopt;
+    }
+    return issue.reponse;
+}
+
 class ProcessusDemarreSimule : public ProcessusDemarre {
   public:
-    ProcessusDemarreSimule(GestionnaireOutil gestionnaire, AppelOutil appel)
-        : gestionnaire_(std::move(gestionnaire)), appel_(std::move(appel)) {}
+    // Without a handler the child hangs.
+    ProcessusDemarreSimule(ProcessusSimule& pc, std::optional<GestionnaireOutil> gestionnaire,
+                           AppelOutil appel)
+        : pc_(pc), gestionnaire_(std::move(gestionnaire)), appel_(std::move(appel)) {}
 
-    Statut attendre() override {
+    Statut attendre(std::chrono::milliseconds delai) override {
         // A child ends once: waiting again gives the same exit.
-        if (!fin_) fin_ = statutSortie(gestionnaire_(appel_).code);
+        if (fin_) return *fin_;
+        if (gestionnaire_ && !issue_) issue_ = demarrerGestionnaire(*gestionnaire_, appel_);
+        if (issue_) {
+            if (const auto reponse = reponseDans(*issue_, delai)) {
+                fin_ = statutSortie(reponse->code);
+                return *fin_;
+            }
+        }
+        pc_.arreter(appel_);
+        fin_ = delaiEcoule();
         return *fin_;
     }
 
   private:
-    GestionnaireOutil gestionnaire_;
+    ProcessusSimule& pc_;
+    std::optional<GestionnaireOutil> gestionnaire_;
     AppelOutil appel_;
+    std::shared_ptr<Issue> issue_;
     std::optional<Statut> fin_;
 };
 // Like a real handle it names the process it was opened on; once that one is gone, it answers
@@ -53,28 +106,54 @@ std::optional<GestionnaireOutil> ProcessusSimule::enregistrer(AppelOutil appel) 
     return it->second;
 }
 
+bool ProcessusSimule::bloque(const AppelOutil& appel) const {
+    std::lock_guard garde(verrou_);
+    return bloques_.contains(nomOutil(appel.programme));
+}
+
+void ProcessusSimule::arreter(const AppelOutil& appel) {
+    std::lock_guard garde(verrou_);
+    arretes_.push_back(appel);
+}
+
 SortieOutil ProcessusSimule::lancer(const std::string& programme,
-                                    const std::vector<std::string>& arguments) {
-    return lancerAvecVariables(programme, arguments, {});
+                                    const std::vector<std::string>& arguments,
+                                    std::chrono::milliseconds delai) {
+    return lancerAvecVariables(programme, arguments, {}, delai);
 }
 
 SortieOutil ProcessusSimule::lancerAvecVariables(const std::string& programme,
                                                  const std::vector<std::string>& arguments,
-                                                 const VariablesEnvironnement& variables) {
-    AppelOutil appel{programme, arguments, std::nullopt, variables};
+                                                 const VariablesEnvironnement& variables,
+                                                 std::chrono::milliseconds delai) {
+    AppelOutil appel{programme, arguments, std::nullopt, variables, Jeton::programme, delai};
+    if (avecNul(appel)) return {"", caractereNul()};
     auto gestionnaire = enregistrer(appel);
+    if (bloque(appel)) {
+        arreter(appel);
+        return {"", delaiEcoule()};
+    }
     if (!gestionnaire) return {"", programmeIntrouvable(programme)};
-    auto reponse = (*gestionnaire)(appel);
-    return {std::move(reponse.sortie), statutSortie(reponse.code)};
+    auto reponse = reponseDans(*demarrerGestionnaire(std::move(*gestionnaire), appel), delai);
+    if (!reponse) {
+        arreter(appel);
+        return {"", delaiEcoule()};
+    }
+    return {std::move(reponse->sortie), statutSortie(reponse->code)};
 }
 
 Resultat<std::unique_ptr<ProcessusDemarre>> ProcessusSimule::demarrerBrut(
-    const std::string& programme, const std::string& ligneDeCommande) {
-    AppelOutil appel{programme, {}, ligneDeCommande, {}};
+    const std::string& programme, const std::string& ligneDeCommande, Jeton jeton) {
+    AppelOutil appel{programme, {}, ligneDeCommande, {}, jeton};
+    if (avecNul(appel)) return caractereNul();
     auto gestionnaire = enregistrer(appel);
-    if (!gestionnaire) return programmeIntrouvable(programme);
+    if (bloque(appel)) {
+        gestionnaire.reset();
+    } else if (!gestionnaire) {
+        return programmeIntrouvable(programme);
+    }
     return std::unique_ptr<ProcessusDemarre>(
-        std::make_unique<ProcessusDemarreSimule>(std::move(*gestionnaire), std::move(appel)));
+        std::make_unique<ProcessusDemarreSimule>(*this, std::move(gestionnaire), std::move(appel)));
 }
 
 void ProcessusSimule::definir(const std::string& outil, GestionnaireOutil gestionnaire) {
@@ -85,6 +164,16 @@ void ProcessusSimule::definir(const std::string& outil, GestionnaireOutil gestio
 void ProcessusSimule::retirer(const std::string& outil) {
     std::lock_guard garde(verrou_);
     gestionnaires_.erase(nomOutil(outil));
+}
+
+void ProcessusSimule::bloquer(const std::string& outil) {
+    std::lock_guard garde(verrou_);
+    bloques_.insert(nomOutil(outil));
+}
+
+std::vector<AppelOutil> ProcessusSimule::arretes() const {
+    std::lock_guard garde(verrou_);
+    return arretes_;
 }
 
 std::vector<AppelOutil> ProcessusSimule::appels() const {

@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,20 +29,28 @@ struct ProcessusSimuleVivant {
 
 class ProcessusSimule : public ServiceProcessus {
   public:
-    SortieOutil lancer(const std::string& programme,
-                       const std::vector<std::string>& arguments) override;
+    // Like the system, refuse a NUL in the program, an argument or a variable.
+    SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                       std::chrono::milliseconds delai) override;
     SortieOutil lancerAvecVariables(const std::string& programme,
                                     const std::vector<std::string>& arguments,
-                                    const VariablesEnvironnement& variables) override;
-    // The handler runs when the caller waits, so a test can hold the child "running".
-    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
-        const std::string& programme, const std::string& ligneDeCommande) override;
+                                    const VariablesEnvironnement& variables,
+                                    std::chrono::milliseconds delai) override;
+    // The handler runs on a thread of its own when the caller waits, so a test can hold the
+    // child "running" past its time limit.
+    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(const std::string& programme,
+                                                             const std::string& ligneDeCommande,
+                                                             Jeton jeton) override;
 
     // Answers later calls of the tool, however the program is spelt ("PowerShell.exe",
     // a full path…); replaces an earlier handler.
     void definir(const std::string& outil, GestionnaireOutil gestionnaire);
     // The tool is then missing from the PC: starting it fails.
     void retirer(const std::string& outil);
+    // The tool never ends: each call is recorded, then ended at its time limit, at once.
+    void bloquer(const std::string& outil);
+    // The calls ended at their time limit, with every process they started, in order.
+    std::vector<AppelOutil> arretes() const;
     std::vector<AppelOutil> appels() const;
     std::vector<std::string> nomsProcessus() override;
     std::vector<ProcessusVu> instantaneProcessus() override;
@@ -64,13 +73,19 @@ class ProcessusSimule : public ServiceProcessus {
     bool changerClasse(std::uint32_t pid, std::uint64_t creation, std::uint32_t classe);
     std::optional<std::uint32_t> classe(std::uint32_t pid, std::uint64_t creation) const;
 
+    // Ends a call at its time limit.
+    void arreter(const AppelOutil& appel);
+
   private:
-    // Records the call; none when no handler knows the program.
+    // Records the call; none when no handler knows the program or the tool hangs.
     std::optional<GestionnaireOutil> enregistrer(AppelOutil appel);
+    bool bloque(const AppelOutil& appel) const;
 
     mutable std::mutex verrou_;
     std::map<std::string, GestionnaireOutil> gestionnaires_;
+    std::set<std::string> bloques_;
     std::vector<AppelOutil> appels_;
+    std::vector<AppelOutil> arretes_;
     std::vector<ProcessusSimuleVivant> processus_{
         {4, 1004, "System"}, {8, 1008, "explorer.exe"}, {12, 1012, "svchost.exe"}};
     std::function<void(std::uint32_t)> surOuverture_;

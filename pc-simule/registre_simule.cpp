@@ -27,6 +27,11 @@ std::string joindre(const std::string& chemin, const std::string& nom) {
 }
 
 // The key at `chemin` under `cle`, or none; `Cle` may be const or not.
+// The system's names are counted strings of UTF-16 it takes up to their first zero.
+bool nomAvecNul(const std::string& chemin, const std::string& nom = {}) {
+    return contientNul(chemin) || contientNul(nom);
+}
+
 template <class Cle>
 Cle* descendre(Cle* cle, const std::vector<std::string>& noms) {
     for (const auto& nom : noms) {
@@ -86,6 +91,7 @@ void RegistreSimule::effacer(Racine r, const std::string& chemin) {
 
 Resultat<LectureRegistre> RegistreSimule::lire(Racine r, const std::string& chemin,
                                                const std::string& nom) {
+    if (nomAvecNul(chemin, nom)) return caractereNul();
     std::lock_guard garde(verrou_);
     const Cle* cle = trouver(r, chemin);
     if (!cle) return LectureRegistre{};
@@ -96,6 +102,7 @@ Resultat<LectureRegistre> RegistreSimule::lire(Racine r, const std::string& chem
 
 Statut RegistreSimule::ecrire(Racine r, const std::string& chemin, const std::string& nom,
                               std::uint32_t type, const Octets& donnees) {
+    if (nomAvecNul(chemin, nom)) return caractereNul();
     std::lock_guard garde(verrou_);
     if (auto e = panne(r, chemin, nom)) return e;
     poser(creer(r, chemin), nom, type, donnees);
@@ -103,6 +110,7 @@ Statut RegistreSimule::ecrire(Racine r, const std::string& chemin, const std::st
 }
 
 Statut RegistreSimule::supprimer(Racine r, const std::string& chemin, const std::string& nom) {
+    if (nomAvecNul(chemin, nom)) return caractereNul();
     std::lock_guard garde(verrou_);
     if (auto e = panne(r, chemin, nom)) return e;
     if (auto* cle = trouver(r, chemin)) cle->valeurs.erase(cleSansCasse(nom));
@@ -127,7 +135,7 @@ int RegistreSimule::modifications() const {
 std::vector<std::string> RegistreSimule::sousCles(Racine r, const std::string& chemin) {
     std::lock_guard garde(verrou_);
     std::vector<std::string> noms;
-    const Cle* cle = trouver(r, chemin);
+    const Cle* cle = nomAvecNul(chemin) ? nullptr : trouver(r, chemin);
     if (!cle) return noms;
     for (const auto& [pli, sousCle] : cle->sousCles) {
         if (enUtf16(sousCle->nom).size() > longueurMaxSousCle) break;
@@ -139,6 +147,7 @@ std::vector<std::string> RegistreSimule::sousCles(Racine r, const std::string& c
 std::vector<std::string> RegistreSimule::nomsValeurs(Racine r, const std::string& chemin) {
     std::lock_guard garde(verrou_);
     std::vector<std::string> noms;
+    if (nomAvecNul(chemin)) return noms;
     if (const Cle* cle = trouver(r, chemin)) {
         for (const auto& [pli, valeur] : cle->valeurs) noms.push_back(valeur.nom);
     }
@@ -212,10 +221,11 @@ std::string RegistreSimule::exporter() const {
 
 bool RegistreSimule::cleExiste(Racine r, const std::string& chemin) {
     std::lock_guard garde(verrou_);
-    return trouver(r, chemin) != nullptr;
+    return !nomAvecNul(chemin) && trouver(r, chemin) != nullptr;
 }
 
 Statut RegistreSimule::supprimerCleVide(Racine r, const std::string& chemin) {
+    if (nomAvecNul(chemin)) return caractereNul();
     std::lock_guard garde(verrou_);
     if (auto e = panne(r, chemin, "")) return e;
     const Cle* cle = trouver(r, chemin);

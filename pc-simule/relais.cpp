@@ -37,18 +37,20 @@ class RegistreRelais : public ServiceRegistre {
 class ProcessusRelais : public ServiceProcessus {
   public:
     explicit ProcessusRelais(ServiceProcessus& cible) : cible_(cible) {}
-    SortieOutil lancer(const std::string& programme,
-                       const std::vector<std::string>& arguments) override {
-        return cible_.lancer(programme, arguments);
+    SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                       std::chrono::milliseconds delai) override {
+        return cible_.lancer(programme, arguments, delai);
     }
     SortieOutil lancerAvecVariables(const std::string& programme,
                                     const std::vector<std::string>& arguments,
-                                    const VariablesEnvironnement& variables) override {
-        return cible_.lancerAvecVariables(programme, arguments, variables);
+                                    const VariablesEnvironnement& variables,
+                                    std::chrono::milliseconds delai) override {
+        return cible_.lancerAvecVariables(programme, arguments, variables, delai);
     }
-    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
-        const std::string& programme, const std::string& ligneDeCommande) override {
-        return cible_.demarrerBrut(programme, ligneDeCommande);
+    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(const std::string& programme,
+                                                             const std::string& ligneDeCommande,
+                                                             Jeton jeton) override {
+        return cible_.demarrerBrut(programme, ligneDeCommande, jeton);
     }
     std::vector<std::string> nomsProcessus() override { return cible_.nomsProcessus(); }
     std::vector<ProcessusVu> instantaneProcessus() override { return cible_.instantaneProcessus(); }
@@ -110,8 +112,9 @@ class ShellRelais : public ServiceShell {
     }
     bool relancerEnAdmin() override { return cible_.relancerEnAdmin(); }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
-    std::string choisirFichier(const std::string& titre, const std::string& filtre) override {
-        return cible_.choisirFichier(titre, filtre);
+    std::string choisirFichier(const std::string& titre,
+                               const std::vector<FiltreFichier>& filtres) override {
+        return cible_.choisirFichier(titre, filtres);
     }
     std::optional<ContenuCorbeille> corbeille() override { return cible_.corbeille(); }
     bool aUneCorbeille(const std::string& chemin) override { return cible_.aUneCorbeille(chemin); }

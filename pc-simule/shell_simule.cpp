@@ -4,12 +4,15 @@
 
 #include <filesystem>
 
+// The system takes none of these texts with a NUL in them: nothing is shown.
 void ShellSimule::message(const std::string& texte) {
+    if (contientNul(texte)) return;
     std::lock_guard garde(verrou_);
     messages_.push_back(texte);
 }
 
 void ShellSimule::ouvrir(const std::string& cible, const std::string& parametres) {
+    if (contientNul(cible) || contientNul(parametres)) return;
     std::lock_guard garde(verrou_);
     ouvertures_.push_back({cible, parametres});
 }
@@ -50,9 +53,14 @@ int ShellSimule::autreInstanceMontree() const {
     return autreInstanceMontree_;
 }
 
-std::string ShellSimule::choisirFichier(const std::string& titre, const std::string& filtre) {
+std::string ShellSimule::choisirFichier(const std::string& titre,
+                                        const std::vector<FiltreFichier>& filtres) {
+    if (contientNul(titre)) return {};
+    for (const auto& filtre : filtres) {
+        if (contientNul(filtre.libelle) || contientNul(filtre.motif)) return {};
+    }
     std::lock_guard garde(verrou_);
-    dialoguesFichier_.emplace_back(titre, filtre);
+    dialoguesFichier_.push_back({titre, filtres});
     return fichierChoisi_;
 }
 
@@ -61,7 +69,7 @@ void ShellSimule::definirFichierChoisi(std::string chemin) {
     fichierChoisi_ = std::move(chemin);
 }
 
-std::vector<std::pair<std::string, std::string>> ShellSimule::dialoguesFichier() const {
+std::vector<DialogueFichier> ShellSimule::dialoguesFichier() const {
     std::lock_guard garde(verrou_);
     return dialoguesFichier_;
 }
@@ -118,6 +126,7 @@ std::int64_t tailleEntree(const std::filesystem::path& entree) {
 
 Resultat<sortieCorbeille> ShellSimule::versCorbeille(const std::string& chemin) {
     namespace fs = std::filesystem;
+    if (contientNul(chemin)) return caractereNul();
     std::lock_guard garde(verrou_);
     const Erreur refus{"impossible de mettre " + chemin + " à la corbeille"};
     if (sansCorbeille_) return Erreur{"ce disque n'a pas de corbeille"};
@@ -155,9 +164,9 @@ std::vector<std::string> ShellSimule::questionsDefinitives() const {
     return questionsDefinitives_;
 }
 
-bool ShellSimule::aUneCorbeille(const std::string&) {
+bool ShellSimule::aUneCorbeille(const std::string& chemin) {
     std::lock_guard garde(verrou_);
-    return !sansCorbeille_;
+    return !sansCorbeille_ && !contientNul(chemin);
 }
 
 void ShellSimule::definirSansCorbeille(bool sans) {

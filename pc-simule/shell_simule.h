@@ -14,6 +14,11 @@ struct Ouverture {
     bool operator==(const Ouverture&) const = default;
 };
 
+struct DialogueFichier {
+    std::string titre;
+    std::vector<FiltreFichier> filtres;
+};
+
 class ShellSimule : public ServiceShell {
   public:
     // The bin is a folder "corbeille" beside the PC's drives.
@@ -22,7 +27,9 @@ class ShellSimule : public ServiceShell {
     void ouvrir(const std::string& cible, const std::string& parametres) override;
     bool relancerEnAdmin() override;
     void montrerAutreInstance() override;
-    std::string choisirFichier(const std::string& titre, const std::string& filtre) override;
+    // Like the system's, refuses a text holding a NUL, then shows nothing.
+    std::string choisirFichier(const std::string& titre,
+                               const std::vector<FiltreFichier>& filtres) override;
     std::optional<ContenuCorbeille> corbeille() override;
     bool aUneCorbeille(const std::string& chemin) override;
     // Moves the entry into the bin folder as it is, links included. One larger than the bin's
@@ -38,8 +45,8 @@ class ShellSimule : public ServiceShell {
     int autreInstanceMontree() const;
     // What the user picks in the next file dialogs; empty cancels.
     void definirFichierChoisi(std::string chemin);
-    // Title and filter of each dialog shown.
-    std::vector<std::pair<std::string, std::string>> dialoguesFichier() const;
+    // Title and filters of each dialog shown.
+    std::vector<DialogueFichier> dialoguesFichier() const;
     // What the recycle bins hold; none makes the query fail. Empty to start with.
     void definirCorbeille(std::optional<ContenuCorbeille> contenu);
     // The next empties fail and leave the bins as they are.
@@ -68,7 +75,7 @@ class ShellSimule : public ServiceShell {
     int demandesElevation_ = 0;
     int autreInstanceMontree_ = 0;
     std::string fichierChoisi_;
-    std::vector<std::pair<std::string, std::string>> dialoguesFichier_;
+    std::vector<DialogueFichier> dialoguesFichier_;
     std::optional<ContenuCorbeille> corbeille_ = ContenuCorbeille{};
     bool vidageRefuse_ = false;
     int vidages_ = 0;

@@ -105,6 +105,7 @@ bool SystemeSimule::estAdministrateur() {
 }
 
 std::string SystemeSimule::variable(const std::string& nom) {
+    if (contientNul(nom)) return {};
     std::lock_guard garde(verrou_);
     const auto it = variables_.find(cleSansCasse(nom));
     return it == variables_.end() ? std::string() : it->second;
@@ -140,6 +141,7 @@ std::optional<EtatMemoire> SystemeSimule::memoire() {
 }
 
 std::optional<EspaceDisque> SystemeSimule::espaceDisque(const std::string& racine) {
+    if (contientNul(racine)) return std::nullopt;
     std::lock_guard garde(verrou_);
     const auto it = disques_.find(cleSansCasse(racine));
     if (it == disques_.end()) return std::nullopt;

@@ -10,20 +10,22 @@
 #include <string>
 #include <vector>
 
-// Runs a tool hidden and waits for it; output of stdout and stderr interleaved.
-SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments);
-// The same, waited for at most `delai`: past it, the error `delaiDepasse` tells apart, and the
-// tool is left to end on a worker of its own.
+// How long a tool may run when its caller names no limit of its own.
+constexpr std::chrono::milliseconds delaiOutil = std::chrono::minutes(2);
+
+// Runs a tool hidden and waits for it, for at most `delai`; output of stdout and stderr
+// interleaved.
 SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
-                   std::chrono::milliseconds delai);
+                   std::chrono::milliseconds delai = delaiOutil);
 // A PowerShell script with errors silenced; its output trimmed.
-std::string ps(const std::string& script);
-// An application's own uninstall command, through cmd.exe, waited for at most 15 minutes.
-Statut executer(const std::string& ligneDeCommande);
-Statut executer(const std::string& ligneDeCommande, std::chrono::milliseconds delai);
-// True for the error `executer` and the time-limited `lancer` give when the time limit ran out.
+std::string ps(const std::string& script, std::chrono::milliseconds delai = delaiOutil);
+// An application's own uninstaller, started with a raw command line and the rights of
+// `jeton`, waited for at most `delai`: past it, it is ended with what it started.
+Statut executer(const std::string& programme, const std::string& ligneDeCommande, Jeton jeton,
+                std::chrono::milliseconds delai);
+// True for the error `executer` or `lancer` gives when the time limit ran out.
 bool delaiDepasse(const Statut& statut);
-// The raw command line `executer` gives cmd.exe.
+// The raw command line that runs a command through cmd.exe.
 std::string ligneExecuter(const std::string& ligneDeCommande);
 
 // UTF-16 copy of a UTF-8 text, none when the text holds a zero character.

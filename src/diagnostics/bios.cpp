@@ -107,10 +107,17 @@ modeDemarrage analyserDemarrage(std::optional<std::uint32_t> typeFirmware,
             true};
 }
 
-etatBIOS verifierXMP() { return analyserXMP(ps(scriptMemoire)); }
+namespace {
+// A stuck WMI service or driver must not hold the tab's reading: an unanswered check reads as
+// unknown.
+constexpr std::chrono::milliseconds delaiCim = std::chrono::seconds(30);
+constexpr std::chrono::milliseconds delaiNvidiaSmi = std::chrono::seconds(15);
+}  // namespace
+
+etatBIOS verifierXMP() { return analyserXMP(ps(scriptMemoire, delaiCim)); }
 
 etatBIOS verifierReBAR() {
-    const auto r = lancer("nvidia-smi", {"-q", "-d", "MEMORY"});
+    const auto r = lancer("nvidia-smi", {"-q", "-d", "MEMORY"}, delaiNvidiaSmi);
     return analyserReBAR(r.erreur ? std::nullopt : std::optional(r.sortie));
 }
 

@@ -4,6 +4,7 @@
 #include "interface/glisseur.h"
 #include "interface/menu.h"
 #include "interface/pages.h"
+#include "interface/tache.h"
 #include "interface/toast.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
@@ -150,6 +151,7 @@ bool glisseFenetre(int x, int y) { return logique(y) < hauteurBarreTitre && !zon
 bool curseurMain() { return !ui.idSurvol.empty(); }
 
 bool fermetureAcceptee() {
+    echeanceTache();
     if (!ui.occupe) return true;
     toast("Patiente, une opération est en cours…", true);
     return false;
@@ -174,6 +176,7 @@ void finSession() {
 // A minimised window shows no figure: nothing to sample for it, nothing to repaint. A tick
 // already queued when it was minimised may still come.
 void seconde() {
+    echeanceTache();
     if (ui.minimisee) return;
     if (rafraichissement()) rafraichissement()();
     if (vivantsChanges()) redessiner();

@@ -153,6 +153,10 @@ constexpr std::string_view clesTable[] = {
     "erreur système ",
     "programme introuvable : ",
     "texte invalide : il contient un caractère nul",
+    "le programme ne répondait plus : il a été arrêté",
+    "L'opération a pris trop de temps : elle a été abandonnée.",
+    "commande refusée : elle contient un opérateur du shell (& | < > ^)",
+    "impossible de trouver la session de l'utilisateur",
     // Errors of the settings
     "non disponible sur ce PC",
     "sauvegarde impossible : ",
@@ -869,6 +873,10 @@ constexpr std::string_view valeursTable[] = {
     "system error ",
     "program not found: ",
     "invalid text: it contains a null character",
+    "the program stopped responding: it was ended",
+    "The operation took too long: it was abandoned.",
+    "command refused: it holds a shell operator (& | < > ^)",
+    "the user's session could not be found",
     // Errors of the settings
     "not available on this PC",
     "backup failed: ",

@@ -31,8 +31,9 @@ etapeResultat executer(const std::function<etapeResultat()>& travail) {
 
 // The busy state ends on the interface thread, before the result step: that step may start
 // the next task.
-void travailler(const std::function<etapeResultat()>& travail) {
-    surUI([etape = executer(travail)] {
+void travailler(const std::function<etapeResultat()>& travail, unsigned numero) {
+    surUI([etape = executer(travail), numero] {
+        if (numero != ui.numeroTache) return;
         ui.occupe = false;
         if (etape) etape();
     });
@@ -43,19 +44,31 @@ float largeurCarte(dessin& d) {
 }
 }  // namespace
 
-bool tache(const std::string& libelle, std::function<etapeResultat()> travail) {
+bool tache(const std::string& libelle, std::function<etapeResultat()> travail,
+           std::chrono::milliseconds delai) {
     if (ui.occupe) return false;
     ui.occupe = true;
     ui.texteOccupe = libelle;
+    ui.finOccupe = maintenant() + std::chrono::duration<double>(delai).count();
     redessiner();
     try {
-        std::thread([travail = std::move(travail)] { travailler(travail); }).detach();
+        std::thread([travail = std::move(travail), numero = ++ui.numeroTache] {
+            travailler(travail, numero);
+        }).detach();
     } catch (const std::system_error& e) {
         ui.occupe = false;
         toast(tr("Erreur inattendue : ") + e.what(), true);
         return false;
     }
     return true;
+}
+
+void echeanceTache() {
+    if (!ui.occupe || maintenant() < ui.finOccupe) return;
+    ui.occupe = false;
+    ++ui.numeroTache;
+    toast(tr("L'opération a pris trop de temps : elle a été abandonnée."), true);
+    redessiner();
 }
 
 void enArrierePlan(std::function<etapeResultat()> travail) {

@@ -3,14 +3,23 @@
 // thread through its queue.
 #include "interface/dessin.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
 // What a task's work hands back: a step to run on the interface thread, or none.
 using etapeResultat = std::function<void()>;
 
-// Refused (false) while another task runs; the work then never runs.
-bool tache(const std::string& libelle, std::function<etapeResultat()> travail);
+// How long a task may keep the busy overlay when its caller names no limit.
+constexpr std::chrono::milliseconds delaiTache = std::chrono::minutes(20);
+
+// Refused (false) while another task runs; the work then never runs. Past `delai` the task is
+// abandoned: an error toast, the overlay gone, the window closable, and the work's result,
+// should it come, dropped.
+bool tache(const std::string& libelle, std::function<etapeResultat()> travail,
+           std::chrono::milliseconds delai = delaiTache);
+// Abandons the running task once its time is up; the tick and the close request call it.
+void echeanceTache();
 // A plain worker, without the busy overlay: its result step, when it gives one, reaches the
 // interface thread through the queue; a crash in its work becomes the task's error toast.
 void enArrierePlan(std::function<etapeResultat()> travail);

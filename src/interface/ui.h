@@ -102,6 +102,8 @@ struct EtatUI {
 
     bool occupe = false;
     std::string texteOccupe;
+    double finOccupe = 0;      // when the running task is abandoned, on the interface clock
+    unsigned numeroTache = 0;  // the running task's; an abandoned task's result is dropped
     float angleOccupe = 0;
     std::string texteToast;
     bool toastErreur = false;

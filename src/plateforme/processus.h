@@ -18,11 +18,16 @@ struct SortieOutil {
     Statut erreur;       // failed start, or "exit status N"
 };
 
+// Whose rights a started child has: the program's own, elevated, or those of the signed-in
+// user as the desktop shell runs, never elevated.
+enum class Jeton { programme, utilisateur };
+
 class ProcessusDemarre {
   public:
     virtual ~ProcessusDemarre() = default;
-    // Blocks until the child ends; an error for a non-zero exit code.
-    virtual Statut attendre() = 0;
+    // Blocks until the child ends, for at most `delai`: past it the child and every process
+    // it started are ended and the error is `delaiEcoule()`. An error for a non-zero exit code.
+    virtual Statut attendre(std::chrono::milliseconds delai) = 0;
 };
 
 // Priority classes, by the values the system gives them.
@@ -56,18 +61,21 @@ class ServiceProcessus {
   public:
     virtual ~ServiceProcessus() = default;
     // `programme` is a tool name ("powercfg") resolved in the system folders only,
-    // or a full path. Arguments are quoted by the standard Windows rules.
+    // or a full path. Arguments are quoted by the standard Windows rules. Past `delai` the
+    // child and every process it started are ended: the error is then `delaiEcoule()`.
     virtual SortieOutil lancer(const std::string& programme,
-                               const std::vector<std::string>& arguments) = 0;
+                               const std::vector<std::string>& arguments,
+                               std::chrono::milliseconds delai) = 0;
     // The same with `variables` in the child's environment: how outside text reaches a fixed
     // script without ever becoming part of it.
     virtual SortieOutil lancerAvecVariables(const std::string& programme,
                                             const std::vector<std::string>& arguments,
-                                            const VariablesEnvironnement& variables) = 0;
-    // Starts `programme` (resolved as above) with a raw command line passed verbatim;
-    // output is not captured.
+                                            const VariablesEnvironnement& variables,
+                                            std::chrono::milliseconds delai) = 0;
+    // Starts `programme` (resolved as above) with a raw command line passed verbatim, with
+    // the rights of `jeton`; output is not captured.
     virtual Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
-        const std::string& programme, const std::string& ligneDeCommande) = 0;
+        const std::string& programme, const std::string& ligneDeCommande, Jeton jeton) = 0;
     // The executable file name of every running process ("cod.exe"), as the system spells it.
     virtual std::vector<std::string> nomsProcessus() = 0;
     // In the system's order; empty when the list cannot be taken.
@@ -80,3 +88,6 @@ class ServiceProcessus {
 
 // The text of a failed exit, shared by every backend.
 std::string texteStatutSortie(unsigned long code);
+// The error of a child ended at its time limit, shared by every backend.
+Erreur delaiEcoule();
+bool estDelaiEcoule(const Statut& statut);

@@ -2,6 +2,7 @@
 // Errors are values whose text is the French sentence shown to the user.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -13,6 +14,11 @@ struct Erreur {
 using Statut = std::optional<Erreur>;
 
 inline Statut echec(std::string texte) { return Erreur{std::move(texte)}; }
+
+// What every backend answers for a text holding a zero character, which the system would
+// silently cut there.
+Erreur caractereNul();
+bool contientNul(std::string_view texte);
 
 template <class T>
 class Resultat {

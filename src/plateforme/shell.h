@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the recycle bins of all drives hold together.
 struct ContenuCorbeille {
@@ -15,6 +16,12 @@ struct ContenuCorbeille {
 // Where an entry sent to the Recycle Bin went. One the bin cannot hold (larger than its room)
 // the shell deletes for good only once the user agreed to its question; refused, it stays.
 enum class sortieCorbeille { corbeille, definitive, gardee };
+// One line of the file dialog's type list: "Jeux (*.exe)" showing the files "*.exe".
+struct FiltreFichier {
+    std::string libelle;
+    std::string motif;
+    bool operator==(const FiltreFichier&) const = default;
+};
 
 class ServiceShell {
   public:
@@ -27,10 +34,11 @@ class ServiceShell {
     virtual bool relancerEnAdmin() = 0;
     // Brings the window of another running copy to the front.
     virtual void montrerAutreInstance() = 0;
-    // The open-file dialog, modal on the main window, for one file that must exist. `filtre`
-    // is a double-NUL list of label and pattern pairs (utf16Multi's layout, in UTF-8). The
-    // process's working folder is left as it was. Empty when cancelled or failed.
-    virtual std::string choisirFichier(const std::string& titre, const std::string& filtre) = 0;
+    // The open-file dialog, modal on the main window, for one file that must exist. The
+    // process's working folder is left as it was. Empty when cancelled or failed, and without
+    // a dialog when a text holds a NUL.
+    virtual std::string choisirFichier(const std::string& titre,
+                                       const std::vector<FiltreFichier>& filtres) = 0;
     // The recycle bins of all drives; none when the query fails.
     virtual std::optional<ContenuCorbeille> corbeille() = 0;
     // Whether the drive of `chemin` has a Recycle Bin.

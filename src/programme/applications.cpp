@@ -15,17 +15,28 @@ namespace {
 constexpr int glypheCorbeille = 0xE74D;
 using palette::rouge;
 
+// The Store's applications as the page listed them: listing them again would start PowerShell
+// during every uninstall.
+std::vector<appInstallee> appsStoreListees() {
+    std::vector<appInstallee> store;
+    for (const auto& app : applications.apps) {
+        if (!app.Store.empty()) store.push_back(app);
+    }
+    return store;
+}
+
 void lancerDesinstallation(const appInstallee& app) {
-    tache(tr("Désinstallation de ") + app.Nom, [app]() -> etapeResultat {
-        const auto bilan = desinstaller(app);
-        return [app, bilan] {
-            if (!bilan.exportReg.empty()) applications.dernierExport = bilan.exportReg;
-            applications.chargementLance = false;
-            chargerApps();
-            const bool echec = bilan.encoreInstallee || (!app.Store.empty() && bilan.erreur);
-            toast(texteBilan(app, bilan), echec);
-        };
-    });
+    tache(tr("Désinstallation de ") + app.Nom,
+          [app, store = appsStoreListees()]() -> etapeResultat {
+              const auto bilan = desinstaller(app, store);
+              return [app, bilan] {
+                  if (!bilan.exportReg.empty()) applications.dernierExport = bilan.exportReg;
+                  applications.chargementLance = false;
+                  chargerApps();
+                  const bool echec = bilan.encoreInstallee || (!app.Store.empty() && bilan.erreur);
+                  toast(texteBilan(app, bilan), echec);
+              };
+          });
 }
 }  // namespace
 

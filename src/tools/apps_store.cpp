@@ -2,11 +2,14 @@
 
 #include "core/json_borne.h"
 #include "core/texte.h"
+#include "core/win32.h"
 #include "plateforme/plateforme.h"
 
 #include <algorithm>
 
 namespace {
+// A removal waits behind any deployment in progress: longer than a listing, never forever.
+constexpr std::chrono::milliseconds delaiRetrait = std::chrono::minutes(5);
 constexpr const char* scriptListe =
     "Get-AppxPackage | Where-Object { -not $_.IsFramework -and -not $_.NonRemovable -and "
     "$_.SignatureKind -eq 'Store' } | ForEach-Object { $n = $_.Name; try { $m = "
@@ -60,7 +63,8 @@ std::vector<appInstallee> decoderAppsStore(std::string_view sortie) {
 std::vector<appInstallee> listerAppsStore() {
     const auto r = plateforme().processus->lancer(
         "powershell",
-        {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command", scriptListe});
+        {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command", scriptListe},
+        delaiOutil);
     if (r.erreur) return {};
     return decoderAppsStore(r.sortie);
 }
@@ -79,6 +83,6 @@ Statut retirerAppStore(const std::string& paquet) {
         .processus
         ->lancerAvecVariables("powershell",
                               {"-NoProfile", "-NonInteractive", "-Command", scriptRetrait},
-                              {{variablePaquet, paquet}})
+                              {{variablePaquet, paquet}}, delaiRetrait)
         .erreur;
 }

@@ -2,6 +2,7 @@
 
 #include "core/chemin_windows.h"
 #include "core/texte.h"
+#include "core/win32.h"
 #include "plateforme/plateforme.h"
 
 #include <boost/regex.hpp>
@@ -50,4 +51,33 @@ std::string commandeSilencieuse(const appInstallee& app) {
         return app.Desinstall + " /VERYSILENT /SUPPRESSMSGBOXES /NORESTART";
     }
     return app.Desinstall;
+}
+
+bool operateurHorsGuillemets(std::string_view commande) {
+    bool cite = false;
+    for (char c : commande) {
+        if (c == '"') cite = !cite;
+        if (!cite && std::string_view("&|<>^\r\n").find(c) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+namespace {
+// A bare name is looked up in the system folders only, by the process service.
+bool executableExistant(const std::string& exe) {
+    if (!minuscules(exe).ends_with(".exe")) return false;
+    if (exe.find_first_of("\\/:") == std::string::npos) return true;
+    const auto entree = plateforme().fichiers->decrire(exe);
+    return entree && !entree->dossier;
+}
+}  // namespace
+
+Statut executerDesinstallation(const std::string& commande, Jeton jeton,
+                               std::chrono::milliseconds delai) {
+    if (operateurHorsGuillemets(commande)) {
+        return echec("commande refusée : elle contient un opérateur du shell (& | < > ^)");
+    }
+    const auto exe = exeDeCommande(commande);
+    if (executableExistant(exe)) return executer(exe, rogner(commande), jeton, delai);
+    return executer("cmd.exe", ligneExecuter(commande), jeton, delai);
 }

@@ -26,13 +26,14 @@ bool encoreListee(const appInstallee& app, const delaisDesinstallation& delais) 
     return true;
 }
 
-std::vector<appInstallee> autresApps(const appInstallee& app) {
+std::vector<appInstallee> autresApps(const appInstallee& app,
+                                     const std::vector<appInstallee>& appsStore) {
     std::vector<appInstallee> autres;
     for (auto& e : entreesDesinstallation()) {
         if (!memeApp(e.app, app)) autres.push_back(std::move(e.app));
     }
-    for (auto& store : listerAppsStore()) {
-        if (!memeApp(store, app)) autres.push_back(std::move(store));
+    for (const auto& store : appsStore) {
+        if (!memeApp(store, app)) autres.push_back(store);
     }
     return autres;
 }
@@ -83,20 +84,24 @@ std::string cheminExportReg(const appInstallee& app) {
            std::to_string(plateforme().systeme->heureUnix()) + ".reg";
 }
 
-bilanDesinstallation desinstaller(const appInstallee& app, const delaisDesinstallation& delais) {
+bilanDesinstallation desinstaller(const appInstallee& app,
+                                  const std::vector<appInstallee>& appsStore,
+                                  const delaisDesinstallation& delais) {
     bilanDesinstallation bilan;
     if (!app.Store.empty()) {
         bilan.erreur = retirerAppStore(app.Store);
         // A package still there keeps its folders: nothing is taken.
         if (bilan.erreur) return bilan;
     } else {
-        bilan.erreur = executer(commandeSilencieuse(app), delais.commande);
+        // A per-user entry is anyone's to write: its command never runs elevated.
+        const auto jeton = app.CleRacine == "HKCU" ? Jeton::utilisateur : Jeton::programme;
+        bilan.erreur = executerDesinstallation(commandeSilencieuse(app), jeton, delais.commande);
         bilan.tropLong = delaiDepasse(bilan.erreur);
         bilan.encoreInstallee = encoreListee(app, delais);
         if (bilan.encoreInstallee) return bilan;
     }
     attendre(delais.avantRestes);
-    const auto trouves = restesApp(app, autresApps(app));
+    const auto trouves = restesApp(app, autresApps(app, appsStore));
     for (const auto& dossier : trouves.dossiers) {
         const auto sortie = retirerDossier(dossier);
         if (!sortie) continue;

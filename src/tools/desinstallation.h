@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct delaisDesinstallation {
     std::chrono::milliseconds commande = std::chrono::minutes(15);
@@ -35,6 +36,8 @@ void supprimerCleArbre(const std::string& racine, const std::string& chemin);
 std::optional<sortieCorbeille> retirerDossier(const std::string& dossier);
 // Where the keys of `app` are saved before they go: a new file in the data folder.
 std::string cheminExportReg(const appInstallee& app);
-// Runs on a worker.
+// Runs on a worker. `appsStore` are the Store's applications as the page listed them: their
+// folders are others', never leftovers.
 bilanDesinstallation desinstaller(const appInstallee& app,
+                                  const std::vector<appInstallee>& appsStore,
                                   const delaisDesinstallation& delais = {});

@@ -109,4 +109,19 @@ class ContratRegistre : public ::testing::Test {
             EXPECT_EQ(lu->type, type);                                                           \
             EXPECT_EQ(lu->donnees, brut);                                                        \
         }                                                                                        \
+    }                                                                                            \
+    TEST_F(Fixture, CaractereNulRefuseDansLesNoms) {                                             \
+        const std::string nul("a\0b", 3);                                                        \
+        ASSERT_FALSE(reg().ecrire(Racine::HKCU, base() + "\\a", "a", 4, nombre(1)));             \
+        const auto refus = caractereNul().texte;                                                 \
+        EXPECT_EQ(reg().ecrire(Racine::HKCU, base(), nul, 4, nombre(1))->texte, refus);          \
+        EXPECT_EQ(reg().ecrire(Racine::HKCU, base() + "\\" + nul, "v", 4, nombre(1))->texte,     \
+                  refus);                                                                        \
+        EXPECT_EQ(reg().lire(Racine::HKCU, base() + "\\a", nul).erreur().texte, refus);          \
+        EXPECT_EQ(reg().supprimer(Racine::HKCU, base() + "\\a", nul)->texte, refus);             \
+        EXPECT_EQ(reg().supprimerCleVide(Racine::HKCU, base() + "\\" + nul)->texte, refus);      \
+        EXPECT_FALSE(reg().cleExiste(Racine::HKCU, base() + "\\" + nul));                        \
+        EXPECT_TRUE(reg().sousCles(Racine::HKCU, base() + "\\a" + nul).empty());                 \
+        EXPECT_TRUE(reg().nomsValeurs(Racine::HKCU, base() + "\\a" + nul).empty());              \
+        EXPECT_TRUE(reg().lire(Racine::HKCU, base() + "\\a", "a")->existe);                      \
     }

@@ -32,23 +32,28 @@ TEST_F(Commandes, LancerRendSortieEtErreur) {
 TEST_F(Commandes, ExecuterPasseLaLigneTelleQuelle) {
     const std::string ligne = R"("C:\Program Files\Jeu\unins000.exe" /SILENT "/LOG=C:\a b.txt")";
     EXPECT_EQ(ligneExecuter(ligne), "cmd.exe /d /c \"" + ligne + "\"");
+    const auto executerParCmd = [&] {
+        return executer("cmd.exe", ligneExecuter(ligne), Jeton::programme, std::chrono::minutes(1));
+    };
     pc().processus().definir("cmd", [](const AppelOutil&) { return ReponseOutil{"", 0}; });
-    EXPECT_FALSE(executer(ligne));
+    EXPECT_FALSE(executerParCmd());
     const auto appel = pc().processus().appels().back();
     EXPECT_EQ(appel.ligneBrute, ligneExecuter(ligne));
     pc().processus().definir("cmd", [](const AppelOutil&) { return ReponseOutil{"", 3}; });
-    EXPECT_EQ(executer(ligne)->texte, "exit status 3");
+    EXPECT_EQ(executerParCmd()->texte, "exit status 3");
     pc().processus().retirer("cmd");
-    EXPECT_TRUE(executer(ligne));
+    EXPECT_TRUE(executerParCmd());
 }
 
 TEST_F(Commandes, ExecuterAbandonneApresLeDelai) {
     auto fin = std::make_shared<std::promise<void>>();
     pc().processus().definir("cmd", outilQuiPend(fin->get_future().share()));
-    const auto statut = executer("lent.exe", std::chrono::milliseconds(50));
+    const auto statut = executer("cmd.exe", ligneExecuter("lent.exe"), Jeton::programme,
+                                 std::chrono::milliseconds(50));
     ASSERT_TRUE(statut);
     EXPECT_EQ(statut->texte, "la désinstallation prend trop de temps");
-    fin->set_value();  // the child ends later; its worker ends with it
+    EXPECT_EQ(pc().processus().arretes().size(), 1u) << "ended, not left running";
+    fin->set_value();
 }
 
 TEST_F(Commandes, LancerAbandonneApresLeDelaiEtRendLaSortieAvant) {

@@ -112,3 +112,14 @@ TEST_F(TestPCDemo, LectureDesReglagesDuBIOS) {
     pc().modifierEtatOutils([](json& etat) { etat.erase("nvidia"); });
     EXPECT_EQ(verifierReBAR().etat, 0);
 }
+
+// A stuck WMI service or driver leaves the check unknown, within a limit of its own.
+TEST_F(TestPCDemo, LecturesDuBIOSBorneesDansLeTemps) {
+    for (const char* outil : {"powershell", "nvidia-smi"}) pc().processus().bloquer(outil);
+    EXPECT_EQ(verifierXMP().etat, 0);
+    EXPECT_EQ(verifierReBAR().etat, 0);
+    const auto arretes = pc().processus().arretes();
+    ASSERT_EQ(arretes.size(), 2u);
+    EXPECT_EQ(arretes[0].delai, std::chrono::seconds(30));
+    EXPECT_EQ(arretes[1].delai, std::chrono::seconds(15));
+}

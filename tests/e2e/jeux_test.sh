@@ -61,6 +61,23 @@ done
 couleur=$(pixel "$(x_tuile 2)" "$(($(y_tuile 2) - 120))")
 verifier "jaquette dessinée sur la tuile ($couleur)" proche "$couleur" 5A24B2 60
 
+# "Ajouter un jeu" opens the system's file dialog, which closes again on Escape.
+dialogue=""
+titre_selecteur="^(Choisis le .exe de ton jeu|Choose your game's .exe)$"
+dialogue_ouvert() {
+  dialogue=$(xdotool search --name "$titre_selecteur" 2>/dev/null | head -1)
+  [ -n "$dialogue" ]
+}
+dialogue_ferme() { ! dialogue_ouvert; }
+cliquer 928 78
+verifier "« Ajouter un jeu » ouvre le sélecteur de fichier" attendre dialogue_ouvert
+import -window root "$HARNAIS_CAPTURES/jeux-selecteur.png"
+# No window manager here: a click in the dialog gives it the keyboard.
+xdotool mousemove --window "${dialogue:-0}" 20 20 click 1 2>/dev/null || true
+sleep 0.3
+xdotool key Escape
+verifier "le sélecteur se ferme sur Échap" attendre dialogue_ferme
+
 # The lower rows: covers only the image server has, or answers it gets wrong.
 molette 5 15
 verifier "Valheim demandé au serveur" attendre_pendant 30 demande 892970

@@ -133,6 +133,7 @@ TEST_F(Souris, BarreDeTitre) {
 
     // During a task the close button is inert and drags like the rest of the bar.
     ui.occupe = true;
+    ui.finOccupe = maintenant() + 60;
     image();
     EXPECT_TRUE(glisseFenetre(1290, 10));
     EXPECT_FALSE(glisseFenetre(1250, 10));

@@ -178,3 +178,43 @@ TEST_F(Taches, VoileDOccupation) {
         EXPECT_FLOAT_EQ(texte->rect.w, c.largeur - 90);
     }
 }
+
+// A hung child must not keep the overlay, nor the window from closing: past its limit the
+// task is abandoned, and its result, should it come, is dropped.
+TEST_F(Taches, TacheTropLongueAbandonneeEtFenetreFermableDeNouveau) {
+    bool etapeVenue = false;
+    ASSERT_TRUE(tache(
+        "Désinstallation de Lanterne",
+        [fin = liberation.get_future().share(), &etapeVenue] {
+            fin.wait();
+            return etapeResultat([&etapeVenue] { etapeVenue = true; });
+        },
+        30s));
+    EXPECT_FALSE(fermetureAcceptee());
+    temps += 29;
+    seconde();
+    EXPECT_TRUE(ui.occupe);
+    temps += 2;
+    seconde();
+    EXPECT_FALSE(ui.occupe);
+    EXPECT_EQ(ui.texteToast, "L'opération a pris trop de temps : elle a été abandonnée.");
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_TRUE(fermetureAcceptee());
+
+    std::promise<void> suivanteLiberee;
+    ASSERT_TRUE(tache("Suivante", [fin = suivanteLiberee.get_future().share()] {
+        fin.wait();
+        return etapeResultat{};
+    }));
+    const int reveils = pc().fenetre().reveils();
+    liberation.set_value();
+    attendreReveil(reveils + 1);
+    viderFileUI();
+    EXPECT_FALSE(etapeVenue);
+    EXPECT_TRUE(ui.occupe) << "the next task's overlay stays";
+    EXPECT_EQ(ui.texteOccupe, "Suivante");
+    suivanteLiberee.set_value();
+    attendreReveil(reveils + 2);
+    viderFileUI();
+    EXPECT_FALSE(ui.occupe);
+}

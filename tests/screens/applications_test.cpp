@@ -81,7 +81,7 @@ TEST_F(PageApplications, ChargementPuisRangeesEtRecherche) {
 }
 
 TEST_F(PageApplications, DesinstallationParClics) {
-    pc().processus().definir("cmd.exe", [this](const AppelOutil&) {
+    pc().processus().definir("unins000.exe", [this](const AppelOutil&) {
         pc().registre().supprimerCle(
             Racine::HKLM,
             R"(SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Lanterne_is1)");

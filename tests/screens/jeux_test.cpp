@@ -371,7 +371,9 @@ TEST_F(PageJeux, AjouterUnJeuALaMain) {
     ASSERT_EQ(jeuxAffiches.jeux.size(), avant + 1);
     EXPECT_EQ(jeuxAffiches.jeux.back().Nom, "MonJeu");
     EXPECT_TRUE(jeuxAffiches.jeux.back().Perso);
-    EXPECT_EQ(pc().shell().dialoguesFichier().back().first, "Choisis le .exe de ton jeu");
+    const auto dialogue = pc().shell().dialoguesFichier().back();
+    EXPECT_EQ(dialogue.titre, "Choisis le .exe de ton jeu");
+    EXPECT_EQ(dialogue.filtres, (std::vector<FiltreFichier>{{"Jeux (*.exe)", "*.exe"}}));
 
     pc().shell().definirFichierChoisi("C:\\Jeux\\notes.txt");
     cliquerZone("ajoutJeu");

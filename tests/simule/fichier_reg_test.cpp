@@ -157,20 +157,26 @@ TEST(FichierReg, ExportLisibleEtStable) {
     ASSERT_FALSE(reg.ecrire(Racine::HKLM, "Logiciel\\Alpha", "sans zéro", 1, sansZero));
     ASSERT_FALSE(reg.ecrire(Racine::HKLM, "Logiciel\\Alpha", "ligne", 1, utf16(u"a\nb\0"sv)));
     ASSERT_FALSE(reg.ecrire(Racine::HKLM, "Logiciel\\Alpha", "Q", 11, {1, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_FALSE(reg.ecrire(Racine::HKLM, "Logiciel\\Alpha", "deux\nlignes", 4, {1, 0, 0, 0}));
     ASSERT_FALSE(reg.ecrire(Racine::HKCU, "X", "n", 4, {1, 0, 0, 0}));
-    EXPECT_EQ(reg.exporter(Racine::HKLM, "LOGICIEL"),
+    const auto exporte = reg.exporter(Racine::HKLM, "LOGICIEL");
+    EXPECT_EQ(exporte,
               "REGEDIT4\n"
               "\n[HKEY_LOCAL_MACHINE\\Logiciel]\n"
               "\n[HKEY_LOCAL_MACHINE\\Logiciel\\Alpha]\n"
               "\"brut\"=hex:00,ff\n"
               "\"chemin\"=\"C:\\\\Jeux \\\"x\\\"\"\n"
               "\"Court\"=hex(4):01,02\n"
+              "\"deux\\nlignes\"=dword:00000001\n"
               "\"ligne\"=hex(1):61,00,0a,00,62,00,00,00\n"
               "\"Nombre\"=dword:0000002a\n"
               "\"Q\"=hex(b):01,00,00,00,00,00,00,00\n"
               "\"sans zéro\"=hex(1):61,00,62,00,63,00\n"
               "\n[HKEY_LOCAL_MACHINE\\Logiciel\\zeta]\n"
               "@=\"défaut\"\n");
+    RegistreSimule relu;
+    ASSERT_FALSE(relu.charger(exporte));
+    EXPECT_EQ(relu.exporter(Racine::HKLM, "Logiciel"), exporte);
     EXPECT_EQ(reg.exporter(Racine::HKCU, "Absente"), "REGEDIT4\n");
 }
 

@@ -1,3 +1,4 @@
+#include "contrats/services_contrat.h"
 #include "core/win32.h"
 #include "test_pc.h"
 
@@ -154,4 +155,44 @@ TEST_F(ServicesSimules, EchelleEtGdiPlus) {
     pc().graphique().definirDemarrageGDIPlus(false);
     EXPECT_FALSE(initGDIPlus());
     echelle = 1.0f;
+}
+
+namespace {
+class ServicesSimulesContrat : public ContratServices {
+  protected:
+    void SetUp() override {
+        pc_.shell().definirFichierChoisi("C:\\choisi.exe");
+        ASSERT_FALSE(pc_.fichiers().creerDossiers(dossierEssai()));
+    }
+    ServiceShell& shell() override { return pc_.shell(); }
+    ServiceFichiers& fichiers() override { return pc_.fichiers(); }
+    std::string dossierEssai() override { return "C:\\Essai"; }
+
+  private:
+    PCInstalle installe_;
+    PCSimule& pc_ = installe_.pc();
+};
+}  // namespace
+
+CONTRAT_SERVICES(ServicesSimulesContrat)
+
+TEST_F(ServicesSimules, DialogueRefuseSansRienMontrer) {
+    pc().shell().definirFichierChoisi("C:\\choisi.exe");
+    EXPECT_EQ(pc().shell().choisirFichier("Choisis", {{"Jeux", "*.exe"}}), "C:\\choisi.exe");
+    EXPECT_EQ(pc().shell().choisirFichier("Choisis", {{std::string("J\0", 2), "*.exe"}}), "");
+    EXPECT_EQ(pc().shell().dialoguesFichier().size(), 1u);
+}
+
+// What the system refuses shows nothing here either.
+TEST_F(ServicesSimules, TextesAvecNulSansEffet) {
+    const std::string nul("a\0b", 3);
+    pc().systeme().definirVariable(nul, "x");
+    pc().systeme().definirEspaceDisque(nul, EspaceDisque{1, 2});
+    EXPECT_EQ(pc().systeme().variable(nul), "");
+    EXPECT_FALSE(pc().systeme().espaceDisque(nul));
+    message(nul);
+    ouvrir("https://exemple.test/" + nul, "");
+    ouvrir("C:\\a.txt", nul);
+    EXPECT_TRUE(pc().shell().messages().empty());
+    EXPECT_TRUE(pc().shell().ouvertures().empty());
 }

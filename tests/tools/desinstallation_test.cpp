@@ -12,6 +12,7 @@
 #include "settings/registre.h"
 #include "test_pc.h"
 #include "tools/applications.h"
+#include "tools/commande_desinstallation.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -101,9 +102,15 @@ class Desinstallation : public TestPC {
         return liste;
     }
 
+    // Answers the application's uninstaller, run directly or through cmd.exe.
+    void definirDesinstalleur(const appInstallee& a, const GestionnaireOutil& gestionnaire) {
+        pc().processus().definir("cmd.exe", gestionnaire);
+        pc().processus().definir(exeDeCommande(commandeSilencieuse(a)), gestionnaire);
+    }
+
     // The uninstaller removes the application's display name, as real ones do.
     void uninstallerQuiRetire(const appInstallee& a) {
-        pc().processus().definir("cmd.exe", [this, a](const AppelOutil&) {
+        definirDesinstalleur(a, [this, a](const AppelOutil&) {
             pc().registre().supprimerCle(a.CleRacine == "HKLM" ? Racine::HKLM : Racine::HKCU,
                                          a.Cle);
             return ReponseOutil{};
@@ -185,7 +192,7 @@ TEST_F(Desinstallation, RestesProposesRetiresEtCeQuiReste) {
         EXPECT_EQ(trouves.dossiers, s.dossiers);
         EXPECT_EQ(trouves.cles, s.cles);
         uninstallerQuiRetire(a);
-        const auto bilan = desinstaller(a);
+        const auto bilan = desinstaller(a, {});
         EXPECT_FALSE(bilan.encoreInstallee);
         EXPECT_EQ(bilan.restesSupprimes, static_cast<int>(s.dossiers.size() + s.cles.size()) -
                                              1);  // the uninstall key is gone already
@@ -204,7 +211,7 @@ TEST_F(Desinstallation, DossiersALaCorbeilleLiensRetiresEtRegistreExporte) {
     const auto sentinelleAvant = arbre(sentinelleApp);
     const auto local0 = arbre(localApp + R"(\Lanterne\cache)");
     uninstallerQuiRetire(a);
-    const auto bilan = desinstaller(a);
+    const auto bilan = desinstaller(a, {});
     EXPECT_EQ(bilan.restesSupprimes, 7);
     EXPECT_EQ(pc().shell().misALaCorbeille(), scenarios[0].dossiers);
     // The bin holds the folder's own files; its links were removed, as links.
@@ -238,7 +245,7 @@ TEST_F(Desinstallation, DossierTropGrosPourLaCorbeille) {
     pc().shell().definirPlaceCorbeille(1 << 20);
     const auto a = app("Lanterne");
     uninstallerQuiRetire(a);
-    auto bilan = desinstaller(a);
+    auto bilan = desinstaller(a, {});
     EXPECT_EQ(pc().shell().questionsDefinitives(), std::vector<std::string>{gros});
     EXPECT_TRUE(existe(gros));
     EXPECT_EQ(bilan.restesGardes, 1);
@@ -248,7 +255,7 @@ TEST_F(Desinstallation, DossierTropGrosPourLaCorbeille) {
 
     // Asked again, the user agrees.
     pc().shell().definirReponseSuppressionDefinitive(true);
-    bilan = desinstaller(a);
+    bilan = desinstaller(a, {});
     EXPECT_EQ(pc().shell().questionsDefinitives(), (std::vector<std::string>{gros, gros}));
     EXPECT_FALSE(existe(gros));
     EXPECT_EQ(bilan.restesGardes, 0);
@@ -265,7 +272,7 @@ TEST_F(Desinstallation, CleGardeeNonComptee) {
                    : Statut{};
     });
     uninstallerQuiRetire(a);
-    const auto bilan = desinstaller(a);
+    const auto bilan = desinstaller(a, {});
     EXPECT_TRUE(cleExiste("HKLM", R"(SOFTWARE\Lanterne)"));
     EXPECT_FALSE(cleExiste("HKCU", R"(SOFTWARE\Lanterne)"));
     EXPECT_EQ(bilan.restesSupprimes, 6);
@@ -277,7 +284,7 @@ TEST_F(Desinstallation, SansCorbeilleLesDossiersSontSupprimesSansSuivreDeLien) {
     const auto sentinelleAvant = arbre(sentinelleApp);
     const auto a = app("Lanterne");
     uninstallerQuiRetire(a);
-    const auto bilan = desinstaller(a);
+    const auto bilan = desinstaller(a, {});
     EXPECT_EQ(bilan.restesSupprimes, 7);
     EXPECT_EQ(bilan.restesDefinitifs, static_cast<int>(scenarios[0].dossiers.size()));
     EXPECT_TRUE(pc().shell().misALaCorbeille().empty());
@@ -287,34 +294,38 @@ TEST_F(Desinstallation, SansCorbeilleLesDossiersSontSupprimesSansSuivreDeLien) {
 
 TEST_F(Desinstallation, ApplicationEncoreListeeRienNEstTouche) {
     const auto a = app("Lanterne");
-    pc().processus().definir("cmd.exe", [](const AppelOutil&) { return ReponseOutil{"", 1}; });
-    const auto bilan = desinstaller(a);
+    definirDesinstalleur(a, [](const AppelOutil&) { return ReponseOutil{"", 1}; });
+    const auto bilan = desinstaller(a, {});
     EXPECT_TRUE(bilan.encoreInstallee);
     EXPECT_EQ(bilan.restesSupprimes, 0);
     EXPECT_TRUE(existe(roaming + R"(\Lanterne)"));
     EXPECT_TRUE(cleExiste("HKCU", R"(SOFTWARE\Lanterne)"));
     EXPECT_EQ(pc().systeme().tempsPatiente(), std::chrono::seconds(88));
-    std::optional<std::string> ligne;
+    std::optional<AppelOutil> brut;
     for (const auto& appel : pc().processus().appels()) {
-        if (appel.ligneBrute) ligne = appel.ligneBrute;
+        if (appel.ligneBrute) brut = appel;
     }
+    ASSERT_TRUE(brut);
+    EXPECT_EQ(brut->programme, R"(C:\Program Files (x86)\Lanterne\unins000.exe)");
     EXPECT_EQ(
-        ligne,
-        R"(cmd.exe /d /c ""C:\Program Files (x86)\Lanterne\unins000.exe" /VERYSILENT /SUPPRESSMSGBOXES /NORESTART")");
+        brut->ligneBrute,
+        R"("C:\Program Files (x86)\Lanterne\unins000.exe" /VERYSILENT /SUPPRESSMSGBOXES /NORESTART)");
+    EXPECT_EQ(brut->jeton, Jeton::programme);
 }
 
 TEST_F(Desinstallation, UnDesinstalleurBloqueEstAbandonne) {
     const auto a = app("Lanterne");
-    pc().processus().definir("cmd.exe", [](const AppelOutil&) {
+    definirDesinstalleur(a, [](const AppelOutil&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         return ReponseOutil{};
     });
     delaisDesinstallation delais;
     delais.commande = std::chrono::milliseconds(50);
-    const auto bilan = desinstaller(a, delais);
+    const auto bilan = desinstaller(a, {}, delais);
     EXPECT_TRUE(bilan.tropLong);
     EXPECT_TRUE(bilan.encoreInstallee);
     EXPECT_EQ(bilan.restesSupprimes, 0);
+    EXPECT_EQ(pc().processus().arretes().size(), 1u) << "ended with what it started";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 
@@ -331,24 +342,25 @@ TEST_F(Desinstallation, PaquetStoreParVariableRestesSeulementApresSucces) {
                                        "Remove-AppxPackage -Package $env:VELLUMTIDE_PAQUET "
                                        "-ErrorAction Stop") != appel.arguments.end();
         if (!retrait) return ReponseOutil{};
+        EXPECT_EQ(appel.delai, std::chrono::minutes(5)) << "a removal stuck behind a deployment";
         EXPECT_EQ(appel.variables,
                   (VariablesEnvironnement{{"VELLUMTIDE_PAQUET", "Lecteur.App_1.0_x64__abc"}}));
         return ReponseOutil{"", code};
     });
-    auto bilan = desinstaller(store);
+    auto bilan = desinstaller(store, {});
     EXPECT_TRUE(bilan.erreur);
     EXPECT_EQ(bilan.restesSupprimes, 0);
     EXPECT_TRUE(existe(roaming + R"(\Lecteur)"));
 
     code = 0;
-    bilan = desinstaller(store);
+    bilan = desinstaller(store, {});
     EXPECT_FALSE(bilan.erreur);
     EXPECT_EQ(bilan.restesSupprimes, 1);
     EXPECT_FALSE(existe(roaming + R"(\Lecteur)"));
     EXPECT_TRUE(existe(store.Dossier));
 
     store.Store = "Lecteur'; Remove-Item C:\\ -Recurse; '";
-    bilan = desinstaller(store);
+    bilan = desinstaller(store, {});
     EXPECT_TRUE(bilan.erreur);
 }
 
@@ -370,3 +382,93 @@ TEST_F(Desinstallation, DossierSur) {
     for (const auto& [chemin, sur] : cas) EXPECT_EQ(dossierSur(chemin), sur) << chemin;
 }
 }  // namespace
+
+// Registry text anyone can write picks the command: never a shell's second command, and a
+// per-user entry never runs elevated.
+TEST_F(Desinstallation, CommandesLanceesSansShellNiElevation) {
+    ecrire(R"(C:\Apps\Outil\uninst.exe)", "MZ");
+    ecrire(R"(C:\Apps\a&b\uninst.exe)", "MZ");
+    ecrire(R"(C:\Apps\Outil\retrait.bat)", "@echo off");
+    const std::string refus = "commande refusée : elle contient un opérateur du shell (& | < > ^)";
+    const struct {
+        std::string commande;
+        Jeton jeton;
+        std::string programme;  // empty: refused, nothing started
+        std::string ligne;
+    } cas[] = {
+        {R"("C:\Apps\Outil\uninst.exe" /S)", Jeton::utilisateur, R"(C:\Apps\Outil\uninst.exe)",
+         R"("C:\Apps\Outil\uninst.exe" /S)"},
+        {R"(C:\Apps\Outil\uninst.exe /S)", Jeton::programme, R"(C:\Apps\Outil\uninst.exe)",
+         R"(C:\Apps\Outil\uninst.exe /S)"},
+        {"MsiExec.exe /X{3F2B1C4D-5E6F-4A7B-8C9D-0E1F2A3B4C5D}", Jeton::utilisateur, "MsiExec.exe",
+         "MsiExec.exe /X{3F2B1C4D-5E6F-4A7B-8C9D-0E1F2A3B4C5D}"},
+        {R"("C:\Apps\a&b\uninst.exe" "/LOG=a|b")", Jeton::programme, R"(C:\Apps\a&b\uninst.exe)",
+         R"("C:\Apps\a&b\uninst.exe" "/LOG=a|b")"},
+        {R"(C:\Apps\Absent\uninst.exe /S)", Jeton::utilisateur, "cmd.exe",
+         R"(cmd.exe /d /c "C:\Apps\Absent\uninst.exe /S")"},
+        {R"("C:\Apps\Outil\retrait.bat")", Jeton::programme, "cmd.exe",
+         R"(cmd.exe /d /c ""C:\Apps\Outil\retrait.bat"")"},
+        {R"("C:\Apps\Outil\uninst.exe" /S & C:\Users\joueur\charge.exe)", Jeton::programme, "", ""},
+        {R"(C:\Apps\Outil\uninst.exe /S|charge)", Jeton::programme, "", ""},
+        {R"(C:\Apps\Outil\uninst.exe > C:\Windows\x)", Jeton::programme, "", ""},
+        {R"(C:\Apps\Outil\uninst.exe ^"&charge)", Jeton::programme, "", ""},
+        {"C:\\Apps\\Outil\\uninst.exe\ncharge", Jeton::programme, "", ""},
+    };
+    pc().processus().definir("uninst", [](const AppelOutil&) { return ReponseOutil{}; });
+    pc().processus().definir("msiexec", [](const AppelOutil&) { return ReponseOutil{}; });
+    pc().processus().definir("cmd", [](const AppelOutil&) { return ReponseOutil{}; });
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        const auto avant = pc().processus().appels().size();
+        const auto statut = executerDesinstallation(c.commande, c.jeton, std::chrono::minutes(1));
+        const auto appels = pc().processus().appels();
+        if (c.programme.empty()) {
+            ASSERT_TRUE(statut);
+            EXPECT_EQ(statut->texte, refus);
+            EXPECT_EQ(appels.size(), avant);
+            continue;
+        }
+        EXPECT_FALSE(statut);
+        ASSERT_EQ(appels.size(), avant + 1);
+        EXPECT_EQ(appels.back().programme, c.programme);
+        EXPECT_EQ(appels.back().ligneBrute, c.ligne);
+        EXPECT_EQ(appels.back().jeton, c.jeton);
+    }
+}
+
+TEST_F(Desinstallation, EntreeParUtilisateurLanceeAvecLeJetonDeLUtilisateur) {
+    ecrire(R"(C:\Apps\Outil\uninst.exe)", "MZ");
+    const std::string cle = R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Outil)";
+    ASSERT_FALSE(
+        pc().registre().ecrire(Racine::HKCU, cle, "DisplayName", 1, texteRegistre("Outil")));
+    ASSERT_FALSE(pc().registre().ecrire(Racine::HKCU, cle, "UninstallString", 1,
+                                        texteRegistre(R"("C:\Apps\Outil\uninst.exe")")));
+    const auto a = app("Outil");
+    ASSERT_EQ(a.CleRacine, "HKCU");
+    uninstallerQuiRetire(a);
+    EXPECT_FALSE(desinstaller(a, {}).encoreInstallee);
+    std::optional<AppelOutil> brut;
+    for (const auto& appel : pc().processus().appels()) {
+        if (appel.ligneBrute) brut = appel;
+    }
+    ASSERT_TRUE(brut);
+    EXPECT_EQ(brut->programme, R"(C:\Apps\Outil\uninst.exe)");
+    EXPECT_EQ(brut->jeton, Jeton::utilisateur);
+}
+
+// The Store's applications come from the page's listing: PowerShell is not started again.
+TEST_F(Desinstallation, ListeDuStoreRepriseDeLaPage) {
+    const auto a = app("Lanterne");
+    uninstallerQuiRetire(a);
+    appInstallee store;
+    store.Nom = "Lanterne Store";
+    store.Store = "Lanterne.Store_1.0_x64__abc";
+    store.Dossier = roaming + R"(\Lanterne)";
+    const auto avant = pc().processus().appels().size();
+    const auto bilan = desinstaller(a, {store});
+    EXPECT_TRUE(existe(roaming + R"(\Lanterne)")) << "another application's folder";
+    for (std::size_t i = avant; i < pc().processus().appels().size(); ++i) {
+        EXPECT_NE(nomOutil(pc().processus().appels()[i].programme), "powershell");
+    }
+    EXPECT_FALSE(bilan.encoreInstallee);
+}

@@ -399,6 +399,7 @@ TEST_F(FenetreWindowsTest, ReveilDepuisUnAutreFil) {
 
 TEST_F(FenetreWindowsTest, FermetureRefuseePendantUneTache) {
     ui.occupe = true;
+    ui.finOccupe = maintenant() + 60;
     SendMessageW(h_, WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(h_));
     EXPECT_FALSE(ui.texteToast.empty());

@@ -1,4 +1,6 @@
+#include "contrats/services_contrat.h"
 #include "plateforme/windows/plateforme_windows.h"
+#include "plateforme/windows/utf16.h"
 #include "windows/soutien.h"
 
 #include <gtest/gtest.h>
@@ -75,3 +77,29 @@ TEST_F(FichiersWindowsTest, NouveauFichierJamaisAuTraversDUnLien) {
     EXPECT_FALSE(fichiers_->existe(dossier + "\\absente.txt"));
 }
 }  // namespace
+
+namespace {
+class ServicesWindowsContrat : public ContratServices {
+  protected:
+    ServiceShell& shell() override { return *shell_; }
+    ServiceFichiers& fichiers() override { return *fichiers_; }
+    std::string dossierEssai() override { return dossier_.cheminUtf8(); }
+
+  private:
+    std::unique_ptr<ServiceShell> shell_ = shellWindows();
+    std::unique_ptr<ServiceFichiers> fichiers_ = fichiersWindows();
+    DossierTemporaire dossier_;
+};
+}  // namespace
+
+CONTRAT_SERVICES(ServicesWindowsContrat)
+
+// The dialog's filter and the shell's source list: pairs of texts, each ended by a zero,
+// then one more.
+TEST(ListeDoubleNul, TextesSeparesParDesZeros) {
+    EXPECT_EQ(listeDoubleNul({"Jeux (*.exe)", "*.exe"}).valeur(),
+              std::wstring(L"Jeux (*.exe)\0*.exe\0\0", 20));
+    EXPECT_EQ(listeDoubleNul({"é"}).valeur(), std::wstring(L"\u00e9\0\0", 3));
+    EXPECT_EQ(listeDoubleNul({}).valeur(), std::wstring(1, L'\0'));
+    EXPECT_EQ(listeDoubleNul({"a", std::string("b\0c", 3)}).erreur().texte, caractereNul().texte);
+}

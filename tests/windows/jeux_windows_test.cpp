@@ -114,8 +114,8 @@ TEST(JeuxWindows, JeuEnCoursBloque) {
     DossierTemporaire dossier(L"jeux-en-cours");
     const auto copie = dossier.chemin() + L"\\cs2.exe";
     ASSERT_TRUE(CopyFileW(cheminAide(L"enfant").c_str(), copie.c_str(), FALSE));
-    auto processus =
-        plateforme().processus->demarrerBrut(depuisUtf16(copie), "cs2.exe --dormir 60000");
+    auto processus = plateforme().processus->demarrerBrut(
+        depuisUtf16(copie), "cs2.exe --dormir 60000", Jeton::programme);
     ASSERT_TRUE(processus);
     const Jeu jeu{"Counter-Strike 2", "C:\\Jeux\\cs2.exe", false, 0};
     EXPECT_TRUE(jeuOuvert(jeu));
@@ -125,5 +125,5 @@ TEST(JeuxWindows, JeuEnCoursBloque) {
     ASSERT_TRUE(erreur);
     EXPECT_EQ(erreur->texte, "ferme le jeu avant de changer ses réglages graphiques");
     lancer("taskkill", {"/f", "/im", "cs2.exe"});
-    (*processus)->attendre();
+    (*processus)->attendre(delaiOutil);
 }

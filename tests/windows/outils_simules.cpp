@@ -43,13 +43,13 @@ TEST_F(OutilsSimules, PowershellRepondDuFixtureEtJournaliseLAppel) {
 
     const std::vector<std::string> arguments{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
                                              requeteDisques};
-    const auto sortie = plateforme().processus->lancer("powershell", arguments);
+    const auto sortie = plateforme().processus->lancer("powershell", arguments, delaiOutil);
     EXPECT_FALSE(sortie.erreur) << sortie.erreur->texte;
     EXPECT_EQ(sortie.sortie, attendu);
 
     // Unknown to the stand-in: nothing printed, and noted in UTF-8 for the test to see.
     const auto inconnu =
-        plateforme().processus->lancer("powershell", {"-Command", "Écrire 'café'"});
+        plateforme().processus->lancer("powershell", {"-Command", "Écrire 'café'"}, delaiOutil);
     EXPECT_FALSE(inconnu.erreur);
     EXPECT_EQ(inconnu.sortie, "");
 

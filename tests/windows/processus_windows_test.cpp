@@ -1,12 +1,15 @@
+#include "contrats/processus_contrat.h"
 #include "core/win32.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/utf16.h"
+#include "tools/commande_desinstallation.h"
 #include "windows/soutien.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -35,6 +38,23 @@ class ProcessusWindowsTest : public ::testing::Test {
     void TearDown() override { installerPlateforme({}); }
 
     static std::string enfant() { return depuisUtf16(cheminAide(L"enfant")); }
+    static long enfantsVivants() {
+        const auto noms = processusWindows()->nomsProcessus();
+        return std::count(noms.begin(), noms.end(), "enfant.exe");
+    }
+};
+
+class ProcessusWindowsContrat : public ContratProcessus {
+  protected:
+    ServiceProcessus& processus() override { return *processus_; }
+    std::string programmeQuiRepond() override { return enfant(); }
+    std::string programmeQuiBloque() override { return enfant(); }
+    std::vector<std::string> argumentsBloque() override { return {"--dormir", "60000"}; }
+    std::string ligneBloque() override { return "enfant --dormir 60000"; }
+
+  private:
+    static std::string enfant() { return depuisUtf16(cheminAide(L"enfant")); }
+    std::unique_ptr<ServiceProcessus> processus_ = processusWindows();
 };
 
 struct CasArgument {
@@ -64,7 +84,7 @@ TEST_F(ProcessusWindowsTest, ArgumentsRecusALIdentique) {
     std::vector<std::string> tous;
     for (const auto& cas : casArguments) {
         SCOPED_TRACE(cas.nom);
-        const auto direct = processusWindows()->lancer(enfant(), {cas.argument});
+        const auto direct = processusWindows()->lancer(enfant(), {cas.argument}, delaiOutil);
         EXPECT_FALSE(direct.erreur);
         EXPECT_EQ(direct.sortie, listeAttendue({cas.argument}));
         EXPECT_EQ(lancer(enfant(), {cas.argument}).sortie, listeAttendue({cas.argument}));
@@ -173,25 +193,27 @@ TEST_F(ProcessusWindowsTest, LigneBruteTransmiseTelleQuelle) {
     DossierTemporaire dossier;
     const std::string fichier = dossier.cheminUtf8() + "\\liste.txt";
     auto demarre = processusWindows()->demarrerBrut(
-        enfant(), "enfant --vers " + entreGuillemets(fichier) + " \"a b\"  c\\\"d \"\" e\\\\");
+        enfant(), "enfant --vers " + entreGuillemets(fichier) + " \"a b\"  c\\\"d \"\" e\\\\",
+        Jeton::programme);
     ASSERT_TRUE(demarre.ok()) << demarre.erreur().texte;
-    EXPECT_FALSE((*demarre)->attendre());
+    EXPECT_FALSE((*demarre)->attendre(delaiOutil));
     EXPECT_EQ(fichiersWindows()->lire(fichier).valeur(),
               listeAttendue({"a b", "c\"d", "", "e\\\\"}));
 
-    auto code = processusWindows()->demarrerBrut(enfant(), "enfant --code 7");
+    auto code = processusWindows()->demarrerBrut(enfant(), "enfant --code 7", Jeton::programme);
     ASSERT_TRUE(code.ok());
-    auto statut = (*code)->attendre();
+    auto statut = (*code)->attendre(delaiOutil);
     ASSERT_TRUE(statut);
     EXPECT_EQ(statut->texte, "exit status 7");
 
-    auto plante = processusWindows()->demarrerBrut("outilplante", "outilplante");
+    auto plante = processusWindows()->demarrerBrut("outilplante", "outilplante", Jeton::programme);
     ASSERT_FALSE(plante.ok());
     EXPECT_EQ(plante.erreur().texte, "programme introuvable : outilplante");
 }
 
-// An uninstall command with spaces and quotes reaches the program as written.
-TEST_F(ProcessusWindowsTest, ExecuterPasseParCmd) {
+// An uninstall command with spaces and quotes reaches the program as written, run directly
+// or through cmd.exe.
+TEST_F(ProcessusWindowsTest, DesinstallationDirecteOuParCmd) {
     DossierTemporaire dossier(L"désinstallation");
     // cmd.exe starts programs from drive paths only, as an installed uninstaller has.
     const std::wstring desinstalleur = dossier.chemin() + L"\\unins000.exe";
@@ -199,13 +221,46 @@ TEST_F(ProcessusWindowsTest, ExecuterPasseParCmd) {
     const std::string fichier = dossier.cheminUtf8() + "\\liste.txt";
     const std::string commande = entreGuillemets(depuisUtf16(desinstalleur)) + " --vers " +
                                  entreGuillemets(fichier) + " \"deux mots\" /quiet";
-    EXPECT_FALSE(executer(commande));
+    constexpr auto limite = std::chrono::minutes(1);
+    EXPECT_FALSE(executerDesinstallation(commande, Jeton::programme, limite));
     auto lu = fichiersWindows()->lire(fichier);
     ASSERT_TRUE(lu.ok()) << lu.erreur().texte;
     EXPECT_EQ(*lu, listeAttendue({"deux mots", "/quiet"}));
+    ASSERT_TRUE(DeleteFileW(versUtf16(fichier)->c_str()));
+    EXPECT_FALSE(executer("cmd.exe", ligneExecuter(commande), Jeton::programme, limite));
+    lu = fichiersWindows()->lire(fichier);
+    ASSERT_TRUE(lu.ok()) << lu.erreur().texte;
+    EXPECT_EQ(*lu, listeAttendue({"deux mots", "/quiet"}));
 
-    auto code = executer(entreGuillemets(depuisUtf16(desinstalleur)) + " --code 3");
+    auto code = executerDesinstallation(entreGuillemets(depuisUtf16(desinstalleur)) + " --code 3",
+                                        Jeton::programme, limite);
     ASSERT_TRUE(code);
     EXPECT_EQ(code->texte, "exit status 3");
 }
+
+// A child that hangs, and the grandchild it started holding its output, are ended at the
+// limit: the call comes back, and neither is left running.
+TEST_F(ProcessusWindowsTest, EnfantEtPetitEnfantArretesAuDelai) {
+    const auto enfantsAvant = enfantsVivants();
+    const auto sortie = lancer(enfant(), {"--famille", "60000", enfant()}, std::chrono::seconds(2));
+    ASSERT_TRUE(sortie.erreur);
+    EXPECT_EQ(sortie.erreur->texte, delaiEcoule().texte) << sortie.sortie;
+    EXPECT_EQ(enfantsVivants(), enfantsAvant);
+}
 }  // namespace
+
+CONTRAT_PROCESSUS(ProcessusWindowsContrat)
+
+// A per-user uninstaller starts with the desktop shell's rights; without a shell to take them
+// from it is refused, never run with the program's own.
+TEST_F(ProcessusWindowsTest, JetonDeLUtilisateurPrisAuShell) {
+    auto demarre =
+        processusWindows()->demarrerBrut(enfant(), "enfant --code 4", Jeton::utilisateur);
+    if (!GetShellWindow()) {
+        ASSERT_FALSE(demarre.ok());
+        EXPECT_EQ(demarre.erreur().texte, "impossible de trouver la session de l'utilisateur");
+        return;
+    }
+    ASSERT_TRUE(demarre.ok()) << demarre.erreur().texte;
+    EXPECT_EQ((*demarre)->attendre(delaiOutil)->texte, "exit status 4");
+}

@@ -47,12 +47,11 @@ TEST_F(RegistreWindowsTest, ErreurAvecLeTexteDuSysteme) {
     EXPECT_NE(statut->texte.back(), ' ');
 }
 
-TEST_F(RegistreWindowsTest, NomsNonAsciiEtCaractereNulRefuse) {
+TEST_F(RegistreWindowsTest, NomsNonAscii) {
     ASSERT_FALSE(reg().ecrire(Racine::HKCU, base() + "\\Élodie", "日本", 4, nombre(3)));
     EXPECT_EQ(reg().sousCles(Racine::HKCU, base()), std::vector<std::string>{"Élodie"});
     EXPECT_EQ(reg().nomsValeurs(Racine::HKCU, base() + "\\Élodie"),
               std::vector<std::string>{"日本"});
-    EXPECT_TRUE(reg().ecrire(Racine::HKCU, base(), std::string("a\0b", 3), 4, nombre(1)));
 }
 
 // A 64-bit value is not seen through the 32-bit view: the backend reached the right one.

@@ -14,14 +14,19 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <thread>
 
 namespace {
 constexpr DWORD sansConsole = 0x08000000;
 
+// Every child runs in a job of its own, so that at its time limit it is ended with every
+// process it started.
 struct Enfant {
     PoigneeNoyau processus;
-    PoigneeNoyau fil;
+    PoigneeNoyau travail;
 };
 
 STARTUPINFOW demarrageCache() {
@@ -32,14 +37,37 @@ STARTUPINFOW demarrageCache() {
     return demarrage;
 }
 
-Enfant garder(const PROCESS_INFORMATION& infos) {
-    return {PoigneeNoyau(infos.hProcess), PoigneeNoyau(infos.hThread)};
+// The child was started suspended: it runs once it is in its job, so nothing it starts can
+// escape it.
+Resultat<Enfant> dansUnTravail(const PROCESS_INFORMATION& infos) {
+    Enfant enfant{PoigneeNoyau(infos.hProcess), PoigneeNoyau(CreateJobObjectW(nullptr, nullptr))};
+    PoigneeNoyau fil(infos.hThread);
+    if (!enfant.travail || !AssignProcessToJobObject(enfant.travail.get(), infos.hProcess)) {
+        auto erreur = derniereErreur();
+        TerminateProcess(infos.hProcess, 1);
+        return erreur;
+    }
+    ResumeThread(fil.get());
+    return enfant;
 }
 
-Statut statutSortie(HANDLE processus) {
-    WaitForSingleObject(processus, INFINITE);
+DWORD millisecondes(std::chrono::milliseconds delai) {
+    return static_cast<DWORD>(
+        std::clamp<std::chrono::milliseconds::rep>(delai.count(), 0, INFINITE - 1));
+}
+
+void arreter(const Enfant& enfant) {
+    TerminateJobObject(enfant.travail.get(), 1);
+    WaitForSingleObject(enfant.processus.get(), 5000);
+}
+
+Statut statutSortie(const Enfant& enfant, std::chrono::milliseconds delai) {
+    if (WaitForSingleObject(enfant.processus.get(), millisecondes(delai)) != WAIT_OBJECT_0) {
+        arreter(enfant);
+        return delaiEcoule();
+    }
     DWORD code = 0;
-    if (!GetExitCodeProcess(processus, &code)) return derniereErreur();
+    if (!GetExitCodeProcess(enfant.processus.get(), &code)) return derniereErreur();
     if (code != 0) return echec(texteStatutSortie(code));
     return {};
 }
@@ -100,7 +128,8 @@ Resultat<Enfant> demarrerCapture(const std::wstring& programme, std::wstring lig
     demarrage.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
     demarrage.StartupInfo.hStdOutput = ecriture;
     demarrage.StartupInfo.hStdError = ecriture;
-    DWORD drapeaux = sansConsole | (environnement ? CREATE_UNICODE_ENVIRONMENT : 0);
+    DWORD drapeaux =
+        sansConsole | CREATE_SUSPENDED | (environnement ? CREATE_UNICODE_ENVIRONMENT : 0);
     // Should the system refuse the list, the child inherits every inheritable handle.
     if (heritage.liste()) {
         demarrage.StartupInfo.cb = sizeof(demarrage);
@@ -113,7 +142,7 @@ Resultat<Enfant> demarrerCapture(const std::wstring& programme, std::wstring lig
                         &demarrage.StartupInfo, &infos)) {
         return derniereErreur();
     }
-    return garder(infos);
+    return dansUnTravail(infos);
 }
 
 std::string lireJusquAuBout(HANDLE lecture) {
@@ -169,12 +198,56 @@ Resultat<std::wstring> blocEnvironnement(const VariablesEnvironnement& variables
 
 class ProcessusDemarreWindows final : public ProcessusDemarre {
   public:
-    explicit ProcessusDemarreWindows(PoigneeNoyau processus) : processus_(std::move(processus)) {}
-    Statut attendre() override { return statutSortie(processus_.get()); }
+    explicit ProcessusDemarreWindows(Enfant enfant) : enfant_(std::move(enfant)) {}
+    Statut attendre(std::chrono::milliseconds delai) override {
+        return statutSortie(enfant_, delai);
+    }
 
   private:
-    PoigneeNoyau processus_;
+    Enfant enfant_;
 };
+
+// The signed-in user's rights as the desktop shell has them, never elevated: the token of the
+// shell window's process, duplicated for a new process.
+Resultat<PoigneeNoyau> jetonUtilisateur() {
+    DWORD pid = 0;
+    const HWND bureau = GetShellWindow();
+    if (!bureau || !GetWindowThreadProcessId(bureau, &pid) || pid == 0) {
+        return Erreur{"impossible de trouver la session de l'utilisateur"};
+    }
+    PoigneeNoyau shell(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+    PoigneeNoyau jeton;
+    if (!shell || !OpenProcessToken(shell.get(), TOKEN_DUPLICATE, jeton.recevoir())) {
+        return derniereErreur();
+    }
+    constexpr DWORD acces = TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_ASSIGN_PRIMARY |
+                            TOKEN_ADJUST_DEFAULT | TOKEN_ADJUST_SESSIONID;
+    PoigneeNoyau primaire;
+    if (!DuplicateTokenEx(jeton.get(), acces, nullptr, SecurityImpersonation, TokenPrimary,
+                          primaire.recevoir())) {
+        return derniereErreur();
+    }
+    return primaire;
+}
+
+Resultat<Enfant> demarrerSansCapture(const std::wstring& programme, std::wstring ligne,
+                                     Jeton jeton) {
+    STARTUPINFOW demarrage = demarrageCache();
+    PROCESS_INFORMATION infos{};
+    if (jeton == Jeton::utilisateur) {
+        auto utilisateur = jetonUtilisateur();
+        if (!utilisateur) return utilisateur.erreur();
+        if (!CreateProcessWithTokenW(utilisateur->get(), 0, programme.c_str(), ligne.data(),
+                                     CREATE_SUSPENDED, nullptr, nullptr, &demarrage, &infos)) {
+            return derniereErreur();
+        }
+    } else if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE,
+                               sansConsole | CREATE_SUSPENDED, nullptr, nullptr, &demarrage,
+                               &infos)) {
+        return derniereErreur();
+    }
+    return dansUnTravail(infos);
+}
 
 constexpr ULONG informationsProcessus = 5;                       // SystemProcessInformation
 constexpr LONG tamponTropPetit = static_cast<LONG>(0xC0000004);  // STATUS_INFO_LENGTH_MISMATCH
@@ -262,40 +335,37 @@ class ProcessusWindows final : public ServiceProcessus {
         return noms;
     }
 
-    SortieOutil lancer(const std::string& programme,
-                       const std::vector<std::string>& arguments) override {
-        return lancerCapture(programme, arguments, nullptr);
+    SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                       std::chrono::milliseconds delai) override {
+        return lancerCapture(programme, arguments, nullptr, delai);
     }
 
     SortieOutil lancerAvecVariables(const std::string& programme,
                                     const std::vector<std::string>& arguments,
-                                    const VariablesEnvironnement& variables) override {
+                                    const VariablesEnvironnement& variables,
+                                    std::chrono::milliseconds delai) override {
         auto bloc = blocEnvironnement(variables);
         if (!bloc) return {{}, bloc.erreur()};
-        return lancerCapture(programme, arguments, &*bloc);
+        return lancerCapture(programme, arguments, &*bloc, delai);
     }
 
-    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
-        const std::string& programme, const std::string& ligneDeCommande) override {
+    Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(const std::string& programme,
+                                                             const std::string& ligneDeCommande,
+                                                             Jeton jeton) override {
         auto chemin = resoudreOutil(programme);
         if (!chemin) return chemin.erreur();
         auto ligne = versUtf16(ligneDeCommande);
         if (!ligne) return ligne.erreur();
-        STARTUPINFOW demarrage = demarrageCache();
-        PROCESS_INFORMATION infos{};
-        if (!CreateProcessW(chemin->c_str(), ligne->data(), nullptr, nullptr, FALSE, sansConsole,
-                            nullptr, nullptr, &demarrage, &infos)) {
-            return derniereErreur();
-        }
-        auto enfant = garder(infos);
+        auto enfant = demarrerSansCapture(*chemin, std::move(*ligne), jeton);
+        if (!enfant) return enfant.erreur();
         return std::unique_ptr<ProcessusDemarre>(
-            std::make_unique<ProcessusDemarreWindows>(std::move(enfant.processus)));
+            std::make_unique<ProcessusDemarreWindows>(std::move(*enfant)));
     }
 
   private:
     static SortieOutil lancerCapture(const std::string& programme,
                                      const std::vector<std::string>& arguments,
-                                     std::wstring* environnement) {
+                                     std::wstring* environnement, std::chrono::milliseconds delai) {
         auto chemin = resoudreOutil(programme);
         if (!chemin) return {{}, chemin.erreur()};
         auto argumentsW = argumentsUtf16(arguments);
@@ -307,8 +377,19 @@ class ProcessusWindows final : public ServiceProcessus {
         // Our copy of the writing end must go, or the read below would never see the end.
         tuyau->ecriture = PoigneeNoyau();
         if (!enfant) return {{}, enfant.erreur()};
-        std::string sortie = lireJusquAuBout(tuyau->lecture.get());
-        return {std::move(sortie), statutSortie(enfant->processus.get())};
+        const auto fin = std::chrono::steady_clock::now() + delai;
+        std::promise<std::string> lue;
+        auto sortie = lue.get_future();
+        std::thread lecteur(
+            [&lue, lecture = tuyau->lecture.get()] { lue.set_value(lireJusquAuBout(lecture)); });
+        auto statut = statutSortie(*enfant, delai);
+        // A process the child started may still hold the pipe open.
+        if (sortie.wait_until(fin) != std::future_status::ready) {
+            arreter(*enfant);
+            statut = delaiEcoule();
+        }
+        lecteur.join();
+        return {sortie.get(), std::move(statut)};
     }
 };
 }  // namespace

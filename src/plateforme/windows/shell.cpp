@@ -42,6 +42,16 @@ std::optional<std::int64_t> elementsCorbeille(const std::wstring& chemin) {
     return infos.i64NumItems;
 }
 
+// Label, pattern, label, pattern…: the layout of the dialog's filter list.
+std::vector<std::string> textesFiltre(const std::vector<FiltreFichier>& filtres) {
+    std::vector<std::string> textes;
+    for (const auto& filtre : filtres) {
+        textes.push_back(filtre.libelle);
+        textes.push_back(filtre.motif);
+    }
+    return textes;
+}
+
 class ServiceShellWindows final : public ServiceShell {
   public:
     void message(const std::string& texte) override {
@@ -71,10 +81,11 @@ class ServiceShellWindows final : public ServiceShell {
         SetForegroundWindow(autre);
     }
 
-    std::string choisirFichier(const std::string& titre, const std::string& filtre) override {
+    std::string choisirFichier(const std::string& titre,
+                               const std::vector<FiltreFichier>& filtres) override {
         const auto& fonctions = dialogues();
         auto titreW = versUtf16(titre);
-        auto filtreW = versUtf16(filtre);
+        auto filtreW = listeDoubleNul(textesFiltre(filtres));
         if (!fonctions || !titreW || !filtreW) return {};
         std::wstring tampon(1024, L'\0');
         OPENFILENAMEW ofn{};
@@ -105,16 +116,16 @@ class ServiceShellWindows final : public ServiceShell {
     Resultat<sortieCorbeille> versCorbeille(const std::string& chemin) override {
         auto cheminW = versUtf16(chemin);
         if (!cheminW) return cheminW.erreur();
+        auto source = listeDoubleNul({chemin});
+        if (!source) return source.erreur();
         // Without a bin the shell would delete for good: the caller does that itself, by a
         // walk that never follows a link.
         const auto avant = elementsCorbeille(*cheminW);
         if (!avant) return Erreur{"ce disque n'a pas de corbeille"};
-        std::wstring source = *cheminW;
-        source.append(2, L'\0');
         SHFILEOPSTRUCTW operation{};
         operation.hwnd = fenetrePrincipale();
         operation.wFunc = FO_DELETE;
-        operation.pFrom = source.c_str();
+        operation.pFrom = source->c_str();
         // The nuke warning outranks "no confirmation" for what the bin cannot hold: the shell
         // asks before deleting that for good, and nothing else.
         operation.fFlags =

@@ -43,8 +43,9 @@ std::string dossierCourant() {
 // --code N (exit N), --dossier (current folder), --variable NOM (its value), --poignee N
 // (whether handle value N is open here), --beaucoup
 // (1 MiB, more than a pipe holds), --vers FICHIER ARGS... (the listing below of ARGS,
-// into FICHIER), --dormir MS (a stand-in game: runs that long). Anything else: the count of
-// arguments, then each argument's UTF-8 bytes in hexadecimal, one a line.
+// into FICHIER), --dormir MS (a stand-in game: runs that long), --famille MS SOI (starts SOI,
+// its own path, sleeping MS and holding its output, then sleeps as long). Anything else: the count
+// of arguments, then each argument's UTF-8 bytes in hexadecimal, one a line.
 int main() {
     const auto arguments = systemeWindows()->arguments();
     const std::string mode = arguments.empty() ? "" : arguments[0];
@@ -79,6 +80,20 @@ int main() {
         return 0;
     }
     if (mode == "--dormir" && arguments.size() == 2) {
+        Sleep(static_cast<DWORD>(std::stoul(arguments[1])));
+        return 0;
+    }
+    if (mode == "--famille" && arguments.size() == 3) {
+        std::wstring ligne = L"enfant --dormir " + *versUtf16(arguments[1]);
+        STARTUPINFOW demarrage{};
+        demarrage.cb = sizeof(demarrage);
+        PROCESS_INFORMATION infos{};
+        if (!CreateProcessW(versUtf16(arguments[2])->c_str(), ligne.data(), nullptr, nullptr, TRUE,
+                            0, nullptr, nullptr, &demarrage, &infos)) {
+            return 2;
+        }
+        CloseHandle(infos.hThread);
+        CloseHandle(infos.hProcess);
         Sleep(static_cast<DWORD>(std::stoul(arguments[1])));
         return 0;
     }
