@@ -5,6 +5,7 @@
 #include "core/texte.h"
 #include "games/editeurs.h"
 #include "games/epic.h"
+#include "games/exe_systeme.h"
 #include "games/exe_principal.h"
 #include "games/liste_dossier.h"
 #include "games/steam.h"
@@ -26,12 +27,10 @@ struct Detection {
 
     void ajouter(const std::string& nom, const std::string& chemin, bool perso,
                  std::uint32_t appID) {
-        const auto propre = cheminPropre(chemin);
-        if (!propre || !estAbsolu(*propre)) return;
+        const auto propre = executableDeJeu(chemin);
+        if (!propre) return;
         const auto cle = cleChemin(*propre);
-        if (pris.contains(cle) || dossierInterdit(dossierParent(*propre)) || !existe(*propre)) {
-            return;
-        }
+        if (pris.contains(cle) || !existe(*propre)) return;
         if (!perso && pasUnJeu(nom)) return;
         Jeu jeu{nom, *propre, perso, appID};
         if (appID == 0) reprendreSteam(cle, jeu);
@@ -161,6 +160,18 @@ struct Detection {
     }
 };
 }  // namespace
+
+Resultat<std::string> executableDeJeu(std::string_view chemin) {
+    const auto propre = cheminPropre(chemin);
+    if (!propre || !estAbsolu(*propre)) return Erreur{"Choisis un .exe sur un disque de ce PC."};
+    if (dossierInterdit(dossierParent(*propre))) {
+        return Erreur{
+            "Ce .exe est à la racine d'un disque ou d'un dossier de Windows : choisis celui du "
+            "dossier du jeu."};
+    }
+    if (exeSysteme(nomFichier(*propre))) return Erreur{"Ce .exe est un programme de Windows, pas un jeu."};
+    return *propre;
+}
 
 std::vector<Jeu> detecterJeux() {
     Detection d;

@@ -105,14 +105,15 @@ TEST_F(RechercheJeux, RemplaceLaListeMemorisee) {
     auto bilan = rechercherEtDetecter();
     EXPECT_EQ(bilan.avant, 0u);
     ASSERT_EQ(jeuxTrouves().size(), 1u);
-    ASSERT_EQ(bilan.jeux.size(), 1u);
-    EXPECT_EQ(bilan.jeux[0].Chemin, "E:\\Jeux\\A\\a.exe");
-    EXPECT_EQ(bilan.etats.size(), 1u);
+    ASSERT_EQ(bilan.lus.jeux.size(), 1u);
+    EXPECT_EQ(bilan.lus.jeux[0].Chemin, "E:\\Jeux\\A\\a.exe");
+    EXPECT_EQ(bilan.lus.etats.size(), 1u);
+    EXPECT_FALSE(bilan.ecriture);
     fs::remove_all(cheminFixtureJeu(pc(), "E/Jeux"));
     bilan = rechercherEtDetecter();
     EXPECT_EQ(bilan.avant, 1u);
     EXPECT_TRUE(jeuxTrouves().empty());
-    EXPECT_TRUE(bilan.jeux.empty());
+    EXPECT_TRUE(bilan.lus.jeux.empty());
     // Once per process: another test of this run may have taken the first search already.
     premiereRechercheDuLancement();
     EXPECT_FALSE(premiereRechercheDuLancement());

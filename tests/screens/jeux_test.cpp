@@ -50,9 +50,7 @@ class PageJeux : public TestUI {
     }
 
     void chargerDemo() {
-        auto jeux = detecterJeux();
-        auto etats = etatJeux(jeux);
-        remplacerJeux(std::move(jeux), std::move(etats));
+        remplacerJeux(lireJeux());
     }
     const Jeu& jeu(const std::string& exe) {
         for (const auto& j : jeuxAffiches.jeux) {
@@ -89,7 +87,7 @@ TEST_F(PageJeux, GrilleDesTuiles) {
     std::vector<EtatJeu> etats(jeux.size());
     etats[1].actif = {true, true, true};
     etats[2].actif = {true, true, false};
-    remplacerJeux(jeux, etats);
+    remplacerJeux({numeroterLecture(), jeux, etats});
     const auto& s = image();
     EXPECT_TRUE(s.texteDessine("MES JEUX (12)"));
     const zone* premiere = zoneDe("jeu:c:\\jeux\\j0.exe");
@@ -114,7 +112,7 @@ TEST_F(PageJeux, GrilleDesTuiles) {
     EXPECT_TRUE(s.texteDessine("J")) << "la lettre de la tuile sans jaquette";
     EXPECT_TRUE(aZone("jeuxTous"));
 
-    remplacerJeux({}, {});
+    remplacerJeux({numeroterLecture(), {}, {}});
     EXPECT_TRUE(image().texteDessine(
         "Aucun jeu trouvé automatiquement. Ajoute-le avec « Ajouter un jeu »."));
     EXPECT_FALSE(aZone("jeuxTous")) << "rien à optimiser";
@@ -205,7 +203,7 @@ TEST_F(PageJeux, ListeRemplaceeSousUneFicheOuverte) {
     // A stale tile: the click was registered on the list before it was replaced.
     image();
     std::swap(jeux[0], jeux[1]);
-    remplacerJeux(jeux, etatJeux(jeux));
+    remplacerJeux({numeroterLecture(), jeux, etatJeux(jeux)});
     cliquerZone("jeu:" + cleChemin(a.Chemin));
     EXPECT_TRUE(fiche.ouverte.chemin.empty()) << "clic d'une liste remplacée";
     image();
@@ -216,7 +214,7 @@ TEST_F(PageJeux, ListeRemplaceeSousUneFicheOuverte) {
 
     // The sheet's buttons of the frame drawn before the list changed again.
     std::swap(jeux[0], jeux[1]);
-    remplacerJeux(jeux, etatJeux(jeux));
+    remplacerJeux({numeroterLecture(), jeux, etatJeux(jeux)});
     cliquerZone("jeuOptimiser");
     cliquerZone("jeuOpt:0");
     EXPECT_FALSE(ui.occupe) << "aucun jeu visé par un clic périmé";
@@ -231,7 +229,7 @@ TEST_F(PageJeux, ListeRemplaceeSousUneFicheOuverte) {
     // Its game gone, the sheet closes.
     jeux.erase(
         std::find_if(jeux.begin(), jeux.end(), [&](const Jeu& j) { return j.Chemin == a.Chemin; }));
-    remplacerJeux(jeux, etatJeux(jeux));
+    remplacerJeux({numeroterLecture(), jeux, etatJeux(jeux)});
     EXPECT_TRUE(fiche.ouverte.chemin.empty());
 }
 
