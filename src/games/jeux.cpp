@@ -5,8 +5,8 @@
 #include "core/texte.h"
 #include "games/editeurs.h"
 #include "games/epic.h"
-#include "games/exe_systeme.h"
 #include "games/exe_principal.h"
+#include "games/exe_systeme.h"
 #include "games/liste_dossier.h"
 #include "games/steam.h"
 #include "games/tables_jeux.h"
@@ -169,7 +169,8 @@ Resultat<std::string> executableDeJeu(std::string_view chemin) {
             "Ce .exe est à la racine d'un disque ou d'un dossier de Windows : choisis celui du "
             "dossier du jeu."};
     }
-    if (exeSysteme(nomFichier(*propre))) return Erreur{"Ce .exe est un programme de Windows, pas un jeu."};
+    if (exeSysteme(nomFichier(*propre)))
+        return Erreur{"Ce .exe est un programme de Windows, pas un jeu."};
     return *propre;
 }
 

@@ -78,6 +78,10 @@ std::optional<RequeteHttp> adresseServeur(const std::string& adresse) {
     return base;
 }
 
+std::string cleImage(const std::string& source, tailleVignette taille) {
+    return source + "/" + std::to_string(taille.largeur) + "x" + std::to_string(taille.hauteur);
+}
+
 // Where the folder is, whatever is there now.
 std::string cheminJaquettes() {
     const auto local = plateforme().systeme->dossier(DossierConnu::DonneesLocales);
@@ -102,13 +106,12 @@ std::optional<imageTrouvee> telecharger(std::uint32_t appid, const std::string& 
     // An error page served with 200 is no image: it never reaches the cache.
     auto image = decoder(reponse->corps);
     if (!image) return std::nullopt;
-    if (!plateforme().fichiers->creerDossiers(cheminJaquettes())) {
-        // Checked once it exists: a link put there before is never written through.
-        if (const auto dossier = dossierJaquettes()) {
-            const auto chemin = joindre(*dossier, nomCache(appid, fichier));
-            if (!plateforme().fichiers->ecrireAtomique(chemin, reponse->corps)) {
-                return imageTrouvee{chemin, {}, std::move(image)};
-            }
+    // Checked again once made: a link put there meanwhile is never written through either.
+    const auto dossier = dossierJaquettes();
+    if (dossier && !plateforme().fichiers->creerDossiers(*dossier) && dossierJaquettes()) {
+        const auto chemin = joindre(*dossier, nomCache(appid, fichier));
+        if (!plateforme().fichiers->ecrireAtomique(chemin, reponse->corps)) {
+            return imageTrouvee{chemin, {}, std::move(image)};
         }
     }
     return imageTrouvee{{}, std::move(reponse->corps), std::move(image)};
@@ -182,8 +185,7 @@ imageCherchee CacheImages::image(const Jeu& jeu, const std::string& fichier,
     const auto appid = appidJeu(jeu);
     if (appid == 0) return {};
     auto source = std::to_string(appid) + "/" + fichier;
-    const auto cle =
-        source + "/" + std::to_string(taille.largeur) + "x" + std::to_string(taille.hauteur);
+    const auto cle = cleImage(source, taille);
     std::lock_guard garde(verrou_);
     if (const auto trouvee = trouvees_.find(cle); trouvee != trouvees_.end()) {
         return {trouvee->second.get(), false};
@@ -228,13 +230,13 @@ void CacheImages::faireTailles(const demande& d, const origine& o, std::unique_p
         }
         bool vue = false;
         for (const auto& t : tailles) {
-            auto image =
-                entiere ? plateforme().graphique->vignette(*entiere, t.largeur, t.hauteur) : nullptr;
+            auto image = entiere ? plateforme().graphique->vignette(*entiere, t.largeur, t.hauteur)
+                                 : nullptr;
             vue = vue || image;
             std::lock_guard garde(verrou_);
-            trouvees_.emplace(d.source + "/" + std::to_string(t.largeur) + "x" +
-                                  std::to_string(t.hauteur),
-                              std::move(image));
+            trouvees_.emplace(
+                d.source + "/" + std::to_string(t.largeur) + "x" + std::to_string(t.hauteur),
+                std::move(image));
         }
         // The whole image is not kept: a later size reads its file again.
         entiere.reset();
@@ -242,31 +244,48 @@ void CacheImages::faireTailles(const demande& d, const origine& o, std::unique_p
     }
 }
 
+void CacheImages::chercherUne(const demande& d, const std::function<void()>& trouvee) {
+    std::optional<origine> connue;
+    {
+        std::lock_guard garde(verrou_);
+        if (const auto it = origines_.find(d.source); it != origines_.end()) connue = it->second;
+    }
+    if (connue) {
+        faireTailles(d, *connue, nullptr, trouvee);
+        return;
+    }
+    auto resultat = chercher(d.appid, d.fichier);
+    origine o;
+    std::unique_ptr<Image> entiere;
+    if (resultat) {
+        o = {resultat->chemin, std::move(resultat->octets)};
+        entiere = std::move(resultat->image);
+    }
+    {
+        std::lock_guard garde(verrou_);
+        origines_.emplace(d.source, o);
+    }
+    faireTailles(d, o, std::move(entiere), trouvee);
+}
+
+void CacheImages::abandonner(const demande& d) {
+    std::lock_guard garde(verrou_);
+    origines_.emplace(d.source, origine{});
+    const auto tailles = tailles_.find(d.source);
+    if (tailles == tailles_.end()) return;
+    for (const auto& t : tailles->second) trouvees_.emplace(cleImage(d.source, t), nullptr);
+    tailles_.erase(tailles);
+}
+
 void CacheImages::chercherEnAttente(const std::function<void()>& trouvee) {
     while (auto d = suivante()) {
-        std::optional<origine> connue;
-        {
-            std::lock_guard garde(verrou_);
-            if (const auto it = origines_.find(d->source); it != origines_.end()) {
-                connue = it->second;
-            }
+        // A look-up that throws leaves the placeholder, as any failed one does, and this
+        // worker goes on with the others.
+        try {
+            chercherUne(*d, trouvee);
+        } catch (...) {
+            abandonner(*d);
         }
-        if (connue) {
-            faireTailles(*d, *connue, nullptr, trouvee);
-            continue;
-        }
-        auto resultat = chercher(d->appid, d->fichier);
-        origine o;
-        std::unique_ptr<Image> entiere;
-        if (resultat) {
-            o = {resultat->chemin, std::move(resultat->octets)};
-            entiere = std::move(resultat->image);
-        }
-        {
-            std::lock_guard garde(verrou_);
-            origines_.emplace(d->source, o);
-        }
-        faireTailles(*d, o, std::move(entiere), trouvee);
     }
 }
 

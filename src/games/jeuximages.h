@@ -67,6 +67,9 @@ class CacheImages {
         std::string octets;
     };
     std::optional<demande> suivante();
+    void chercherUne(const demande& d, const std::function<void()>& trouvee);
+    // Every size still asked of the source: none, for the run.
+    void abandonner(const demande& d);
     void faireTailles(const demande& d, const origine& o, std::unique_ptr<Image> entiere,
                       const std::function<void()>& trouvee);
 

@@ -475,7 +475,8 @@ constexpr std::string_view clesTable[] = {
     "Jeux (*.exe)",
     "Choisis le fichier .exe du jeu.",
     "Choisis un .exe sur un disque de ce PC.",
-    "Ce .exe est à la racine d'un disque ou d'un dossier de Windows : choisis celui du dossier du jeu.",
+    "Ce .exe est à la racine d'un disque ou d'un dossier de Windows : choisis celui du dossier du "
+    "jeu.",
     "Ce .exe est un programme de Windows, pas un jeu.",
     "Le jeu est ajouté pour cette fois, mais n'a pas pu être enregistré : %s.",
     "Les jeux trouvés n'ont pas pu être enregistrés : %s.",
@@ -1082,7 +1083,8 @@ constexpr std::string_view valeursTable[] = {
     "Games (*.exe)",
     "Choose the game's .exe file.",
     "Pick an .exe on a drive of this PC.",
-    "This .exe sits at the root of a drive or of a Windows folder: pick the one in the game's folder.",
+    "This .exe sits at the root of a drive or of a Windows folder: pick the one in the game's "
+    "folder.",
     "This .exe is a Windows program, not a game.",
     "The game is added for now, but could not be saved: %s.",
     "The games found could not be saved: %s.",

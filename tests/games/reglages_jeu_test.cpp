@@ -80,6 +80,11 @@ TEST_F(ReglagesJeu, IdentifiantsEtNoms) {
               "c:\\jeux\\call of duty\\cod.exe");
     EXPECT_FALSE(reglageJeu("x", "C:\\Jeux\\..\\Windows\\x.exe", false, 0, 1));
     EXPECT_FALSE(reglageJeu("x", "cod.exe", false, 0, 1));
+    // Windows' own process names: the priority would reach every copy of the real one.
+    for (int type = 0; type < 3; ++type) {
+        EXPECT_FALSE(reglageJeu("x", "E:\\Jeux\\SvcHost.exe", false, 0, type)) << type;
+        EXPECT_FALSE(reglageJeu("x", "E:\\Jeux\\explorer.exe", false, 0, type)) << type;
+    }
 }
 
 // Every kind from several starting values: apply, apply, undo gives the registry back.
@@ -150,6 +155,11 @@ TEST_F(ReglagesJeu, RetrouveDepuisSaSauvegarde) {
     for (const auto* id : {"jeu-prio:", "jeu-prio:a\\cod.exe", "jeu-gpu:cod.exe",
                            "jeu-fse:c:\\a\\..\\b.exe", "jeu-gpu:C:\\Jeux\\cod.exe", "jeu-x:a"}) {
         EXPECT_FALSE(reglageDeSauvegarde(id)) << id;
+    }
+    // What an earlier version wrote for a system process's name is still undone.
+    for (const auto* id : {"jeu-prio:svchost.exe", "jeu-gpu:e:\\jeux\\svchost.exe",
+                           "jeu-fse:e:\\jeux\\svchost.exe"}) {
+        EXPECT_TRUE(reglageDeSauvegarde(id)) << id;
     }
 }
 }  // namespace

@@ -5,6 +5,8 @@
 #include "screens/jeux.h"
 
 #include "core/chemin_windows.h"
+#include "core/donnees.h"
+#include "fichiers_relais.h"
 #include "games/jeux.h"
 #include "games/jeuximages.h"
 #include "games/recherchejeux.h"
@@ -14,15 +16,47 @@
 #include "interface/ui_soutien.h"
 #include "jeux_demo.h"
 #include "lire_fichier.h"
+#include "plateforme/plateforme.h"
 #include "programme/jeux.h"
 #include "screens/couverture.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 namespace fs = std::filesystem;
 constexpr int pageDesJeux = 2;
+
+// Files that fail by throwing, as a worker meets them, once armed: the test's own thread (the
+// interface thread) is spared.
+class FichiersQuiCassent : public FichiersRelais {
+  public:
+    explicit FichiersQuiCassent(ServiceFichiers& cible) : FichiersRelais(cible) {}
+    std::atomic<bool> arme = false;
+    Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override {
+        casser();
+        return FichiersRelais::lister(dossier);
+    }
+    std::optional<EntreeDossier> decrire(const std::string& chemin) override {
+        casser();
+        return FichiersRelais::decrire(chemin);
+    }
+    std::vector<std::string> disquesFixes() override {
+        casser();
+        return FichiersRelais::disquesFixes();
+    }
+
+  private:
+    void casser() const {
+        if (arme && std::this_thread::get_id() != interface_) {
+            throw std::runtime_error("disque arraché");
+        }
+    }
+    std::thread::id interface_ = std::this_thread::get_id();
+};
 
 class PageJeux : public TestUI {
   protected:
@@ -49,15 +83,22 @@ class PageJeux : public TestUI {
         TestUI::TearDown();
     }
 
-    void chargerDemo() {
-        remplacerJeux(lireJeux());
-    }
+    void chargerDemo() { remplacerJeux(lireJeux()); }
     const Jeu& jeu(const std::string& exe) {
         for (const auto& j : jeuxAffiches.jeux) {
             if (j.exe() == exe) return j;
         }
         ADD_FAILURE() << exe;
         return jeuxAffiches.jeux.front();
+    }
+    // The queue drained until `fait`, for a few seconds at most.
+    bool attendreQue(const std::function<bool()>& fait) {
+        for (int i = 0; i < 5000 && !fait(); ++i) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        viderFileUI();
+        return fait();
     }
     void attendreFiche() {
         while (fiche.lecture) {
@@ -280,11 +321,100 @@ TEST_F(PageJeux, AjouterUnJeuALaMain) {
     EXPECT_TRUE(jeuxAffiches.jeux.back().Perso);
     EXPECT_EQ(pc().shell().dialoguesFichier().back().first, "Choisis le .exe de ton jeu");
 
-    pc().shell().definirFichierChoisi("C:\\Jeux\\notes.txt");
+    // Refused with a word, never stored: detection would never show them.
+    const std::pair<const char*, const char*> refuses[] = {
+        {"C:\\Jeux\\notes.txt", "Choisis le fichier .exe du jeu."},
+        {"C:\\jeu.exe",
+         "Ce .exe est à la racine d'un disque ou d'un dossier de Windows : "
+         "choisis celui du dossier du jeu."},
+        {"C:\\Program Files\\jeu.exe",
+         "Ce .exe est à la racine d'un disque ou d'un dossier de "
+         "Windows : choisis celui du dossier du jeu."},
+        {"C:\\Windows\\System32\\cmd.exe",
+         "Ce .exe est à la racine d'un disque ou d'un dossier "
+         "de Windows : choisis celui du dossier du jeu."},
+        {"E:\\Partage\\svchost.exe", "Ce .exe est un programme de Windows, pas un jeu."},
+        {"\\\\serveur\\partage\\jeu.exe", "Choisis un .exe sur un disque de ce PC."},
+    };
+    const auto stockes = jeuxPerso().size();
+    for (const auto& [chemin, texte] : refuses) {
+        pc().shell().definirFichierChoisi(chemin);
+        cliquerZone("ajoutJeu");
+        EXPECT_EQ(ui.texteToast, texte) << chemin;
+        EXPECT_TRUE(ui.toastErreur);
+        EXPECT_FALSE(ui.occupe);
+        EXPECT_EQ(jeuxPerso().size(), stockes) << chemin;
+    }
+
+    // The data file refuses the write: the game shows for this run, and the user knows.
+    const fs::path autre = cheminFixtureJeu(pc(), "C/Jeux/Autre/Autre.exe");
+    fs::create_directories(autre.parent_path());
+    std::ofstream(autre) << "MZ";
+    pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
+    pc().shell().definirFichierChoisi("C:\\Jeux\\Autre\\Autre.exe");
     cliquerZone("ajoutJeu");
-    EXPECT_EQ(ui.texteToast, "Choisis le fichier .exe du jeu.");
+    attendreTache();
     EXPECT_TRUE(ui.toastErreur);
-    EXPECT_FALSE(ui.occupe);
+    EXPECT_TRUE(ui.texteToast.starts_with(
+        "Le jeu est ajouté pour cette fois, mais n'a pas pu être enregistré : "))
+        << ui.texteToast;
+    EXPECT_EQ(jeuxAffiches.jeux.back().Nom, "Autre");
+}
+
+// Readings finish in any order: the list shown only ever moves to a later one.
+TEST_F(PageJeux, UneListePlusAncienneNeRemplaceJamaisLaPlusRecente) {
+    const auto ancienne = numeroterLecture();
+    const Jeu recent{"Récent", "C:\\Jeux\\recent.exe", false, 0};
+    ASSERT_TRUE(remplacerJeux({numeroterLecture(), {recent}, {}}));
+    EXPECT_FALSE(remplacerJeux({ancienne, {{"Ancien", "C:\\Jeux\\ancien.exe", false, 0}}, {}}));
+    ASSERT_EQ(jeuxAffiches.jeux.size(), 1u);
+    EXPECT_EQ(jeuxAffiches.jeux[0].Nom, "Récent");
+    EXPECT_TRUE(image().texteDessine("MES JEUX (1)"));
+
+    // The page's load starts after a search began its own reading: the search's older list
+    // arrives last and is dropped.
+    const auto deLaRecherche = numeroterLecture();
+    chargerJeux();
+    attendreTache();
+    const auto charges = jeuxAffiches.jeux.size();
+    EXPECT_FALSE(remplacerJeux({deLaRecherche, {recent}, {}}));
+    EXPECT_EQ(jeuxAffiches.jeux.size(), charges);
+}
+
+// A worker that throws leaves no flag behind: the spinner stops, later readings run.
+TEST_F(PageJeux, UnTravailleurQuiPlanteNeLaisseAucunDrapeau) {
+    chargerDemo();
+    const Jeu apex = jeu("r5apex.exe");
+    auto cassants = std::make_unique<FichiersQuiCassent>(pc().fichiers());
+    auto& fichiers = *cassants;
+    plateforme().fichiers = std::move(cassants);
+    fichiers.arme = true;
+
+    lancerRechercheJeux();
+    EXPECT_TRUE(image().texteDessine("Recherche de tous tes jeux sur le PC…"));
+    EXPECT_TRUE(attendreQue([] { return !jeuxAffiches.recherche; }));
+    EXPECT_EQ(ui.texteToast, "Erreur inattendue : disque arraché");
+    EXPECT_FALSE(image().texteDessine("Recherche de tous tes jeux sur le PC…"));
+
+    ui.texteToast.clear();
+    ouvrirFiche(refDe(apex));
+    EXPECT_TRUE(attendreQue([] { return !fiche.lecture; }));
+    EXPECT_EQ(ui.texteToast, "Erreur inattendue : disque arraché");
+    fichiers.arme = false;
+    lireEtatFiche(fiche.ouverte);
+    attendreFiche();
+    EXPECT_TRUE(image().texteDessine("0 / 4 optimisations actives"));
+}
+
+// The search's list that the data file refused: shown for this run, and told.
+TEST_F(PageJeux, RechercheNonEnregistree) {
+    pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
+    lancerRechercheJeux();
+    EXPECT_TRUE(attendreQue([] { return !jeuxAffiches.recherche; }));
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_TRUE(ui.texteToast.starts_with("Les jeux trouvés n'ont pas pu être enregistrés : "))
+        << ui.texteToast;
+    EXPECT_TRUE(jeuxAffiches.charge);
 }
 
 TEST_F(PageJeux, CouvertureRogneeAuCentre) {
