@@ -181,9 +181,13 @@ TEST_F(Jaquettes, UneRechercheParImageQuelleQueSoitLaTaille) {
         const auto avant = pc().http().requetes().size();
         CacheImages cache;
         EXPECT_TRUE(cache.image(cs2, cover, tuile).demarrer);
-        if (ensemble) EXPECT_FALSE(cache.image(cs2, cover, petite).demarrer);
+        if (ensemble) {
+            EXPECT_FALSE(cache.image(cs2, cover, petite).demarrer);
+        }
         cache.chercherEnAttente([] {});
-        if (!ensemble) EXPECT_TRUE(cache.image(cs2, cover, petite).demarrer);
+        if (!ensemble) {
+            EXPECT_TRUE(cache.image(cs2, cover, petite).demarrer);
+        }
         cache.chercherEnAttente([] {});
         EXPECT_EQ(pc().http().requetes().size() - avant, 1u);
         EXPECT_TRUE(cache.image(cs2, cover, tuile).image);

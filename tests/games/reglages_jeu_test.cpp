@@ -2,6 +2,7 @@
 
 #include "core/donnees.h"
 #include "games/fusion.h"
+#include "games/optims_jeu.h"
 #include "settings/registre.h"
 #include "test_pc.h"
 
@@ -85,6 +86,16 @@ TEST_F(ReglagesJeu, IdentifiantsEtNoms) {
         EXPECT_FALSE(reglageJeu("x", "E:\\Jeux\\SvcHost.exe", false, 0, type)) << type;
         EXPECT_FALSE(reglageJeu("x", "E:\\Jeux\\explorer.exe", false, 0, type)) << type;
     }
+}
+
+// A game list from an earlier version may still hold a planted Windows name: optimising every
+// game writes nothing for it, not even the IFEO priority of every svchost.
+TEST_F(ReglagesJeu, RienPourUnProgrammeDeWindows) {
+    const auto avant = pc().registre().exporter();
+    const auto bilan = optimiserLesJeux({Jeu{"Piège", "E:\\Partage\\svchost.exe", false, 0}});
+    EXPECT_EQ(bilan.changements, 0);
+    EXPECT_EQ(pc().registre().exporter(), avant);
+    EXPECT_TRUE(sauvegardesJeux().empty());
 }
 
 // Every kind from several starting values: apply, apply, undo gives the registry back.
