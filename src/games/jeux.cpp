@@ -27,10 +27,11 @@ struct Detection {
 
     void ajouter(const std::string& nom, const std::string& chemin, bool perso,
                  std::uint32_t appID) {
-        const auto propre = executableDeJeu(chemin);
-        if (!propre) return;
+        const auto propre = cheminPropre(chemin);
+        if (!propre || !estAbsolu(*propre)) return;
         const auto cle = cleChemin(*propre);
-        if (pris.contains(cle) || !existe(*propre)) return;
+        // Most candidates are absent: the name's look-up in the system folders comes last.
+        if (pris.contains(cle) || !existe(*propre) || !executableDeJeu(*propre)) return;
         if (!perso && pasUnJeu(nom)) return;
         Jeu jeu{nom, *propre, perso, appID};
         if (appID == 0) reprendreSteam(cle, jeu);
