@@ -25,12 +25,13 @@ class PageVentilateur : public TestUI {
         TestUI::TearDown();
     }
     // The first frame starts the watch; its first pass repaints the tab. An earlier test's
-    // state may still be published: the one awaited is told by whether it read the fans.
-    void premierePasse(bool lus) {
+    // state may still be published: the one awaited is told by whether it read the fans, and
+    // by why not (another test's card may have failed otherwise).
+    void premierePasse(bool lus, const std::string& erreur = {}) {
         image();
         const auto attendu = [&] {
             const auto e = etatVentiloPublie();
-            return e && e->ok == lus;
+            return e && e->ok == lus && (erreur.empty() || e->erreur == erreur);
         };
         for (int i = 0; i < 5000 && !attendu(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -79,7 +80,7 @@ TEST_F(PageVentilateur, TrenteTroisVentilateurs) {
         for (int i = 1; i <= 33; ++i) liste.push_back({{"id", i}, {"niveauAuto", 36}});
         carte["ventilateurs"] = liste;
     });
-    premierePasse(false);
+    premierePasse(false, aucunVentilateur);
     EXPECT_TRUE(texteDessine("Aucun ventilateur pilotable trouvé."));
     EXPECT_FALSE(aZone("vent:Automatique"));
 }
