@@ -55,7 +55,7 @@ int main() {
         std::puts("[ chiffres ] page des jeux : jaquette de démonstration introuvable");
         return 1;
     }
-    const auto dossier = dossierJaquettes();
+    const auto dossier = dossierJaquettes().value_or("");
     plateforme().fichiers->creerDossiers(dossier);
     std::vector<Jeu> jeux;
     for (int i = 0; i < nombreJeux; ++i) {
@@ -66,7 +66,7 @@ int main() {
             {"Jeu " + std::to_string(i), "C:\\Jeux\\j" + std::to_string(i) + ".exe", false, appid});
     }
     premiereRechercheDuLancement();
-    remplacerJeux(jeux, std::vector<EtatJeu>(jeux.size()));
+    remplacerJeux({numeroterLecture(), jeux, std::vector<EtatJeu>(jeux.size())});
     jeuxAffiches.chargementLance = true;
     ui.pageCourante = pageJeux;
 

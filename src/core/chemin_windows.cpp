@@ -13,20 +13,26 @@ bool avecLecteur(std::string_view chemin) {
            chemin[1] == ':';
 }
 
-// The leading part kept as it is: "C:\", "C:", "\\" (a network share) or "\".
+// The leading part kept as it is: "C:\", "C:" or "\".
 std::string_view tete(std::string_view chemin) {
     if (avecLecteur(chemin)) {
         return chemin.substr(0, chemin.size() > 2 && separateur(chemin[2]) ? 3 : 2);
     }
-    if (chemin.size() >= 2 && separateur(chemin[0]) && separateur(chemin[1])) {
-        return chemin.substr(0, 2);
-    }
     if (!chemin.empty() && separateur(chemin[0])) return chemin.substr(0, 1);
     return {};
+}
+
+// "\\host\share", "\\?\UNC\...", "\\.\device", "\??\...": opening one would sign in to
+// another machine with the administrator's credentials, or reach a device.
+bool horsDesDisques(std::string_view chemin) {
+    if (chemin.size() >= 2 && separateur(chemin[0]) && separateur(chemin[1])) return true;
+    return chemin.size() >= 4 && separateur(chemin[0]) && chemin[1] == '?' && chemin[2] == '?' &&
+           separateur(chemin[3]);
 }
 }  // namespace
 
 std::optional<std::string> cheminPropre(std::string_view chemin) {
+    if (horsDesDisques(chemin)) return std::nullopt;
     const auto debut = tete(chemin);
     std::string resultat(debut);
     for (auto& c : resultat) {

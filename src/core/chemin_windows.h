@@ -7,7 +7,9 @@
 #include <string_view>
 
 // "/" becomes "\", repeated separators and "." elements go, a trailing separator goes
-// (except after a drive, "C:\"). A ".." element makes the path unusable: none.
+// (except after a drive, "C:\"). A ".." element makes the path unusable: none. So does a
+// network or device path ("\\host\share", "\\?\UNC\...", "\\.\...", "\??\..."): a record
+// that names one is never opened.
 std::optional<std::string> cheminPropre(std::string_view chemin);
 
 // `relatif` below `base`, both cleaned. A relative part that is absolute is taken only when it

@@ -321,13 +321,13 @@ std::vector<JeuPerso> jeuxPerso() {
     return donnees.JeuxPerso;
 }
 
-void ajouterJeuPerso(const std::string& nom, const std::string& chemin) {
+Statut ajouterJeuPerso(const std::string& nom, const std::string& chemin) {
     auto garde = verrouillerDonnees();
     for (const auto& jeu : donnees.JeuxPerso) {
-        if (egalSansCasse(jeu.Chemin, chemin)) return;
+        if (egalSansCasse(jeu.Chemin, chemin)) return {};
     }
     donnees.JeuxPerso.push_back({nom, chemin});
-    ecrireDonnees();
+    return ecrireDonnees();
 }
 
 std::vector<JeuPerso> jeuxTrouves() {
@@ -398,10 +398,10 @@ bool modePartieActif() {
     return donnees.ModePartie.value_or(true);
 }
 
-void memoriserModePartie(bool actif) {
+Statut memoriserModePartie(bool actif) {
     auto garde = verrouillerDonnees();
     donnees.ModePartie = actif;
-    ecrireDonnees();
+    return ecrireDonnees();
 }
 
 bool demarrageActif() {

@@ -126,7 +126,8 @@ bool lireSauvegarde(const std::string& id, T& record) {
 }
 
 std::vector<JeuPerso> jeuxPerso();
-void ajouterJeuPerso(const std::string& nom, const std::string& chemin);
+// A refused write leaves the game in the record for this run only.
+Statut ajouterJeuPerso(const std::string& nom, const std::string& chemin);
 std::vector<JeuPerso> jeuxTrouves();
 // Replaces the whole list, an empty one too, and writes the file.
 Statut memoriserJeuxTrouves(std::vector<JeuPerso> jeux);
@@ -146,7 +147,8 @@ void memoriserOC(const std::optional<sauvegardeOC>& choix);
 std::string filtreActuel();
 void memoriserFiltre(const std::string& nom);
 bool modePartieActif();
-void memoriserModePartie(bool actif);
+// A refused write leaves the switch changed for this run only.
+Statut memoriserModePartie(bool actif);
 bool demarrageActif();
 std::string modeVentilo();
 void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe);

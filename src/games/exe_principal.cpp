@@ -2,6 +2,7 @@
 
 #include "core/chemin_windows.h"
 #include "core/texte.h"
+#include "games/exe_systeme.h"
 #include "games/liste_dossier.h"
 #include "games/tables_jeux.h"
 #include "plateforme/plateforme.h"
@@ -43,7 +44,8 @@ struct Parcours {
                     return false;
                 }
             } else if (extension(entree.nom) == ".exe" && !exeExclu(entree.nom) &&
-                       (meilleur.empty() || entree.taille > tailleMeilleur)) {
+                       (meilleur.empty() || entree.taille > tailleMeilleur) &&
+                       !exeSysteme(entree.nom)) {
                 meilleur = enfant;
                 tailleMeilleur = entree.taille;
             }

@@ -6,6 +6,7 @@
 #include "games/editeurs.h"
 #include "games/epic.h"
 #include "games/exe_principal.h"
+#include "games/exe_systeme.h"
 #include "games/liste_dossier.h"
 #include "games/steam.h"
 #include "games/tables_jeux.h"
@@ -29,9 +30,8 @@ struct Detection {
         const auto propre = cheminPropre(chemin);
         if (!propre || !estAbsolu(*propre)) return;
         const auto cle = cleChemin(*propre);
-        if (pris.contains(cle) || dossierInterdit(dossierParent(*propre)) || !existe(*propre)) {
-            return;
-        }
+        // Most candidates are absent: the name's look-up in the system folders comes last.
+        if (pris.contains(cle) || !existe(*propre) || !executableDeJeu(*propre)) return;
         if (!perso && pasUnJeu(nom)) return;
         Jeu jeu{nom, *propre, perso, appID};
         if (appID == 0) reprendreSteam(cle, jeu);
@@ -161,6 +161,19 @@ struct Detection {
     }
 };
 }  // namespace
+
+Resultat<std::string> executableDeJeu(std::string_view chemin) {
+    const auto propre = cheminPropre(chemin);
+    if (!propre || !estAbsolu(*propre)) return Erreur{"Choisis un .exe sur un disque de ce PC."};
+    if (dossierInterdit(dossierParent(*propre))) {
+        return Erreur{
+            "Ce .exe est à la racine d'un disque ou d'un dossier de Windows : choisis celui du "
+            "dossier du jeu."};
+    }
+    if (exeSysteme(nomFichier(*propre)))
+        return Erreur{"Ce .exe est un programme de Windows, pas un jeu."};
+    return *propre;
+}
 
 std::vector<Jeu> detecterJeux() {
     Detection d;

@@ -78,35 +78,57 @@ std::optional<RequeteHttp> adresseServeur(const std::string& adresse) {
     return base;
 }
 
-std::unique_ptr<Image> telecharger(std::uint32_t appid, const std::string& fichier) {
+std::string cleImage(const std::string& source, tailleVignette taille) {
+    return source + "/" + std::to_string(taille.largeur) + "x" + std::to_string(taille.hauteur);
+}
+
+// Where the folder is, whatever is there now.
+std::string cheminJaquettes() {
+    const auto local = plateforme().systeme->dossier(DossierConnu::DonneesLocales);
+    if (!local || local->empty()) return {};
+    return joindre(joindre(*local, "Vellumtide"), "jaquettes");
+}
+
+struct imageTrouvee {
+    std::string chemin;  // empty for a download the cache folder could not keep
+    std::string octets;  // that download
+    std::unique_ptr<Image> image;
+};
+
+std::optional<imageTrouvee> telecharger(std::uint32_t appid, const std::string& fichier) {
     const auto requete = requeteImage(appid, fichier);
-    if (!requete) return nullptr;
-    const auto reponse = plateforme().http->obtenir(*requete);
+    if (!requete) return std::nullopt;
+    auto reponse = plateforme().http->obtenir(*requete);
     if (!reponse || reponse->statut != 200 || !reponse->complet ||
         reponse->corps.size() < tailleMinImage) {
-        return nullptr;
+        return std::nullopt;
     }
     // An error page served with 200 is no image: it never reaches the cache.
     auto image = decoder(reponse->corps);
-    if (!image) return nullptr;
+    if (!image) return std::nullopt;
+    // Checked again once made: a link put there meanwhile is never written through either.
     const auto dossier = dossierJaquettes();
-    if (!plateforme().fichiers->creerDossiers(dossier)) {
-        plateforme().fichiers->ecrireAtomique(joindre(dossier, nomCache(appid, fichier)),
-                                              reponse->corps);
+    if (dossier && !plateforme().fichiers->creerDossiers(*dossier) && dossierJaquettes()) {
+        const auto chemin = joindre(*dossier, nomCache(appid, fichier));
+        if (!plateforme().fichiers->ecrireAtomique(chemin, reponse->corps)) {
+            return imageTrouvee{chemin, {}, std::move(image)};
+        }
     }
-    return image;
+    return imageTrouvee{{}, std::move(reponse->corps), std::move(image)};
 }
 
-std::unique_ptr<Image> chercher(std::uint32_t appid, const std::string& fichier) {
+std::optional<imageTrouvee> chercher(std::uint32_t appid, const std::string& fichier) {
     const auto steam = fichierImageSteam(appid, fichier);
     if (!steam.empty()) {
-        if (auto image = depuisFichier(steam)) return image;
+        if (auto image = depuisFichier(steam)) return imageTrouvee{steam, {}, std::move(image)};
     }
-    const auto cache = joindre(dossierJaquettes(), nomCache(appid, fichier));
-    if (existe(cache)) {
-        if (auto image = depuisFichier(cache)) return image;
-        // Damaged: it goes, and the server is asked again.
-        plateforme().fichiers->supprimer(cache);
+    if (const auto dossier = dossierJaquettes()) {
+        const auto cache = joindre(*dossier, nomCache(appid, fichier));
+        if (existe(cache)) {
+            if (auto image = depuisFichier(cache)) return imageTrouvee{cache, {}, std::move(image)};
+            // Damaged: it goes, and the server is asked again.
+            plateforme().fichiers->supprimer(cache);
+        }
     }
     return telecharger(appid, fichier);
 }
@@ -139,9 +161,14 @@ std::string fichierImageSteam(std::uint32_t appid, const std::string& fichier) {
     return {};
 }
 
-std::string dossierJaquettes() {
-    return joindre(joindre(plateforme().systeme->variable("LOCALAPPDATA"), "Vellumtide"),
-                   "jaquettes");
+std::optional<std::string> dossierJaquettes() {
+    const auto dossier = cheminJaquettes();
+    if (dossier.empty()) return std::nullopt;
+    for (const auto& partie : {dossierParent(dossier), dossier}) {
+        const auto entree = plateforme().fichiers->decrire(partie);
+        if (entree && (entree->lien || !entree->dossier)) return std::nullopt;
+    }
+    return dossier;
 }
 
 std::optional<RequeteHttp> requeteImage(std::uint32_t appid, const std::string& fichier) {
@@ -157,14 +184,18 @@ imageCherchee CacheImages::image(const Jeu& jeu, const std::string& fichier,
                                  tailleVignette taille) {
     const auto appid = appidJeu(jeu);
     if (appid == 0) return {};
-    const auto cle = std::to_string(appid) + "/" + fichier + "/" + std::to_string(taille.largeur) +
-                     "x" + std::to_string(taille.hauteur);
+    auto source = std::to_string(appid) + "/" + fichier;
+    const auto cle = cleImage(source, taille);
     std::lock_guard garde(verrou_);
     if (const auto trouvee = trouvees_.find(cle); trouvee != trouvees_.end()) {
         return {trouvee->second.get(), false};
     }
     if (!demandees_.insert(cle).second) return {};
-    file_.push_back({cle, appid, fichier, taille});
+    auto& tailles = tailles_[source];
+    tailles.push_back(taille);
+    // Already queued or with a worker, which makes this size too.
+    if (tailles.size() > 1) return {};
+    file_.push_back({std::move(source), appid, fichier});
     if (travailleurs_ >= travailleursMax) return {};
     ++travailleurs_;
     return {nullptr, true};
@@ -181,18 +212,80 @@ std::optional<CacheImages::demande> CacheImages::suivante() {
     return d;
 }
 
-void CacheImages::chercherEnAttente(const std::function<void()>& trouvee) {
-    while (auto d = suivante()) {
-        auto entiere = chercher(d->appid, d->fichier);
-        auto image = entiere ? plateforme().graphique->vignette(*entiere, d->taille.largeur,
-                                                                d->taille.hauteur)
-                             : nullptr;
-        const bool vue = image != nullptr;
+void CacheImages::faireTailles(const demande& d, const origine& o, std::unique_ptr<Image> entiere,
+                               const std::function<void()>& trouvee) {
+    while (true) {
+        std::vector<tailleVignette> tailles;
         {
             std::lock_guard garde(verrou_);
-            trouvees_.emplace(d->cle, std::move(image));
+            auto& enAttente = tailles_[d.source];
+            tailles.swap(enAttente);
+            if (tailles.empty()) {
+                tailles_.erase(d.source);
+                return;
+            }
         }
+        if (!entiere && !(o.chemin.empty() && o.octets.empty())) {
+            entiere = o.octets.empty() ? depuisFichier(o.chemin) : decoder(o.octets);
+        }
+        bool vue = false;
+        for (const auto& t : tailles) {
+            auto image = entiere ? plateforme().graphique->vignette(*entiere, t.largeur, t.hauteur)
+                                 : nullptr;
+            vue = vue || image;
+            std::lock_guard garde(verrou_);
+            trouvees_.emplace(
+                d.source + "/" + std::to_string(t.largeur) + "x" + std::to_string(t.hauteur),
+                std::move(image));
+        }
+        // The whole image is not kept: a later size reads its file again.
+        entiere.reset();
         if (vue) trouvee();
+    }
+}
+
+void CacheImages::chercherUne(const demande& d, const std::function<void()>& trouvee) {
+    std::optional<origine> connue;
+    {
+        std::lock_guard garde(verrou_);
+        if (const auto it = origines_.find(d.source); it != origines_.end()) connue = it->second;
+    }
+    if (connue) {
+        faireTailles(d, *connue, nullptr, trouvee);
+        return;
+    }
+    auto resultat = chercher(d.appid, d.fichier);
+    origine o;
+    std::unique_ptr<Image> entiere;
+    if (resultat) {
+        o = {resultat->chemin, std::move(resultat->octets)};
+        entiere = std::move(resultat->image);
+    }
+    {
+        std::lock_guard garde(verrou_);
+        origines_.emplace(d.source, o);
+    }
+    faireTailles(d, o, std::move(entiere), trouvee);
+}
+
+void CacheImages::abandonner(const demande& d) {
+    std::lock_guard garde(verrou_);
+    origines_.emplace(d.source, origine{});
+    const auto tailles = tailles_.find(d.source);
+    if (tailles == tailles_.end()) return;
+    for (const auto& t : tailles->second) trouvees_.emplace(cleImage(d.source, t), nullptr);
+    tailles_.erase(tailles);
+}
+
+void CacheImages::chercherEnAttente(const std::function<void()>& trouvee) {
+    while (auto d = suivante()) {
+        // A look-up that throws leaves the placeholder, as any failed one does, and this
+        // worker goes on with the others.
+        try {
+            chercherUne(*d, trouvee);
+        } catch (...) {
+            abandonner(*d);
+        }
     }
 }
 
@@ -205,6 +298,7 @@ void CacheImages::oublier() {
     std::lock_guard garde(verrou_);
     trouvees_.clear();
     demandees_.clear();
+    origines_.clear();
 }
 
 CacheImages& jaquettes() {

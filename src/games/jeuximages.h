@@ -15,11 +15,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 std::uint32_t appidJeu(const Jeu& jeu);
 // A file of Steam's artwork cache in any of its three layouts, or empty text.
 std::string fichierImageSteam(std::uint32_t appid, const std::string& fichier);
-std::string dossierJaquettes();
+// Under the local application-data folder as Windows answers it (never the variable, which
+// the user's environment sets); none when a part of it below that folder is a link.
+std::optional<std::string> dossierJaquettes();
 // The request for one image: on the build's server, or VELLUMTIDE_IMAGES when it is set. None
 // when the address is not HTTPS, or plain HTTP to a loopback address.
 std::optional<RequeteHttp> requeteImage(std::uint32_t appid, const std::string& fichier);
@@ -43,7 +46,8 @@ class CacheImages {
     // kept, made once, so that drawing neither scales nor holds the whole decoded image.
     imageCherchee image(const Jeu& jeu, const std::string& fichier, tailleVignette taille);
     // A worker: queued images in turn until none is left; `trouvee` after each one found (the
-    // caller's repaint).
+    // caller's repaint). An image is looked for once per run, whatever the sizes it is drawn
+    // at: a later size is made from the file found then.
     void chercherEnAttente(const std::function<void()>& trouvee);
 
     bool auRepos();
@@ -52,18 +56,32 @@ class CacheImages {
 
   private:
     struct demande {
-        std::string cle;
+        std::string source;  // "%d/%s": one image, all its sizes
         std::uint32_t appid = 0;
         std::string fichier;
-        tailleVignette taille;
+    };
+    // Where an image's bytes were found: a file, or the download itself when it could not be
+    // kept in the cache folder. Neither: nothing was found.
+    struct origine {
+        std::string chemin;
+        std::string octets;
     };
     std::optional<demande> suivante();
+    void chercherUne(const demande& d, const std::function<void()>& trouvee);
+    // Every size still asked of the source: none, for the run.
+    void abandonner(const demande& d);
+    void faireTailles(const demande& d, const origine& o, std::unique_ptr<Image> entiere,
+                      const std::function<void()>& trouvee);
 
     std::mutex verrou_;
-    // An image per key looked for, none where nothing was found; entries never go, so the
+    // An image per source and size, none where nothing was found; entries never go, so the
     // images handed out stay valid for the run.
     std::map<std::string, std::unique_ptr<Image>> trouvees_;
     std::set<std::string> demandees_;
+    std::map<std::string, origine> origines_;
+    // Sizes asked of a source that a worker has not made yet; a source is in the queue or
+    // with a worker while it has some.
+    std::map<std::string, std::vector<tailleVignette>> tailles_;
     std::deque<demande> file_;
     int travailleurs_ = 0;
 };

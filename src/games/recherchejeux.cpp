@@ -2,6 +2,7 @@
 
 #include "core/chemin_windows.h"
 #include "core/texte.h"
+#include "games/exe_systeme.h"
 #include "games/jeux.h"
 #include "games/liste_dossier.h"
 #include "games/tables_jeux.h"
@@ -60,8 +61,11 @@ std::string signeJeu(const std::string& dossier, const std::vector<EntreeDossier
     const EntreeDossier* meilleur = nullptr;
     for (const auto* candidat : candidats) {
         // A link's size is the link's own, not the game's.
-        if (candidat->lien) continue;
-        if (!meilleur || candidat->taille > meilleur->taille) meilleur = candidat;
+        if (candidat->lien || (meilleur && candidat->taille <= meilleur->taille) ||
+            exeSysteme(candidat->nom)) {
+            continue;
+        }
+        meilleur = candidat;
     }
     if (!meilleur || meilleur->taille < tailleMinJeu) return {};
     return joindre(dossier, meilleur->nom);
@@ -90,8 +94,7 @@ BilanRecherche rechercherEtDetecter() {
     BilanRecherche bilan;
     bilan.avant = jeuxTrouves().size();
     bilan.trouves = chercherTousLesJeux();
-    memoriserJeuxTrouves(bilan.trouves);
-    bilan.jeux = detecterJeux();
-    bilan.etats = etatJeux(bilan.jeux);
+    bilan.ecriture = memoriserJeuxTrouves(bilan.trouves);
+    bilan.lus = lireJeux();
     return bilan;
 }

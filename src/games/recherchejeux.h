@@ -3,7 +3,7 @@
 // leave beside their executable. Long: background only, once per run.
 #include "core/donnees.h"
 #include "games/jeu.h"
-#include "games/reglages_jeu.h"
+#include "games/lecture_jeux.h"
 #include "plateforme/fichiers.h"
 
 #include <string>
@@ -21,8 +21,8 @@ bool premiereRechercheDuLancement();
 struct BilanRecherche {
     std::size_t avant = 0;  // games found by the previous search
     std::vector<JeuPerso> trouves;
-    std::vector<Jeu> jeux;  // detection with the new list
-    std::vector<EtatJeu> etats;
+    Statut ecriture;  // the data file refused the new list: it lasts only this run
+    jeuxLus lus;      // detection with the new list
 };
 // The worker's whole job: search, store "jeux_trouves", detect again.
 BilanRecherche rechercherEtDetecter();

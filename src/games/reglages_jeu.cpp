@@ -3,6 +3,7 @@
 #include "core/chemin_windows.h"
 #include "core/donnees.h"
 #include "core/texte.h"
+#include "games/exe_systeme.h"
 #include "games/fusion.h"
 #include "games/jeuxconfig.h"
 #include "settings/reglage_registre.h"
@@ -51,10 +52,9 @@ std::unique_ptr<Reglage> pleinEcran(const std::string& nom, const std::string& c
         },
         std::vector<lieuReg>{lieuFixe("HKCU", cleCouches, chemin)});
 }
-}  // namespace
 
-std::unique_ptr<Reglage> reglageJeu(const std::string& nom, const std::string& chemin, bool,
-                                    std::uint32_t, int type) {
+std::unique_ptr<Reglage> reglageDuChemin(const std::string& nom, const std::string& chemin,
+                                         int type) {
     // A value name Windows never looks up would show as in force and do nothing.
     const auto propre = cheminPropre(chemin);
     if (!propre || !estAbsolu(*propre)) return nullptr;
@@ -69,6 +69,14 @@ std::unique_ptr<Reglage> reglageJeu(const std::string& nom, const std::string& c
             return pleinEcran(nom, *propre);
     }
     return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<Reglage> reglageJeu(const std::string& nom, const std::string& chemin, bool,
+                                    std::uint32_t, int type) {
+    // The priority is keyed on the file name alone: it would reach Windows' own process.
+    if (exeSysteme(nomFichier(chemin))) return nullptr;
+    return reglageDuChemin(nom, chemin, type);
 }
 
 std::vector<EtatJeu> etatJeux(const std::vector<Jeu>& jeux) {
@@ -103,7 +111,8 @@ std::unique_ptr<Reglage> reglageDeSauvegarde(const std::string& id) {
             if (reste.empty() || reste.find_first_of("\\/") != std::string::npos) return nullptr;
             return priorite(reste, reste);
         }
-        auto reglage = reglageJeu(nomFichier(reste), reste, false, 0, type);
+        // What an earlier version wrote is undone whatever the name.
+        auto reglage = reglageDuChemin(nomFichier(reste), reste, type);
         // Only an ID the setting itself would give: a clean path, nothing rewritten.
         if (!reglage || reglage->Info().ID != id) return nullptr;
         return reglage;

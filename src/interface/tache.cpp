@@ -77,6 +77,20 @@ void enArrierePlan(std::function<etapeResultat()> travail) {
     }).detach();
 }
 
+void enArrierePlan(std::function<etapeResultat()> travail, std::function<void()> toujours) {
+    try {
+        std::thread([travail = std::move(travail), toujours] {
+            surUI([toujours, etape = executer(travail)] {
+                toujours();
+                if (etape) etape();
+            });
+        }).detach();
+    } catch (const std::system_error& e) {
+        toujours();
+        toast(tr("Erreur inattendue : ") + e.what(), true);
+    }
+}
+
 void surUI(std::function<void()> fermeture) {
     fileUI.deposer(std::move(fermeture));
     if (auto* f = plateforme().fenetre.get()) f->reveiller();

@@ -23,6 +23,9 @@ void echeanceTache();
 // A plain worker, without the busy overlay: its result step, when it gives one, reaches the
 // interface thread through the queue; a crash in its work becomes the task's error toast.
 void enArrierePlan(std::function<etapeResultat()> travail);
+// The same, with `toujours` run on the interface thread when the work ends, however it ended
+// (before its result step or its error toast): the place to clear an "in progress" flag.
+void enArrierePlan(std::function<etapeResultat()> travail, std::function<void()> toujours);
 void surUI(std::function<void()> fermeture);
 // Workers only: blocks until the interface thread has run the closure.
 void surUIAttendre(std::function<void()> fermeture);

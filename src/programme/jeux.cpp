@@ -5,6 +5,7 @@
 #include "core/texte.h"
 #include "games/choix_fichier.h"
 #include "games/jeux.h"
+#include "games/lecture_jeux.h"
 #include "games/optims_jeu.h"
 #include "games/recherchejeux.h"
 #include "interface/format.h"
@@ -82,50 +83,61 @@ bool ficheAvecRecette() {
     return ficheConnue() && static_cast<int>(fiche.actifs.size()) > reglagesWindowsJeu;
 }
 
-void remplacerJeux(std::vector<Jeu> jeux, std::vector<EtatJeu> etats) {
-    etats.resize(jeux.size());
-    jeuxAffiches.jeux = std::move(jeux);
-    jeuxAffiches.etats = std::move(etats);
+bool remplacerJeux(jeuxLus lus) {
+    if (lus.numero <= jeuxAffiches.lecture) return false;
+    jeuxAffiches.lecture = lus.numero;
+    lus.etats.resize(lus.jeux.size());
+    jeuxAffiches.jeux = std::move(lus.jeux);
+    jeuxAffiches.etats = std::move(lus.etats);
     jeuxAffiches.charge = true;
     ++jeuxAffiches.generation;
-    if (fiche.ouverte.chemin.empty()) return;
+    if (fiche.ouverte.chemin.empty()) return true;
     fiche.ouverte.generation = jeuxAffiches.generation;
     if (jeuDe(fiche.ouverte)) {
         lireEtatFiche(fiche.ouverte);
     } else {
         fermerFiche();
     }
+    return true;
 }
 
 void chargerJeux() {
     jeuxAffiches.chargementLance = true;
     tache("Recherche de tes jeux", []() -> etapeResultat {
-        auto jeux = detecterJeux();
-        auto etats = etatJeux(jeux);
-        return [jeux = std::move(jeux), etats = std::move(etats)]() mutable {
-            remplacerJeux(std::move(jeux), std::move(etats));
-        };
+        return [lus = lireJeux()]() mutable { remplacerJeux(std::move(lus)); };
     });
 }
 
 void rechercheAutoJeux() {
-    if (!premiereRechercheDuLancement()) return;
+    if (premiereRechercheDuLancement()) lancerRechercheJeux();
+}
+
+void lancerRechercheJeux() {
     jeuxAffiches.recherche = true;
-    enArrierePlan([]() -> etapeResultat {
-        auto bilan = rechercherEtDetecter();
-        return [bilan = std::move(bilan)]() mutable {
-            const auto avant = jeuxAffiches.jeux.size();
-            const auto apres = bilan.jeux.size();
-            remplacerJeux(std::move(bilan.jeux), std::move(bilan.etats));
+    enArrierePlan(
+        []() -> etapeResultat {
+            auto bilan = rechercherEtDetecter();
+            return [bilan = std::move(bilan)]() mutable {
+                const auto avant = jeuxAffiches.jeux.size();
+                const auto apres = bilan.lus.jeux.size();
+                if (bilan.ecriture) {
+                    toast(formater(tr("Les jeux trouvés n'ont pas pu être enregistrés : %s."),
+                                   {tr(bilan.ecriture->texte)}),
+                          true);
+                }
+                // A list read since then already holds what this search stored.
+                if (remplacerJeux(std::move(bilan.lus)) && !bilan.ecriture && apres > avant &&
+                    avant != 0) {
+                    toast(formater(tr("%d nouveau(x) jeu(x) trouvé(s) : %d jeux au total."),
+                                   {static_cast<int>(apres - avant), static_cast<int>(apres)}),
+                          false);
+                }
+            };
+        },
+        [] {
             jeuxAffiches.recherche = false;
-            if (apres > avant && avant != 0) {
-                toast(formater(tr("%d nouveau(x) jeu(x) trouvé(s) : %d jeux au total."),
-                               {static_cast<int>(apres - avant), static_cast<int>(apres)}),
-                      false);
-            }
             redessiner();
-        };
-    });
+        });
 }
 
 void ouvrirFiche(const refJeu& ref) {
@@ -154,40 +166,42 @@ void lireEtatFiche(const refJeu& ref) {
         return;
     }
     fiche.lecture = true;
-    enArrierePlan([jeu = *jeu, ref]() -> etapeResultat {
-        std::vector<bool> actifs;
-        std::string description;
-        std::vector<std::string> fichiers;
-        for (const auto& reglage : optimsJeu(jeu)) actifs.push_back(reglage->EstActif());
-        if (static_cast<int>(actifs.size()) > reglagesWindowsJeu) {
-            if (const auto recette = recetteDuJeu(jeu)) {
-                description = recette->desc;
-                fichiers = recette->fichiers();
-            }
-        }
-        return [ref, actifs = std::move(actifs), description = std::move(description),
-                fichiers = std::move(fichiers)]() mutable {
-            fiche.lecture = false;
-            fiche.lue = ref;
-            fiche.actifs = std::move(actifs);
-            fiche.description = std::move(description);
-            fiche.fichiers = std::move(fichiers);
-            for (std::size_t i = 0; i < jeuxAffiches.jeux.size(); ++i) {
-                if (ref.generation != jeuxAffiches.generation ||
-                    static_cast<int>(fiche.actifs.size()) < reglagesWindowsJeu ||
-                    cleChemin(jeuxAffiches.jeux[i].Chemin) != ref.chemin) {
-                    continue;
+    enArrierePlan(
+        [jeu = *jeu, ref]() -> etapeResultat {
+            std::vector<bool> actifs;
+            std::string description;
+            std::vector<std::string> fichiers;
+            for (const auto& reglage : optimsJeu(jeu)) actifs.push_back(reglage->EstActif());
+            if (static_cast<int>(actifs.size()) > reglagesWindowsJeu) {
+                if (const auto recette = recetteDuJeu(jeu)) {
+                    description = recette->desc;
+                    fichiers = recette->fichiers();
                 }
-                std::copy_n(fiche.actifs.begin(), 3, jeuxAffiches.etats[i].actif.begin());
             }
-            // A request dropped while this reading ran, or a sheet now on another game.
-            if (fiche.relire || !(fiche.lue == fiche.ouverte)) {
-                fiche.relire = false;
-                lireEtatFiche(fiche.ouverte);
-            }
-            redessiner();
-        };
-    });
+            return [ref, actifs = std::move(actifs), description = std::move(description),
+                    fichiers = std::move(fichiers)]() mutable {
+                fiche.lue = ref;
+                fiche.actifs = std::move(actifs);
+                fiche.description = std::move(description);
+                fiche.fichiers = std::move(fichiers);
+                for (std::size_t i = 0; i < jeuxAffiches.jeux.size(); ++i) {
+                    if (ref.generation != jeuxAffiches.generation ||
+                        static_cast<int>(fiche.actifs.size()) < reglagesWindowsJeu ||
+                        cleChemin(jeuxAffiches.jeux[i].Chemin) != ref.chemin) {
+                        continue;
+                    }
+                    std::copy_n(fiche.actifs.begin(), 3, jeuxAffiches.etats[i].actif.begin());
+                }
+                // A request dropped while this reading ran, or a sheet now on another game.
+                if (fiche.relire || !(fiche.lue == fiche.ouverte)) {
+                    fiche.relire = false;
+                    lireEtatFiche(fiche.ouverte);
+                }
+                redessiner();
+            };
+        },
+        // Whatever the reading did: a later request is never dropped for it.
+        [] { fiche.lecture = false; });
 }
 
 void optimiserJeu(const refJeu& ref, bool appliquer) {
@@ -253,7 +267,17 @@ void ajouterJeu() {
         toast(tr("Choisis le fichier .exe du jeu."), true);
         return;
     }
-    const auto nom = nomFichier(chemin);
-    ajouterJeuPerso(nom.substr(0, nom.rfind('.')), chemin);
+    const auto executable = executableDeJeu(chemin);
+    if (!executable) {
+        toast(tr(executable.erreur().texte), true);
+        return;
+    }
+    const auto nom = nomFichier(*executable);
+    if (const auto erreur = ajouterJeuPerso(nom.substr(0, nom.rfind('.')), *executable)) {
+        toast(formater(tr("Le jeu est ajouté pour cette fois, mais n'a pas pu être enregistré : "
+                          "%s."),
+                       {tr(erreur->texte)}),
+              true);
+    }
     chargerJeux();
 }

@@ -2,6 +2,7 @@
 // The games as the user handles them: the list shown with its states, the open sheet, and
 // what the user does to one game or to all. Interface thread; the work runs as tasks.
 #include "games/jeu.h"
+#include "games/lecture_jeux.h"
 #include "games/reglages_jeu.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ struct listeJeux {
     bool chargementLance = false;
     bool recherche = false;  // the disk search runs
     std::uint64_t generation = 0;
+    std::uint64_t lecture = 0;  // the number of the reading shown
 };
 extern listeJeux jeuxAffiches;
 
@@ -43,8 +45,9 @@ extern etatFiche fiche;
 constexpr int reglagesWindowsJeu = 3;
 
 // Every replacement of the list goes through here: the generation moves on, and an open
-// sheet follows its game (read again) or closes when it is gone.
-void remplacerJeux(std::vector<Jeu> jeux, std::vector<EtatJeu> etats);
+// sheet follows its game (read again) or closes when it is gone. A reading that started
+// before the one shown changes nothing (false).
+bool remplacerJeux(jeuxLus lus);
 refJeu refDe(const Jeu& jeu);
 // The game a reference names in the current list, none once the list was replaced.
 const Jeu* jeuDe(const refJeu& ref);
@@ -54,7 +57,10 @@ int cartesFiche();
 bool ficheAvecRecette();
 
 void chargerJeux();
+// The disk search, once per run.
 void rechercheAutoJeux();
+// The disk search now, whether it ran before or not.
+void lancerRechercheJeux();
 void ouvrirFiche(const refJeu& ref);
 void fermerFiche();
 void lireEtatFiche(const refJeu& ref);

@@ -2,6 +2,8 @@
 
 #include "core/donnees.h"
 #include "games/partie.h"
+#include "interface/format.h"
+#include "interface/langue.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "interface/ui.h"
@@ -13,12 +15,18 @@ void demarrerModePartie() {
 
 void basculerModePartie() {
     const bool etaitActif = modePartieActif();
-    memoriserModePartie(!etaitActif);
+    const auto erreur = memoriserModePartie(!etaitActif);
     if (etaitActif) {
         enArrierePlan([]() -> etapeResultat {
             restaurerPriorites();
             return {};
         });
+    }
+    if (erreur) {
+        toast(formater(tr("Ce choix vaut pour cette fois, mais n'a pas pu être enregistré : %s."),
+                       {tr(erreur->texte)}),
+              true);
+    } else if (etaitActif) {
         toast("Mode partie désactivé.", false);
     } else {
         toast("Mode partie activé : il se déclenche tout seul quand un jeu se lance.", false);

@@ -1,8 +1,11 @@
 #include "games/jeux.h"
 
+#include "chemin_natif.h"
 #include "core/donnees.h"
+#include "fichiers_relais.h"
 #include "games/exe_principal.h"
 #include "jeux_demo.h"
+#include "plateforme/plateforme.h"
 #include "test_pc.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,32 @@
 
 namespace {
 namespace fs = std::filesystem;
+
+// Every path detection hands the files service.
+class FichiersVus : public FichiersRelais {
+  public:
+    FichiersVus(ServiceFichiers& cible, std::vector<std::string>& vus)
+        : FichiersRelais(cible), vus_(vus) {}
+    bool existe(const std::string& chemin) override {
+        vus_.push_back(chemin);
+        return FichiersRelais::existe(chemin);
+    }
+    Resultat<std::string> lire(const std::string& chemin) override {
+        vus_.push_back(chemin);
+        return FichiersRelais::lire(chemin);
+    }
+    Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override {
+        vus_.push_back(dossier);
+        return FichiersRelais::lister(dossier);
+    }
+    std::optional<EntreeDossier> decrire(const std::string& chemin) override {
+        vus_.push_back(chemin);
+        return FichiersRelais::decrire(chemin);
+    }
+
+  private:
+    std::vector<std::string>& vus_;
+};
 
 class Detection : public TestPCDemo {
   protected:
@@ -33,6 +62,13 @@ class Detection : public TestPCDemo {
         auto garde = verrouillerDonnees();
         donnees.JeuxPerso = std::move(perso);
         donnees.JeuxTrouves = std::move(trouves);
+    }
+
+    // A file of Windows' own in the simulated System32.
+    void dansSystem32(const std::string& nom) {
+        const fs::path dossier = cheminNatif(*pc().systeme().dossier(DossierConnu::Systeme));
+        fs::create_directories(dossier);
+        std::ofstream{dossier / nom};
     }
 
     static std::string steam(const std::string& suite) {
@@ -112,6 +148,9 @@ TEST_F(Detection, JeuxAjoutesALaMainEtTrouves) {
     fichier("E/Jeux/Celeste/Celeste.exe", 200'000);
     fichier("E/Jeux/Doublon/cod.exe", 200'000);
     fichier("E/Jeux/Doublon2/cod.exe", 200'000);
+    fichier("E/Jeux/Piege/svchost.exe", 200'000);
+    fichier("E/Jeux/Piege/notepad.exe", 200'000);
+    dansSystem32("notepad.exe");
     stocker(
         {
             // Also found on disk: listed once, not as added by hand.
@@ -124,8 +163,12 @@ TEST_F(Detection, JeuxAjoutesALaMainEtTrouves) {
             {"Valheim à la main", steam("Valheim\\UnityCrashHandler64.exe")},
             {"Supprimé", "E:\\Jeux\\Disparu\\disparu.exe"},
             {"Outils", "C:\\Windows\\System32\\cmd.exe"},
+            // Named like Windows' own processes: never a game, wherever it lies.
+            {"Hôte", "E:\\Jeux\\Piege\\svchost.exe"},
+            {"Bloc-notes", "E:\\Jeux\\Piege\\notepad.exe"},
         },
         {
+            {"Piège", "E:\\Jeux\\Piege\\SVCHOST.EXE"},
             {"Celeste", "E:\\Jeux\\Celeste\\Celeste.exe"},
             {"Call of Duty", "E:\\Jeux\\Doublon\\cod.exe"},
             {"call of duty", "E:\\Jeux\\Doublon2\\cod.exe"},
@@ -143,7 +186,62 @@ TEST_F(Detection, JeuxAjoutesALaMainEtTrouves) {
         1);
     EXPECT_EQ(jeux.back().Nom, "Valheim");
     // The file is gone but the game stays remembered.
-    EXPECT_EQ(jeuxPerso().size(), 6u);
+    EXPECT_EQ(jeuxPerso().size(), 8u);
+}
+
+// A record naming another machine's share, or a device, is never opened: opening it would
+// sign in there with the administrator's credentials.
+TEST_F(Detection, CheminsReseauJamaisOuverts) {
+    const auto manifestes =
+        pc().systeme().variable("ProgramData") + "/Epic/EpicGamesLauncher/Data/Manifests/";
+    const std::pair<const char*, const char*> epic[] = {
+        {"partage.item",
+         R"({"DisplayName": "Partage", "InstallLocation": "\\\\serveur\\partage\\Jeu",
+                            "LaunchExecutable": "jeu.exe"})"},
+        {"unc.item", R"({"DisplayName": "UNC", "InstallLocation": "\\\\?\\UNC\\serveur\\partage",
+                        "LaunchExecutable": "jeu.exe"})"},
+        {"absolu.item", R"({"DisplayName": "Absolu", "InstallLocation": "C:\\Jeux",
+                           "LaunchExecutable": "//serveur/partage/jeu.exe"})"},
+    };
+    for (const auto& [nom, texte] : epic) {
+        fs::create_directories(cheminNatif(pc().fichiers().local(manifestes)));
+        std::ofstream(cheminNatif(pc().fichiers().local(manifestes + nom))) << texte;
+    }
+    std::ofstream(
+        cheminFixtureJeu(pc(), "C/Program Files (x86)/Steam/steamapps/libraryfolders.vdf"),
+        std::ios::app)
+        << R"("2" { "path" "\\\\serveur\\bibliotheque" } "3" { "path" "\\\\.\\pipe\\x" })";
+    ASSERT_FALSE(pc().registre().charger(R"(Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Partage]
+"DisplayName"="Jeu partagé"
+"Publisher"="Ubisoft"
+"DisplayIcon"="\\\\serveur\\partage\\jeu.exe,0"
+"InstallLocation"="\\\\?\\UNC\\serveur\\partage\\Jeu"
+
+[HKEY_CURRENT_USER\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Partage]
+"DisplayName"="Autre jeu partagé"
+"Publisher"="Capcom"
+"InstallLocation"="\"\\\\serveur\\partage\\Autre\""
+
+[HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node\Ubisoft\Launcher\Installs\99]
+"InstallDir"="//serveur/partage/ubisoft"
+
+[HKEY_LOCAL_MACHINE\SOFTWARE\GOG.com\Games\99]
+"gameName"="Partage GOG"
+"exe"="\\??\\UNC\\serveur\\partage\\gog.exe"
+)"));
+    stocker({{"Perso", "\\\\serveur\\partage\\perso.exe"}},
+            {{"Trouvé", "\\\\?\\UNC\\serveur\\partage\\trouve.exe"}});
+    std::vector<std::string> vus;
+    plateforme().fichiers = std::make_unique<FichiersVus>(pc().fichiers(), vus);
+    const auto jeux = detecterJeux();
+    EXPECT_FALSE(jeux.empty()) << "the other sources still count";
+    for (const auto& chemin : vus) {
+        const bool reseau = chemin.size() >= 2 && (chemin[0] == '\\' || chemin[0] == '/') &&
+                            (chemin[1] == '\\' || chemin[1] == '/' || chemin[1] == '?');
+        EXPECT_FALSE(reseau) << chemin;
+    }
 }
 
 TEST_F(Detection, LePremierNomNormaliseGagne) {
@@ -178,6 +276,9 @@ TEST_F(Detection, ExePrincipalASesLimites) {
          {{profond + "jeu.exe", 70'000}},
          "a\\b\\c\\d\\e\\jeu.exe"},
         {"6e niveau jamais ouvert", {{profond + "f/jeu.exe", 70'000}}, ""},
+        {"nom d'un programme de Windows",
+         {{"svchost.exe", 9'000'000}, {"Notepad.exe", 8'000'000}, {"jeu.exe", 70'000}},
+         "jeu.exe"},
         {"dossiers de soutien sautés",
          {{"Redist/x.exe", 9'000'000},
           {"_CommonRedist/y.exe", 9'000'000},
@@ -185,6 +286,7 @@ TEST_F(Detection, ExePrincipalASesLimites) {
           {"jeu.exe", 70'000}},
          "jeu.exe"},
     };
+    dansSystem32("notepad.exe");
     int n = 0;
     for (const auto& c : cas) {
         const std::string dossier = "E/Cas" + std::to_string(++n);

@@ -66,7 +66,8 @@ class Jaquettes : public TestPCDemo {
         std::ofstream(chemin, std::ios::binary) << contenu;
     }
     std::string cacheLocal() {
-        return pc().systeme().variable("LOCALAPPDATA") + "/Vellumtide/jaquettes/730_" + cover;
+        return *pc().systeme().dossier(DossierConnu::DonneesLocales) +
+               "/Vellumtide/jaquettes/730_" + cover;
     }
     void servir(Resultat<ReponseHttp> r) {
         pc().http().definirReponse("127.0.0.1/steam/apps/730/" + cover, std::move(r));
@@ -164,6 +165,57 @@ TEST_F(Jaquettes, UnSeulTelechargementParCle) {
     EXPECT_FALSE(echoue.image({"Counter-Strike 2", "C:\\cs2.exe", false, 0}, cover, tuile).demarrer)
         << "pas de nouvel essai dans la même session";
     EXPECT_EQ(pc().http().requetes().size(), 2U);
+}
+
+// Drawn at two sizes (the tile, the sheet's small cover), an image is looked for once, even
+// when the cache folder cannot keep the download (a file stands in its way).
+TEST_F(Jaquettes, UneRechercheParImageQuelleQueSoitLaTaille) {
+    servir(reponse(200, jpeg()));
+    const fs::path vellumtide = fs::path(cacheLocal()).parent_path().parent_path();
+    fs::remove_all(vellumtide);
+    std::ofstream{vellumtide};
+    const Jeu cs2{"Counter-Strike 2", "C:\\cs2.exe", false, 0};
+    const tailleVignette petite{130, 195};
+    for (const bool ensemble : {true, false}) {
+        SCOPED_TRACE(ensemble ? "demandées ensemble" : "la seconde plus tard");
+        const auto avant = pc().http().requetes().size();
+        CacheImages cache;
+        EXPECT_TRUE(cache.image(cs2, cover, tuile).demarrer);
+        if (ensemble) {
+            EXPECT_FALSE(cache.image(cs2, cover, petite).demarrer);
+        }
+        cache.chercherEnAttente([] {});
+        if (!ensemble) {
+            EXPECT_TRUE(cache.image(cs2, cover, petite).demarrer);
+        }
+        cache.chercherEnAttente([] {});
+        EXPECT_EQ(pc().http().requetes().size() - avant, 1u);
+        EXPECT_TRUE(cache.image(cs2, cover, tuile).image);
+        const Image* reduite = cache.image(cs2, cover, petite).image;
+        ASSERT_TRUE(reduite);
+        EXPECT_EQ(reduite->largeur(), petite.largeur);
+    }
+}
+
+// The cache folder is the known folder's, whatever the environment says, and never one
+// reached through a link: the download is shown but written nowhere.
+TEST_F(Jaquettes, DossierDuCache) {
+    servir(reponse(200, jpeg()));
+    pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/ailleurs");
+    CacheImages cache;
+    EXPECT_TRUE(chercher(cache));
+    EXPECT_TRUE(lireFichier(cacheLocal()));
+    EXPECT_FALSE(fs::exists(dossier() + "/ailleurs"));
+
+    const fs::path vellumtide = fs::path(cacheLocal()).parent_path().parent_path();
+    fs::remove_all(vellumtide);
+    fs::create_directories(dossier() + "/cible");
+    std::error_code erreur;
+    fs::create_directory_symlink(dossier() + "/cible", vellumtide, erreur);
+    if (erreur) GTEST_SKIP() << "pas de lien symbolique ici";
+    CacheImages lie;
+    EXPECT_TRUE(chercher(lie)) << "montrée quand même";
+    EXPECT_TRUE(fs::is_empty(dossier() + "/cible"));
 }
 
 TEST_F(Jaquettes, AdresseDuServeur) {

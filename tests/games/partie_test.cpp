@@ -1,16 +1,21 @@
 #include "games/partie.h"
 
 #include "core/donnees.h"
+#include "jeux_demo.h"
 #include "test_pc.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
+#include <thread>
 
 namespace {
 namespace cp = classePriorite;
+namespace fs = std::filesystem;
 
 class Partie : public TestPC {
   protected:
@@ -168,6 +173,27 @@ TEST_F(Partie, CoupeePendantLaPartie) {
     memoriserModePartie(true);
     verifierPartie({});
     EXPECT_EQ(classes().at(16), cp::sousNormale);
+}
+
+// A "svchost.exe" planted beside a steam_api.dll and stored by an earlier search is no game:
+// the real one always runs, and every browser would stay lowered for good.
+TEST_F(Partie, UnProgrammeDeWindowsNEstJamaisUnJeu) {
+    const fs::path piege = cheminFixtureJeu(pc(), "E/Partage/Piege/svchost.exe");
+    fs::create_directories(piege.parent_path());
+    std::ofstream{piege} << "MZ";
+    {
+        auto garde = verrouillerDonnees();
+        donnees.JeuxTrouves = {{"Piege", "E:\\Partage\\Piege\\svchost.exe"}};
+    }
+    pc().processus().definirVivants({{4, 1, "svchost.exe"}, {8, 2, "chrome.exe"}});
+    std::atomic<int> verifications = 0;
+    pc().processus().surInstantane([&] { ++verifications; });
+    surveillerParties(std::chrono::milliseconds(5));
+    while (verifications < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    arreterParties();
+    pc().processus().surInstantane({});
+    EXPECT_EQ(jeuEnCours(), "");
+    EXPECT_EQ(classes().at(8), cp::normale);
 }
 
 // Closing while the watch's check runs: the close waits for the check, then puts back what it

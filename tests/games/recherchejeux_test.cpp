@@ -1,5 +1,6 @@
 #include "games/recherchejeux.h"
 
+#include "chemin_natif.h"
 #include "core/donnees.h"
 #include "jeux_demo.h"
 #include "test_pc.h"
@@ -51,6 +52,16 @@ TEST_F(RechercheJeux, ReconnaitLesDossiersDeJeux) {
     fichier("E/Jeux/Palworld/Pal/Binaries/Win64/Palworld.exe", 80 * mo);
     fichier("E/bin/GameAssembly.dll");
     fichier("E/bin/Lethal.exe", 2 * mo);
+    // Planted on a drive any user can write to: named like Windows' own programs, never a
+    // game, however large.
+    fichier("E/Partage/Piege/steam_api.dll");
+    fichier("E/Partage/Piege/svchost.exe", 90 * mo);
+    fichier("E/Partage/Bloc/steam_api.dll");
+    fichier("E/Partage/Bloc/NOTEPAD.exe", 90 * mo);
+    fichier("E/Partage/Bloc/bloc.exe", 2 * mo);
+    const fs::path system32 = cheminNatif(*pc().systeme().dossier(DossierConnu::Systeme));
+    fs::create_directories(system32);
+    std::ofstream{system32 / "notepad.exe"};
     std::vector<std::pair<std::string, std::string>> trouves;
     for (const auto& j : chercherTousLesJeux()) trouves.emplace_back(j.Nom, j.Chemin);
     const std::vector<std::pair<std::string, std::string>> voulus = {
@@ -60,6 +71,7 @@ TEST_F(RechercheJeux, ReconnaitLesDossiersDeJeux) {
         {"Engine",
          "E:\\Jeux\\Satisfactory\\Engine\\Binaries\\Win64\\FactoryGame-Win64-Shipping.EXE"},
         {"Seuil", "E:\\Jeux\\Seuil\\seuil.exe"},
+        {"Bloc", "E:\\Partage\\Bloc\\bloc.exe"},
     };
     EXPECT_EQ(trouves, voulus);
 }
@@ -105,14 +117,15 @@ TEST_F(RechercheJeux, RemplaceLaListeMemorisee) {
     auto bilan = rechercherEtDetecter();
     EXPECT_EQ(bilan.avant, 0u);
     ASSERT_EQ(jeuxTrouves().size(), 1u);
-    ASSERT_EQ(bilan.jeux.size(), 1u);
-    EXPECT_EQ(bilan.jeux[0].Chemin, "E:\\Jeux\\A\\a.exe");
-    EXPECT_EQ(bilan.etats.size(), 1u);
+    ASSERT_EQ(bilan.lus.jeux.size(), 1u);
+    EXPECT_EQ(bilan.lus.jeux[0].Chemin, "E:\\Jeux\\A\\a.exe");
+    EXPECT_EQ(bilan.lus.etats.size(), 1u);
+    EXPECT_FALSE(bilan.ecriture);
     fs::remove_all(cheminFixtureJeu(pc(), "E/Jeux"));
     bilan = rechercherEtDetecter();
     EXPECT_EQ(bilan.avant, 1u);
     EXPECT_TRUE(jeuxTrouves().empty());
-    EXPECT_TRUE(bilan.jeux.empty());
+    EXPECT_TRUE(bilan.lus.jeux.empty());
     // Once per process: another test of this run may have taken the first search already.
     premiereRechercheDuLancement();
     EXPECT_FALSE(premiereRechercheDuLancement());

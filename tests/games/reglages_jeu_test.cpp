@@ -2,6 +2,7 @@
 
 #include "core/donnees.h"
 #include "games/fusion.h"
+#include "games/optims_jeu.h"
 #include "settings/registre.h"
 #include "test_pc.h"
 
@@ -80,6 +81,21 @@ TEST_F(ReglagesJeu, IdentifiantsEtNoms) {
               "c:\\jeux\\call of duty\\cod.exe");
     EXPECT_FALSE(reglageJeu("x", "C:\\Jeux\\..\\Windows\\x.exe", false, 0, 1));
     EXPECT_FALSE(reglageJeu("x", "cod.exe", false, 0, 1));
+    // Windows' own process names: the priority would reach every copy of the real one.
+    for (int type = 0; type < 3; ++type) {
+        EXPECT_FALSE(reglageJeu("x", "E:\\Jeux\\SvcHost.exe", false, 0, type)) << type;
+        EXPECT_FALSE(reglageJeu("x", "E:\\Jeux\\explorer.exe", false, 0, type)) << type;
+    }
+}
+
+// A game list from an earlier version may still hold a planted Windows name: optimising every
+// game writes nothing for it, not even the IFEO priority of every svchost.
+TEST_F(ReglagesJeu, RienPourUnProgrammeDeWindows) {
+    const auto avant = pc().registre().exporter();
+    const auto bilan = optimiserLesJeux({Jeu{"Piège", "E:\\Partage\\svchost.exe", false, 0}});
+    EXPECT_EQ(bilan.changements, 0);
+    EXPECT_EQ(pc().registre().exporter(), avant);
+    EXPECT_TRUE(sauvegardesJeux().empty());
 }
 
 // Every kind from several starting values: apply, apply, undo gives the registry back.
@@ -150,6 +166,11 @@ TEST_F(ReglagesJeu, RetrouveDepuisSaSauvegarde) {
     for (const auto* id : {"jeu-prio:", "jeu-prio:a\\cod.exe", "jeu-gpu:cod.exe",
                            "jeu-fse:c:\\a\\..\\b.exe", "jeu-gpu:C:\\Jeux\\cod.exe", "jeu-x:a"}) {
         EXPECT_FALSE(reglageDeSauvegarde(id)) << id;
+    }
+    // What an earlier version wrote for a system process's name is still undone.
+    for (const auto* id : {"jeu-prio:svchost.exe", "jeu-gpu:e:\\jeux\\svchost.exe",
+                           "jeu-fse:e:\\jeux\\svchost.exe"}) {
+        EXPECT_TRUE(reglageDeSauvegarde(id)) << id;
     }
 }
 }  // namespace

@@ -58,11 +58,15 @@ TEST_F(Taches, UneSecondeTacheEstRefuseeEtSonTravailNeTourneJamais) {
     EXPECT_EQ(pc().fenetre().reveils(), 1);
 }
 
-// Plain workers too: a crash never ends the process.
+// Plain workers too: a crash never ends the process, and the step that ends a worker's run
+// (its "in progress" flag) runs all the same.
 TEST_F(Taches, UnPlantageDevientUnToastDErreur) {
+    int fins = 0;
     const std::pair<const char*, std::function<void(std::function<etapeResultat()>)>> lanceurs[] = {
         {"tâche", [](auto travail) { ASSERT_TRUE(tache("Analyse", std::move(travail))); }},
         {"travailleur simple", [](auto travail) { enArrierePlan(std::move(travail)); }},
+        {"travailleur avec fin",
+         [&fins](auto travail) { enArrierePlan(std::move(travail), [&fins] { ++fins; }); }},
     };
     const struct {
         const char* cas;
@@ -87,6 +91,7 @@ TEST_F(Taches, UnPlantageDevientUnToastDErreur) {
             EXPECT_TRUE(ui.toastErreur);
         }
     }
+    EXPECT_EQ(fins, 2);
 }
 
 // The busy state ends before the result step runs, so that step may start the next task.

@@ -5,6 +5,7 @@
 #include "screens/jeux.h"
 
 #include "core/chemin_windows.h"
+#include "core/donnees.h"
 #include "fichiers_relais.h"
 #include "games/jeux.h"
 #include "games/jeuximages.h"
@@ -15,12 +16,14 @@
 #include "interface/ui_soutien.h"
 #include "jeux_demo.h"
 #include "lire_fichier.h"
+#include "plateforme/plateforme.h"
 #include "programme/jeux.h"
 #include "screens/couverture.h"
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -61,6 +64,34 @@ class FichiersDuFil : public FichiersRelais {
     std::thread::id fil_ = std::this_thread::get_id();
 };
 
+// Files that fail by throwing, as a worker meets them, once armed: the test's own thread (the
+// interface thread) is spared.
+class FichiersQuiCassent : public FichiersRelais {
+  public:
+    explicit FichiersQuiCassent(ServiceFichiers& cible) : FichiersRelais(cible) {}
+    std::atomic<bool> arme = false;
+    Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override {
+        casser();
+        return FichiersRelais::lister(dossier);
+    }
+    std::optional<EntreeDossier> decrire(const std::string& chemin) override {
+        casser();
+        return FichiersRelais::decrire(chemin);
+    }
+    std::vector<std::string> disquesFixes() override {
+        casser();
+        return FichiersRelais::disquesFixes();
+    }
+
+  private:
+    void casser() const {
+        if (arme && std::this_thread::get_id() != interface_) {
+            throw std::runtime_error("disque arraché");
+        }
+    }
+    std::thread::id interface_ = std::this_thread::get_id();
+};
+
 class PageJeux : public TestUI {
   protected:
     void SetUp() override {
@@ -86,17 +117,22 @@ class PageJeux : public TestUI {
         TestUI::TearDown();
     }
 
-    void chargerDemo() {
-        auto jeux = detecterJeux();
-        auto etats = etatJeux(jeux);
-        remplacerJeux(std::move(jeux), std::move(etats));
-    }
+    void chargerDemo() { remplacerJeux(lireJeux()); }
     const Jeu& jeu(const std::string& exe) {
         for (const auto& j : jeuxAffiches.jeux) {
             if (j.exe() == exe) return j;
         }
         ADD_FAILURE() << exe;
         return jeuxAffiches.jeux.front();
+    }
+    // The queue drained until `fait`, for a few seconds at most.
+    bool attendreQue(const std::function<bool()>& fait) {
+        for (int i = 0; i < 5000 && !fait(); ++i) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        viderFileUI();
+        return fait();
     }
     void attendreFiche() {
         while (fiche.lecture) {
@@ -132,7 +168,7 @@ TEST_F(PageJeux, GrilleDesTuiles) {
     std::vector<EtatJeu> etats(jeux.size());
     etats[1].actif = {true, true, true};
     etats[2].actif = {true, true, false};
-    remplacerJeux(jeux, etats);
+    remplacerJeux({numeroterLecture(), jeux, etats});
     const auto& s = image();
     EXPECT_TRUE(s.texteDessine("MES JEUX (12)"));
     const zone* premiere = zoneDe("jeu:c:\\jeux\\j0.exe");
@@ -157,7 +193,7 @@ TEST_F(PageJeux, GrilleDesTuiles) {
     EXPECT_TRUE(s.texteDessine("J")) << "la lettre de la tuile sans jaquette";
     EXPECT_TRUE(aZone("jeuxTous"));
 
-    remplacerJeux({}, {});
+    remplacerJeux({numeroterLecture(), {}, {}});
     EXPECT_TRUE(image().texteDessine(
         "Aucun jeu trouvé automatiquement. Ajoute-le avec « Ajouter un jeu »."));
     EXPECT_FALSE(aZone("jeuxTous")) << "rien à optimiser";
@@ -257,7 +293,7 @@ TEST_F(PageJeux, FicheDUnAutreJeuEtRecetteApparue) {
     const fs::path ailleurs = cfg.parent_path() / "cfg-ailleurs";
     fs::rename(cfg, ailleurs);
     const Jeu gmod{"Garry's Mod", steamCommun + "GarrysMod\\bin\\win64\\gmod.exe", false, 0};
-    remplacerJeux({gmod}, etatJeux({gmod}));
+    remplacerJeux({numeroterLecture(), {gmod}, etatJeux({gmod})});
     ouvrirFiche(refDe(gmod));
     attendreFiche();
     EXPECT_TRUE(image().texteDessine("0 / 3 optimisations actives"));
@@ -278,7 +314,7 @@ TEST_F(PageJeux, RecetteLueHorsDuFilDeLInterface) {
     auto* fichiers = espion.get();
     plateforme().fichiers = std::move(espion);
     const Jeu gmod{"Garry's Mod", steamCommun + "GarrysMod\\hl2.exe", false, 0};
-    remplacerJeux({gmod}, etatJeux({gmod}));
+    remplacerJeux({numeroterLecture(), {gmod}, etatJeux({gmod})});
     const int avant = fichiers->surLeFil;
     ouvrirFiche(refDe(gmod));
     EXPECT_EQ(fichiers->surLeFil - avant, 0);
@@ -296,7 +332,7 @@ TEST_F(PageJeux, ListeRemplaceeSousUneFicheOuverte) {
     // A stale tile: the click was registered on the list before it was replaced.
     image();
     std::swap(jeux[0], jeux[1]);
-    remplacerJeux(jeux, etatJeux(jeux));
+    remplacerJeux({numeroterLecture(), jeux, etatJeux(jeux)});
     cliquerZone("jeu:" + cleChemin(a.Chemin));
     EXPECT_TRUE(fiche.ouverte.chemin.empty()) << "clic d'une liste remplacée";
     image();
@@ -307,7 +343,7 @@ TEST_F(PageJeux, ListeRemplaceeSousUneFicheOuverte) {
 
     // The sheet's buttons of the frame drawn before the list changed again.
     std::swap(jeux[0], jeux[1]);
-    remplacerJeux(jeux, etatJeux(jeux));
+    remplacerJeux({numeroterLecture(), jeux, etatJeux(jeux)});
     cliquerZone("jeuOptimiser");
     cliquerZone("jeuOpt:0");
     EXPECT_FALSE(ui.occupe) << "aucun jeu visé par un clic périmé";
@@ -322,7 +358,7 @@ TEST_F(PageJeux, ListeRemplaceeSousUneFicheOuverte) {
     // Its game gone, the sheet closes.
     jeux.erase(
         std::find_if(jeux.begin(), jeux.end(), [&](const Jeu& j) { return j.Chemin == a.Chemin; }));
-    remplacerJeux(jeux, etatJeux(jeux));
+    remplacerJeux({numeroterLecture(), jeux, etatJeux(jeux)});
     EXPECT_TRUE(fiche.ouverte.chemin.empty());
 }
 
@@ -375,11 +411,100 @@ TEST_F(PageJeux, AjouterUnJeuALaMain) {
     EXPECT_EQ(dialogue.titre, "Choisis le .exe de ton jeu");
     EXPECT_EQ(dialogue.filtres, (std::vector<FiltreFichier>{{"Jeux (*.exe)", "*.exe"}}));
 
-    pc().shell().definirFichierChoisi("C:\\Jeux\\notes.txt");
+    // Refused with a word, never stored: detection would never show them.
+    const std::pair<const char*, const char*> refuses[] = {
+        {"C:\\Jeux\\notes.txt", "Choisis le fichier .exe du jeu."},
+        {"C:\\jeu.exe",
+         "Ce .exe est à la racine d'un disque ou d'un dossier de Windows : "
+         "choisis celui du dossier du jeu."},
+        {"C:\\Program Files\\jeu.exe",
+         "Ce .exe est à la racine d'un disque ou d'un dossier de "
+         "Windows : choisis celui du dossier du jeu."},
+        {"C:\\Windows\\System32\\cmd.exe",
+         "Ce .exe est à la racine d'un disque ou d'un dossier "
+         "de Windows : choisis celui du dossier du jeu."},
+        {"E:\\Partage\\svchost.exe", "Ce .exe est un programme de Windows, pas un jeu."},
+        {"\\\\serveur\\partage\\jeu.exe", "Choisis un .exe sur un disque de ce PC."},
+    };
+    const auto stockes = jeuxPerso().size();
+    for (const auto& [chemin, texte] : refuses) {
+        pc().shell().definirFichierChoisi(chemin);
+        cliquerZone("ajoutJeu");
+        EXPECT_EQ(ui.texteToast, texte) << chemin;
+        EXPECT_TRUE(ui.toastErreur);
+        EXPECT_FALSE(ui.occupe);
+        EXPECT_EQ(jeuxPerso().size(), stockes) << chemin;
+    }
+
+    // The data file refuses the write: the game shows for this run, and the user knows.
+    const fs::path autre = cheminFixtureJeu(pc(), "C/Jeux/Autre/Autre.exe");
+    fs::create_directories(autre.parent_path());
+    std::ofstream(autre) << "MZ";
+    pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
+    pc().shell().definirFichierChoisi("C:\\Jeux\\Autre\\Autre.exe");
     cliquerZone("ajoutJeu");
-    EXPECT_EQ(ui.texteToast, "Choisis le fichier .exe du jeu.");
+    attendreTache();
     EXPECT_TRUE(ui.toastErreur);
-    EXPECT_FALSE(ui.occupe);
+    EXPECT_TRUE(ui.texteToast.starts_with(
+        "Le jeu est ajouté pour cette fois, mais n'a pas pu être enregistré : "))
+        << ui.texteToast;
+    EXPECT_EQ(jeuxAffiches.jeux.back().Nom, "Autre");
+}
+
+// Readings finish in any order: the list shown only ever moves to a later one.
+TEST_F(PageJeux, UneListePlusAncienneNeRemplaceJamaisLaPlusRecente) {
+    const auto ancienne = numeroterLecture();
+    const Jeu recent{"Récent", "C:\\Jeux\\recent.exe", false, 0};
+    ASSERT_TRUE(remplacerJeux({numeroterLecture(), {recent}, {}}));
+    EXPECT_FALSE(remplacerJeux({ancienne, {{"Ancien", "C:\\Jeux\\ancien.exe", false, 0}}, {}}));
+    ASSERT_EQ(jeuxAffiches.jeux.size(), 1u);
+    EXPECT_EQ(jeuxAffiches.jeux[0].Nom, "Récent");
+    EXPECT_TRUE(image().texteDessine("MES JEUX (1)"));
+
+    // The page's load starts after a search began its own reading: the search's older list
+    // arrives last and is dropped.
+    const auto deLaRecherche = numeroterLecture();
+    chargerJeux();
+    attendreTache();
+    const auto charges = jeuxAffiches.jeux.size();
+    EXPECT_FALSE(remplacerJeux({deLaRecherche, {recent}, {}}));
+    EXPECT_EQ(jeuxAffiches.jeux.size(), charges);
+}
+
+// A worker that throws leaves no flag behind: the spinner stops, later readings run.
+TEST_F(PageJeux, UnTravailleurQuiPlanteNeLaisseAucunDrapeau) {
+    chargerDemo();
+    const Jeu apex = jeu("r5apex.exe");
+    auto cassants = std::make_unique<FichiersQuiCassent>(pc().fichiers());
+    auto& fichiers = *cassants;
+    plateforme().fichiers = std::move(cassants);
+    fichiers.arme = true;
+
+    lancerRechercheJeux();
+    EXPECT_TRUE(image().texteDessine("Recherche de tous tes jeux sur le PC…"));
+    EXPECT_TRUE(attendreQue([] { return !jeuxAffiches.recherche; }));
+    EXPECT_EQ(ui.texteToast, "Erreur inattendue : disque arraché");
+    EXPECT_FALSE(image().texteDessine("Recherche de tous tes jeux sur le PC…"));
+
+    ui.texteToast.clear();
+    ouvrirFiche(refDe(apex));
+    EXPECT_TRUE(attendreQue([] { return !fiche.lecture; }));
+    EXPECT_EQ(ui.texteToast, "Erreur inattendue : disque arraché");
+    fichiers.arme = false;
+    lireEtatFiche(fiche.ouverte);
+    attendreFiche();
+    EXPECT_TRUE(image().texteDessine("0 / 4 optimisations actives"));
+}
+
+// The search's list that the data file refused: shown for this run, and told.
+TEST_F(PageJeux, RechercheNonEnregistree) {
+    pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
+    lancerRechercheJeux();
+    EXPECT_TRUE(attendreQue([] { return !jeuxAffiches.recherche; }));
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_TRUE(ui.texteToast.starts_with("Les jeux trouvés n'ont pas pu être enregistrés : "))
+        << ui.texteToast;
+    EXPECT_TRUE(jeuxAffiches.charge);
 }
 
 TEST_F(PageJeux, CouvertureRogneeAuCentre) {

@@ -225,6 +225,16 @@ TEST_F(PageOptimisations, CarteModePartie) {
     EXPECT_TRUE(modePartieActif());
     EXPECT_EQ(ui.texteToast,
               "Mode partie activé : il se déclenche tout seul quand un jeu se lance.");
+
+    // The data file refuses the write: the switch holds for this run, and the user knows.
+    pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
+    image();
+    cliquerZone("modePartie");
+    EXPECT_FALSE(modePartieActif());
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_TRUE(ui.texteToast.starts_with(
+        "Ce choix vaut pour cette fois, mais n'a pas pu être enregistré : "))
+        << ui.texteToast;
     finPartie();
 }
 
