@@ -15,7 +15,8 @@ bool tache(const std::string& libelle, std::function<etapeResultat()> travail);
 // interface thread through the queue; a crash in its work becomes the task's error toast.
 void enArrierePlan(std::function<etapeResultat()> travail);
 void surUI(std::function<void()> fermeture);
-// Workers only: blocks until the interface thread has run the closure.
+// Workers only: blocks until the interface thread has run the closure. Once the program is
+// closing, a closure that finds the queue full is dropped and neither waits.
 void surUIAttendre(std::function<void()> fermeture);
 // The window's wake-up message: runs every queued closure, then repaints.
 void viderFileUI();

@@ -1,5 +1,6 @@
 // The overclock at start: applied again after a full close, never after a run that ended
-// without one, where the card's own offsets come back instead.
+// without one, where the card's own offsets come back instead, nor while the question that
+// end raised is unanswered.
 #include "gpu/reprise_oc.h"
 #include "carte_simulee.h"
 #include "gpu/gpuoc.h"
@@ -9,6 +10,7 @@ TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
     const struct {
         const char* cas;
         bool finPropre;
+        bool enAttente;  // the question of an earlier unclean end is still open
         std::optional<sauvegardeOC> choix;
         bool sauvegarde;  // the card's own 0/0 kept as "gpu-oc"
         Offsets avant;    // kHz
@@ -16,17 +18,21 @@ TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
         Offsets apres;
         std::optional<sauvegardeOC> choixApres;
         bool sauvegardeApres;
+        bool enAttenteApres;
     } cas[] = {
         {"fermeture complète",
          true,
+         false,
          choix,
          false,
          {0, 0},
          repriseOC::appliquee,
          {100'000, 500'000},
          choix,
-         true},
+         true,
+         false},
         {"fin inattendue",
+         false,
          false,
          choix,
          true,
@@ -34,19 +40,58 @@ TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
          repriseOC::restauree,
          {0, 0},
          choix,
+         false,
+         true},
+        // Closed fully without an answer: the question is asked again, the card left alone.
+        {"question ouverte, fermeture complète",
+         true,
+         true,
+         choix,
+         false,
+         {0, 0},
+         repriseOC::restauree,
+         {0, 0},
+         choix,
+         false,
+         true},
+        {"question ouverte, nouvelle fin inattendue",
+         false,
+         true,
+         choix,
+         true,
+         {100'000, 500'000},
+         repriseOC::restauree,
+         {0, 0},
+         choix,
+         false,
+         true},
+        // Undo-all forgot the choice meanwhile: nothing left to ask about.
+        {"question ouverte, plus rien",
+         true,
+         true,
+         std::nullopt,
+         false,
+         {0, 0},
+         repriseOC::aucune,
+         {0, 0},
+         std::nullopt,
+         false,
          false},
         // The run ended before the choice was recorded: after a full close the card's offsets
         // become the choice; after an unclean end they do not.
         {"choix perdu, fermeture complète",
          true,
+         false,
          std::nullopt,
          true,
          {100'000, 500'000},
          repriseOC::appliquee,
          {100'000, 500'000},
          choix,
-         true},
+         true,
+         false},
         {"choix perdu, fin inattendue",
+         false,
          false,
          std::nullopt,
          true,
@@ -54,29 +99,35 @@ TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
          repriseOC::restauree,
          {0, 0},
          std::nullopt,
-         false},
+         false,
+         true},
         {"choix nul",
          true,
+         false,
          sauvegardeOC{0, 0},
          false,
          {0, 0},
          repriseOC::aucune,
          {0, 0},
          sauvegardeOC{0, 0},
+         false,
          false},
         {"rien, fin inattendue",
          false,
+         false,
          std::nullopt,
          false,
          {0, 0},
          repriseOC::aucune,
          {0, 0},
          std::nullopt,
+         false,
          false},
     };
     for (const auto& c : cas) {
         supprimerSauvegarde(cleOC);
         memoriserOC(c.choix);
+        memoriserRepriseOCEnAttente(c.enAttente);
         if (c.sauvegarde) {
             ASSERT_FALSE(sauvegarder(cleOC, sauvegardeOC{0, 0})) << c.cas;
         }
@@ -95,5 +146,6 @@ TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
                 << c.cas;
         }
         EXPECT_EQ(aSauvegarde(cleOC), c.sauvegardeApres) << c.cas;
+        EXPECT_EQ(repriseOCEnAttente(), c.enAttenteApres) << c.cas;
     }
 }
