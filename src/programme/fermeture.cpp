@@ -5,7 +5,6 @@
 #include "games/partie.h"
 #include "gpu/gpuoc.h"
 #include "gpu/veille_ventilo.h"
-#include "plateforme/plantage.h"
 #include "programme/ventilateur.h"
 
 #include <cstdlib>
@@ -38,11 +37,13 @@ bool fermetureComplete(std::chrono::milliseconds delai) {
     return signal.wait_for(delai) == std::future_status::ready;
 }
 
+void secoursPlantage() { ventiloAutoUrgence(); }
+
 namespace {
 std::terminate_handler precedent = nullptr;
 
 [[noreturn]] void surPlantage() {
-    ventiloAutoUrgence();
+    secoursPlantage();
     if (precedent) precedent();
     std::abort();
 }
@@ -51,5 +52,4 @@ std::terminate_handler precedent = nullptr;
 void armerSecoursPlantage() {
     const auto avant = std::set_terminate(surPlantage);
     if (avant != surPlantage) precedent = avant;
-    armerSecoursFaute(ventiloAutoUrgence);
 }

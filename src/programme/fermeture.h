@@ -9,6 +9,9 @@
 // never returns) the close gives up waiting and answers false, and the run stays marked open
 // for the next start to mend. Only the first call does anything; nothing in development builds.
 bool fermetureComplete(std::chrono::milliseconds delai = std::chrono::seconds(8));
-// From now on an uncaught exception or a hardware fault hands the fans back on its way out,
-// before whatever handler was there (the development builds' crash log).
+// The last act of a crash, on whatever thread crashed: fans this run set manual go back to the
+// driver. The entry arms it for hardware faults (`armerSecoursFaute`).
+void secoursPlantage();
+// From now on an uncaught exception runs it on its way out, before whatever handler was there
+// (the development builds' crash log).
 void armerSecoursPlantage();
