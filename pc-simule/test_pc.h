@@ -4,6 +4,7 @@
 // program's data as a first start finds it, so nothing one test leaves reaches the next.
 #include "core/donnees.h"
 #include "core/globales.h"
+#include "games/partie.h"
 #include "pc_installe.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ class TestPC : public ::testing::Test {
         chargerDonnees();
     }
     void TearDown() override {
+        // A watch stopped during its detection still reads the PC.
+        attendreFinParties();
         installe_.reset();
         // A full close run by the test (the program's whole life, say) ends with it.
         programmeFerme = false;

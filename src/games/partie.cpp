@@ -181,3 +181,13 @@ void arreterParties() {
     if (fil.joinable()) fil.join();
     restaurerPriorites();
 }
+
+void attendreFinParties() {
+    std::thread fil;
+    {
+        std::lock_guard garde(veille.verrou);
+        if (!veille.arret) return;
+        fil = std::move(veille.fil);
+    }
+    if (fil.joinable()) fil.join();
+}

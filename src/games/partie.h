@@ -41,3 +41,6 @@ void surveillerParties(std::chrono::milliseconds periode = std::chrono::seconds(
 // Stops the watch, waiting for a check that runs to finish but not for a detection, then puts
 // every priority back. What closing the program does.
 void arreterParties();
+// After `arreterParties`: waits until its worker has ended, detection included, for whatever
+// must outlive the watch (the services it reads). Nothing to wait for while a watch runs.
+void attendreFinParties();

@@ -214,7 +214,5 @@ TEST_F(Partie, FermeturePendantLaDetection) {
     EXPECT_EQ(verifications, 0);
     EXPECT_EQ(classes().at(8), cp::normale);
     pc().processus().surInstantane({});
-    // A new start waits for the stopped worker, which must end before the PC.
-    surveillerParties(std::chrono::milliseconds(5));
 }
 }  // namespace
