@@ -18,8 +18,7 @@ ProcessusNvidia processus;
 
 void fauteSiDemandee(std::uint32_t identifiant) {
     if (identifiant != fnNV::etatVentilateurs) return;
-    const auto marque = std::filesystem::path(cheminNatif(cheminEtatSimule())).parent_path() /
-                        "faute-pilote";
+    const auto marque = cheminNatif(cheminEtatSimule()).parent_path() / "faute-pilote";
     std::error_code erreur;
     if (!std::filesystem::remove(marque, erreur)) return;
     volatile int* nulle = nullptr;
