@@ -27,7 +27,7 @@ void remettreOC() {
     memoriserRepriseOCEnAttente(false);
     const auto choix = ocChoisi();
     if (!choix) {
-        toast("Aucun overclock retenu à remettre : choisis-le dans l'onglet RÉGLAGES GPU.", false);
+        toast("Aucun overclock retenu à remettre : choisis-le dans l'onglet RÉGLAGES GPU.", true);
         return;
     }
     choisirOC("Personnalisé", choix->Coeur, choix->Memoire);

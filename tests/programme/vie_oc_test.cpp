@@ -169,6 +169,7 @@ TEST_F(VieOC, RemettreSansChoixLeDit) {
     memoriserOC(std::nullopt);
     remettreOC();
     EXPECT_FALSE(ui.occupe);
+    EXPECT_TRUE(ui.toastErreur);
     EXPECT_EQ(ui.texteToast,
               "Aucun overclock retenu à remettre : choisis-le dans l'onglet RÉGLAGES GPU.");
 }
