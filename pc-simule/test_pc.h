@@ -3,6 +3,8 @@
 // own temporary folder, a fresh PC whose services are installed for the program, and the
 // program's data as a first start finds it, so nothing one test leaves reaches the next.
 #include "core/donnees.h"
+#include "core/globales.h"
+#include "games/partie.h"
 #include "pc_installe.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,14 @@ class TestPC : public ::testing::Test {
         installe_ = std::make_unique<PCInstalle>();
         chargerDonnees();
     }
-    void TearDown() override { installe_.reset(); }
+    void TearDown() override {
+        // A watch stopped during its detection still reads the PC.
+        attendreFinParties();
+        installe_.reset();
+        // A full close run by the test (the program's whole life, say) ends with it.
+        programmeFerme = false;
+        fileUI.rouvrir();
+    }
 
     PCSimule& pc() { return installe_->pc(); }
     // The test's own folder, with '/' separators.

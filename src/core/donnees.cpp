@@ -203,6 +203,7 @@ std::string encoderDonnees(const Donnees& d) {
     if (!d.Ventilo.empty()) j["ventilo"] = d.Ventilo;
     if (d.VentiloFixe != 0) j["ventilo_fixe"] = d.VentiloFixe;
     if (d.SessionOuverte) j["session_ouverte"] = true;
+    if (d.RepriseOCEnAttente) j["reprise_oc_en_attente"] = true;
     return j.dump(2, ' ', false, json::error_handler_t::replace);
 }
 
@@ -233,6 +234,7 @@ Decodage decoderDonnees(const std::string& texte) {
     l.lire(j, "ventilo", d.Ventilo);
     l.lireEntier(j, "ventilo_fixe", d.VentiloFixe);
     l.lire(j, "session_ouverte", d.SessionOuverte);
+    l.lire(j, "reprise_oc_en_attente", d.RepriseOCEnAttente);
     resultat.propre = l.propre;
     return resultat;
 }
@@ -438,6 +440,18 @@ bool ouvrirSession() {
 void fermerSession() {
     auto garde = verrouillerDonnees();
     donnees.SessionOuverte = false;
+    ecrireDonnees();
+}
+
+bool repriseOCEnAttente() {
+    auto garde = verrouillerDonnees();
+    return donnees.RepriseOCEnAttente;
+}
+
+void memoriserRepriseOCEnAttente(bool enAttente) {
+    auto garde = verrouillerDonnees();
+    if (donnees.RepriseOCEnAttente == enAttente) return;
+    donnees.RepriseOCEnAttente = enAttente;
     ecrireDonnees();
 }
 

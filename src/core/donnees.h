@@ -57,6 +57,9 @@ struct Donnees {
     // Set while the program runs, cleared by a full close: still set at start, the last run
     // ended without one (a crash, a power cut).
     bool SessionOuverte = false;
+    // The question after such an end is still unanswered: until it is, every start puts the
+    // card's own offsets back and asks again.
+    bool RepriseOCEnAttente = false;
 };
 
 void to_json(json& j, const JeuPerso& jeu);
@@ -157,5 +160,7 @@ void memoriserVitesseVentilo(std::int32_t vitesseFixe);
 // Marks this run as open and answers whether the previous one closed fully.
 bool ouvrirSession();
 void fermerSession();
+bool repriseOCEnAttente();
+void memoriserRepriseOCEnAttente(bool enAttente);
 // Counts one more launch and answers the new count.
 std::int64_t compterLancement();

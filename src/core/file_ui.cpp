@@ -1,9 +1,11 @@
 #include "core/file_ui.h"
 
-void FileUI::deposer(std::function<void()> fermeture) {
+bool FileUI::deposer(std::function<void()> fermeture) {
     std::unique_lock verrou(verrou_);
-    place_.wait(verrou, [this] { return file_.size() < capacite_; });
+    place_.wait(verrou, [this] { return fermee_ || file_.size() < capacite_; });
+    if (file_.size() >= capacite_) return false;
     file_.push_back(std::move(fermeture));
+    return true;
 }
 
 bool FileUI::prendre(std::function<void()>& fermeture) {
@@ -22,4 +24,17 @@ void FileUI::vider() {
     while (prendre(fermeture)) {
         if (fermeture) fermeture();
     }
+}
+
+void FileUI::fermer() {
+    {
+        std::lock_guard verrou(verrou_);
+        fermee_ = true;
+    }
+    place_.notify_all();
+}
+
+void FileUI::rouvrir() {
+    std::lock_guard verrou(verrou_);
+    fermee_ = false;
 }

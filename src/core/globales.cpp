@@ -6,6 +6,7 @@
 const std::string_view modeDev = VELLUMTIDE_MODE_DEV;
 Globales globales;
 FileUI fileUI;
+std::atomic<bool> programmeFerme{false};
 
 bool estDemarrageAuto(const std::vector<std::string>& arguments) {
     return !arguments.empty() && arguments.front() == "--demarrage";

@@ -2,6 +2,7 @@
 // Values fixed once at the start of the process.
 #include "core/file_ui.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ struct Globales {
 
 extern Globales globales;
 extern FileUI fileUI;
+// Set by the full close, and never cleared in a run: from then on no watch starts.
+extern std::atomic<bool> programmeFerme;
 
 // Reads the command line, the build marker and the clock.
 void initGlobales();

@@ -1,6 +1,7 @@
 #include "games/partie.h"
 
 #include "core/donnees.h"
+#include "core/globales.h"
 #include "core/texte.h"
 #include "games/jeux.h"
 #include "games/tables_jeux.h"
@@ -69,15 +70,23 @@ struct Veille {
     std::mutex verrou;
     std::condition_variable reveil;
     bool arret = false;
+    // The worker is finding the games, which may take long: a stop does not wait for it.
+    bool detection = false;
     std::thread fil;
 };
 Veille veille;
 
 void boucleVeille(std::chrono::milliseconds periode) {
+    {
+        std::lock_guard garde(veille.verrou);
+        if (veille.arret) return;
+        veille.detection = true;
+    }
     const auto jeux = detecterJeux();
     std::set<std::string> executables;
     for (const auto& jeu : jeux) executables.insert(jeu.exe());
     std::unique_lock garde(veille.verrou);
+    veille.detection = false;
     while (!veille.arret) {
         // The check runs under the watch's lock: stopping waits for it to end.
         verifierPartie(executables);
@@ -147,18 +156,38 @@ void surChangementPartie(std::function<void()> action) {
 }
 
 void surveillerParties(std::chrono::milliseconds periode) {
-    std::lock_guard garde(veille.verrou);
-    if (veille.fil.joinable()) return;
+    std::unique_lock garde(veille.verrou);
+    if (programmeFerme || (veille.fil.joinable() && !veille.arret)) return;
+    // A worker stopped during its detection ends once that is done.
+    if (veille.fil.joinable()) {
+        auto ancien = std::move(veille.fil);
+        garde.unlock();
+        ancien.join();
+        garde.lock();
+        if (veille.fil.joinable()) return;
+    }
     veille.arret = false;
     veille.fil = std::thread(boucleVeille, periode);
 }
 
 void arreterParties() {
+    std::thread fil;
     {
         std::lock_guard garde(veille.verrou);
         veille.arret = true;
+        if (!veille.detection) fil = std::move(veille.fil);
     }
     veille.reveil.notify_all();
-    if (veille.fil.joinable()) veille.fil.join();
+    if (fil.joinable()) fil.join();
     restaurerPriorites();
+}
+
+void attendreFinParties() {
+    std::thread fil;
+    {
+        std::lock_guard garde(veille.verrou);
+        if (!veille.arret) return;
+        fil = std::move(veille.fil);
+    }
+    if (fil.joinable()) fil.join();
 }

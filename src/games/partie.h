@@ -36,8 +36,11 @@ std::vector<std::pair<std::uint32_t, modifPriorite>> prioritesAbaissees();
 void surChangementPartie(std::function<void()> action);
 
 // Starts the watch: the set of game executables from detection, then a check every
-// `periode`. Does nothing while a watch runs.
+// `periode`. Does nothing while a watch runs, and once the program has closed.
 void surveillerParties(std::chrono::milliseconds periode = std::chrono::seconds(4));
-// Stops the watch, waiting for a check that runs to finish, then puts every priority back.
-// What closing the program does.
+// Stops the watch, waiting for a check that runs to finish but not for a detection, then puts
+// every priority back. What closing the program does.
 void arreterParties();
+// After `arreterParties`: waits until its worker has ended, detection included, for whatever
+// must outlive the watch (the services it reads). Nothing to wait for while a watch runs.
+void attendreFinParties();

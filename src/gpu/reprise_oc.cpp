@@ -21,12 +21,15 @@ std::optional<sauvegardeOC> choixRetrouve() {
 }  // namespace
 
 repriseOC reprendreOC(bool finPropre) {
-    if (!finPropre) {
-        const auto choix = ocChoisi();
-        if (!aSauvegarde(cleOC) && (!choix || nul(*choix))) return repriseOC::aucune;
-        return annulerOC() ? repriseOC::aucune : repriseOC::restauree;
+    if (finPropre && !repriseOCEnAttente()) {
+        const auto choix = choixRetrouve();
+        if (!choix || nul(*choix)) return repriseOC::aucune;
+        return appliquerOC(choix->Coeur, choix->Memoire) ? repriseOC::aucune : repriseOC::appliquee;
     }
-    const auto choix = choixRetrouve();
-    if (!choix || nul(*choix)) return repriseOC::aucune;
-    return appliquerOC(choix->Coeur, choix->Memoire) ? repriseOC::aucune : repriseOC::appliquee;
+    const auto choix = ocChoisi();
+    const bool aDemander = aSauvegarde(cleOC) || (choix && !nul(*choix));
+    // Recorded before the card is touched: a crash in the restore leaves the question open.
+    memoriserRepriseOCEnAttente(aDemander);
+    if (!aDemander) return repriseOC::aucune;
+    return annulerOC() ? repriseOC::aucune : repriseOC::restauree;
 }

@@ -1,6 +1,7 @@
 #include "gpu/veille_ventilo.h"
 
 #include "core/donnees.h"
+#include "core/globales.h"
 #include "gpu/carte_nv.h"
 #include "gpu/courbe_ventilo.h"
 
@@ -62,6 +63,11 @@ void vitesseMemorisee() {
     if (donnees.VentiloFixe > 0) vitesse = std::clamp(donnees.VentiloFixe, vitesseMin, vitesseMax);
 }
 
+bool arretDemande() {
+    std::lock_guard verrou(veille.verrou);
+    return veille.arret;
+}
+
 // Stops early when asked to; false then.
 bool attendre(std::chrono::milliseconds periode) {
     std::unique_lock verrou(veille.verrou);
@@ -77,12 +83,15 @@ void boucle(std::chrono::milliseconds periode) {
         return;
     }
     auto poignee = *gpu;
+    // Finding the card may take long (the driver loads): a close asked meanwhile wins.
+    if (arretDemande()) return;
     // A cooler left manual by an earlier run that ended badly is handed back even when no mode
     // is stored.
     if (ventilateursEnManuel(poignee)) ventilosEnManuel = true;
-    do {
+    while (!arretDemande()) {
         passeVentilo(poignee);
-    } while (attendre(periode));
+        if (!attendre(periode)) return;
+    }
 }
 }  // namespace
 
@@ -109,7 +118,7 @@ void passeVentilo(std::uintptr_t& gpu) {
 
 void surveillerVentilo(std::chrono::milliseconds periode) {
     std::lock_guard garde(veille.verrou);
-    if (veille.fil.joinable()) return;
+    if (veille.fil.joinable() || programmeFerme) return;
     vitesseMemorisee();
     veille.arret = false;
     veille.fil = std::thread(boucle, periode);
@@ -136,6 +145,13 @@ void ventiloAuto() {
             return;
         }
     }
+}
+
+void rendreVentilosTrouvesManuels() {
+    const auto gpu = premierGPU();
+    if (!gpu || !ventilateursEnManuel(*gpu)) return;
+    ventilosEnManuel = true;
+    ventiloAuto();
 }
 
 void ventiloAutoUrgence() {

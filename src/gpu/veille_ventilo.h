@@ -16,7 +16,7 @@ inline constexpr int vitesseVentiloInitiale = 60;
 // asks for more: a speed picked on a cool day must not cook the card.
 inline constexpr int temperatureSureVentilo = 85;
 
-// Does nothing while a watch runs, or after one found no card.
+// Does nothing while a watch runs, after one found no card, and once the program has closed.
 void surveillerVentilo(std::chrono::milliseconds periode = std::chrono::seconds(2));
 // Ends the watch, waiting for a pass under way: after it returns nothing sets the fans.
 void arreterVentilo();
@@ -24,6 +24,9 @@ void arreterVentilo();
 // trying a few times; the manual mark is cleared only once the driver took them back. After
 // `arreterVentilo`: a pass running beside it could set them manual again.
 void ventiloAuto();
+// Coolers found under manual control (an earlier run ended before handing them back) go back
+// to the driver, whatever mode is stored.
+void rendreVentilosTrouvesManuels();
 // For a crash on its way out, which may be the watch's own: no lock is awaited and only fans
 // this run set manual are handed back, once.
 void ventiloAutoUrgence();

@@ -583,6 +583,7 @@ constexpr std::string_view clesTable[] = {
     "tourne avec ses réglages d'usine. Tu veux le remettre ?",
     "Laisser désactivé",
     "Remettre l'overclock",
+    "Aucun overclock retenu à remettre : choisis-le dans l'onglet RÉGLAGES GPU.",
     "TU AS FERMÉ VELLUMTIDE ?",
     "Quand tu fermes complètement Vellumtide, ton overclock et le mode partie sont désactivés. "
     "Garde-le ouvert (réduit dans la barre des tâches) pendant tes sessions de jeu !",
@@ -1296,6 +1297,7 @@ constexpr std::string_view valeursTable[] = {
     "Do you want it back?",
     "Leave it off",
     "Put the overclock back",
+    "No overclock remembered to put back: choose one in the GPU SETTINGS tab.",
     "DID YOU CLOSE VELLUMTIDE?",
     "When you fully close Vellumtide, your overclock and game mode are switched off. Keep it "
     "open (minimised to the taskbar) while you play!",

@@ -15,6 +15,13 @@
 #include <thread>
 
 namespace {
+// False when the closure was dropped: the program is closing.
+bool deposerUI(std::function<void()> fermeture) {
+    if (!fileUI.deposer(std::move(fermeture))) return false;
+    if (auto* f = plateforme().fenetre.get()) f->reveiller();
+    return true;
+}
+
 etapeResultat etapeErreur(std::string valeur) {
     return [valeur = std::move(valeur)] { toast(tr("Erreur inattendue : ") + valeur, true); };
 }
@@ -91,21 +98,18 @@ void enArrierePlan(std::function<etapeResultat()> travail, std::function<void()>
     }
 }
 
-void surUI(std::function<void()> fermeture) {
-    fileUI.deposer(std::move(fermeture));
-    if (auto* f = plateforme().fenetre.get()) f->reveiller();
-}
+void surUI(std::function<void()> fermeture) { deposerUI(std::move(fermeture)); }
 
 void surUIAttendre(std::function<void()> fermeture) {
     // Shared with the closure: the interface thread may still be inside set_value when the
     // waiting worker wakes up and returns.
     auto fait = std::make_shared<std::promise<void>>();
     auto signal = fait->get_future();
-    surUI([fermeture = std::move(fermeture), fait] {
+    const bool deposee = deposerUI([fermeture = std::move(fermeture), fait] {
         fermeture();
         fait->set_value();
     });
-    signal.wait();
+    if (deposee) signal.wait();
 }
 
 void viderFileUI() {

@@ -27,7 +27,8 @@ void enArrierePlan(std::function<etapeResultat()> travail);
 // (before its result step or its error toast): the place to clear an "in progress" flag.
 void enArrierePlan(std::function<etapeResultat()> travail, std::function<void()> toujours);
 void surUI(std::function<void()> fermeture);
-// Workers only: blocks until the interface thread has run the closure.
+// Workers only: blocks until the interface thread has run the closure. Once the program is
+// closing, a closure that finds the queue full is dropped and neither waits.
 void surUIAttendre(std::function<void()> fermeture);
 // The window's wake-up message: runs every queued closure, then repaints.
 void viderFileUI();

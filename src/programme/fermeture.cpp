@@ -10,9 +10,12 @@
 
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <memory>
+#include <thread>
 
-void fermetureComplete() {
-    if (!modeDev.empty()) return;
+namespace {
+void etapesFermeture() {
     // A check still lowering would undo the restore: the watch stops first.
     arreterParties();
     rendreVentilo();
@@ -20,12 +23,29 @@ void fermetureComplete() {
     retablirFrequenceEnEssai();
     fermerSession();
 }
+}  // namespace
+
+bool fermetureComplete(std::chrono::milliseconds delai) {
+    if (!modeDev.empty() || programmeFerme.exchange(true)) return true;
+    // Nobody drains the queue any more: a watch waiting there for room would hold the steps.
+    fileUI.fermer();
+    // Shared with the worker, which may outlive the wait.
+    auto fait = std::make_shared<std::promise<void>>();
+    auto signal = fait->get_future();
+    std::thread([fait] {
+        etapesFermeture();
+        fait->set_value();
+    }).detach();
+    return signal.wait_for(delai) == std::future_status::ready;
+}
+
+void secoursPlantage() { ventiloAutoUrgence(); }
 
 namespace {
 std::terminate_handler precedent = nullptr;
 
 [[noreturn]] void surPlantage() {
-    ventiloAutoUrgence();
+    secoursPlantage();
     if (precedent) precedent();
     std::abort();
 }

@@ -69,14 +69,15 @@ int principal() {
     utilisationCPU();
     chaqueSeconde();
     surSeconde(chaqueSeconde);
-    surFinSession(fermetureComplete);
+    surFinSession([] { fermetureComplete(); });
     armerSecoursPlantage();
     creerFenetre();
     chargerTout();
     rappelFermeture();
     initFiltre();
-    initOC();
-    if (!modeVentilo().empty()) demarrerVentilo();
+    const bool finPropre = !modeDev.empty() || ouvrirSession();
+    initOC(finPropre);
+    reprendreVentilo(finPropre);
     if (modeDev.empty()) demarrerModePartie();
     boucleMessages();
     fermetureComplete();

@@ -5,11 +5,11 @@
 #include "gpu/reprise_oc.h"
 #include "interface/modale.h"
 #include "interface/tache.h"
+#include "interface/toast.h"
 #include "programme/lecture_oc.h"
 
-void initOC() {
+void initOC(bool finPropre) {
     if (!modeDev.empty()) return;
-    const bool finPropre = ouvrirSession();
     enArrierePlan([finPropre]() -> etapeResultat {
         switch (reprendreOC(finPropre)) {
             case repriseOC::appliquee:
@@ -23,6 +23,16 @@ void initOC() {
     });
 }
 
+void remettreOC() {
+    memoriserRepriseOCEnAttente(false);
+    const auto choix = ocChoisi();
+    if (!choix) {
+        toast("Aucun overclock retenu à remettre : choisis-le dans l'onglet RÉGLAGES GPU.", true);
+        return;
+    }
+    choisirOC("Personnalisé", choix->Coeur, choix->Memoire);
+}
+
 void modaleFinInattendue() {
     ouvrirModale(true, "VELLUMTIDE S'EST MAL FERMÉ",
                  "La dernière fois, Vellumtide ne s'est pas fermé normalement (plantage, écran "
@@ -31,12 +41,9 @@ void modaleFinInattendue() {
                  0xE7BA, 0xFFF5A524,
                  {{"Laisser désactivé", false, false,
                    [] {
+                       memoriserRepriseOCEnAttente(false);
                        memoriserOC(std::nullopt);
                        oublierLectureOC();
                    }},
-                  {"Remettre l'overclock", true, false, [] {
-                       if (const auto choix = ocChoisi()) {
-                           choisirOC("Personnalisé", choix->Coeur, choix->Memoire);
-                       }
-                   }}});
+                  {"Remettre l'overclock", true, false, remettreOC}});
 }

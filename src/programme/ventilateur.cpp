@@ -22,6 +22,18 @@ void demarrerVentilo() {
     surveillerVentilo();
 }
 
+void reprendreVentilo(bool finPropre) {
+    if (!modeDev.empty()) return;
+    if (!modeVentilo().empty()) {
+        demarrerVentilo();
+    } else if (!finPropre) {
+        enArrierePlan([]() -> etapeResultat {
+            rendreVentilosTrouvesManuels();
+            return {};
+        });
+    }
+}
+
 void ongletVentiloDessine() { ongletAffiche = true; }
 
 void choisirModeVentilo(const std::string& mode) {

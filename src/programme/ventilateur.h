@@ -5,6 +5,9 @@
 // Starts the watch, never in development builds. After each pass the VENTILATEUR tab is
 // repainted if it was on screen.
 void demarrerVentilo();
+// At start: the watch when a mode is stored; otherwise, after a run that ended without a full
+// close, coolers it left manual are handed back to the driver on a worker.
+void reprendreVentilo(bool finPropre);
 // The tab was drawn in this frame.
 void ongletVentiloDessine();
 // Stores the mode with the current fixed speed; the watch's next pass follows it.

@@ -58,14 +58,15 @@ TEST(DonneesFormat, ToutesLesClesDansLOrdre) {
     d.Ventilo = "fixe";
     d.VentiloFixe = 60;
     d.SessionOuverte = true;
+    d.RepriseOCEnAttente = true;
     const auto j = json::parse(encoderDonnees(d));
     std::vector<std::string> cles;
     for (const auto& [cle, valeur] : j.items()) cles.push_back(cle);
-    EXPECT_EQ(cles, (std::vector<std::string>{"sauvegardes", "jeux_perso", "jeux_trouves", "turbo",
-                                              "bench_reference", "bench_dernier", "langue",
-                                              "demarrage", "mode_partie", "filtre_couleur",
-                                              "oc_choisi", "lancements", "accord_oc_admin",
-                                              "ventilo", "ventilo_fixe", "session_ouverte"}));
+    EXPECT_EQ(cles, (std::vector<std::string>{
+                        "sauvegardes", "jeux_perso", "jeux_trouves", "turbo", "bench_reference",
+                        "bench_dernier", "langue", "demarrage", "mode_partie", "filtre_couleur",
+                        "oc_choisi", "lancements", "accord_oc_admin", "ventilo", "ventilo_fixe",
+                        "session_ouverte", "reprise_oc_en_attente"}));
     const auto relu = decoderDonnees(encoderDonnees(d));
     EXPECT_TRUE(relu.propre);
     EXPECT_EQ(encoderDonnees(relu.donnees), encoderDonnees(d));

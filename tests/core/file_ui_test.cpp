@@ -70,3 +70,20 @@ TEST(FileUI, UnProducteurAttendQuandLaFileEstPleine) {
     producteur.join();
     EXPECT_TRUE(depose);
 }
+
+// Once the program is closing nobody drains the queue: a producer waiting for room is let go
+// with its closure dropped, and later ones never wait.
+TEST(FileUI, FermeeUnProducteurNAttendPlus) {
+    FileUI file(1);
+    file.deposer([] {});
+    std::atomic<bool> depose = true;
+    std::thread producteur([&] { depose = file.deposer([] {}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    file.fermer();
+    producteur.join();
+    EXPECT_FALSE(depose);
+    EXPECT_FALSE(file.deposer([] {}));
+    std::function<void()> f;
+    ASSERT_TRUE(file.prendre(f));
+    EXPECT_TRUE(file.deposer([] {})) << "room left: the closure is kept";
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -29,3 +30,29 @@ TEST(JournalPlantage, UneExceptionNonRattrapeeEstEcrite) {
     EXPECT_FALSE(seconde.empty()) << "no stack";
     std::filesystem::remove(chemin);
 }
+
+// Under Windows the backend's own test covers it, with a child process.
+#ifndef _WIN32
+namespace {
+std::string marqueFaute;
+void marquerFaute() { std::ofstream(marqueFaute) << "rendu"; }
+}  // namespace
+
+// A hardware fault runs the last act (the fans handed back), then the process ends as the
+// fault would have.
+TEST(SecoursFaute, UneFauteMaterielleRendLaMain) {
+    marqueFaute = (std::filesystem::temp_directory_path() / "vellumtide-faute.txt").string();
+    std::filesystem::remove(marqueFaute);
+    EXPECT_EXIT(
+        {
+            armerSecoursFaute(marquerFaute);
+            std::raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    std::ifstream f(marqueFaute);
+    std::string lu;
+    std::getline(f, lu);
+    EXPECT_EQ(lu, "rendu");
+    std::filesystem::remove(marqueFaute);
+}
+#endif

@@ -11,8 +11,9 @@
 # Settings: VELLUMTIDE_CONSTRUCTION, the Windows build folder (build/windows by default);
 # DISPLAY, used as given, otherwise a new Xvfb of 1600 x 1000 on a free display;
 # HARNAIS_CAPTURES, the screenshot folder (sortie/e2e by default).
-# After harnais_lancer: HARNAIS_PID (the program's Linux process), HARNAIS_FENETRE (its X
-# window), HARNAIS_X, HARNAIS_Y, HARNAIS_LARGEUR, HARNAIS_HAUTEUR (device pixels),
+# After harnais_lancer: HARNAIS_PID (the program's Linux process: the script follows its own
+# copy by it, never by name, since other copies may run elsewhere on the machine),
+# HARNAIS_FENETRE (its X window), HARNAIS_X, HARNAIS_Y, HARNAIS_LARGEUR, HARNAIS_HAUTEUR (device pixels),
 # HARNAIS_DONNEES (the data file, a Linux path).
 
 HARNAIS_RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -155,15 +156,43 @@ harnais_preparer() {
   cp "$HARNAIS_CONSTRUCTION/Vellumtide.exe" "$HARNAIS_LOCAL/Programs/Vellumtide/"
 }
 
+# The Linux process Wine starts for the program keeps the shell's process id: its window is
+# the one of that process (Wine marks its windows with it), whatever else the display shows.
 harnais_lancer() {
   (cd "$WINEPREFIX/drive_c" \
     && exec wine "$HARNAIS_EXE_WINDOWS" "$@" </dev/null >"$HARNAIS_TRAVAIL/vellumtide.log" 2>&1) &
-  HARNAIS_FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vellumtide$' \
-    2>/dev/null | head -n 1)
+  HARNAIS_PID=$!
+  HARNAIS_FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --all --pid "$HARNAIS_PID" \
+    --name '^Vellumtide$' 2>/dev/null | head -n 1)
   [ -n "$HARNAIS_FENETRE" ] || harnais_echec "la fenêtre n'est pas apparue en 60 s" || return 1
-  # Wine marks its windows with the process they belong to.
-  HARNAIS_PID=$(xdotool getwindowpid "$HARNAIS_FENETRE")
   harnais_geometrie
+}
+
+# The program this script started has ended (a zombie counts: it only waits to be reaped).
+harnais_programme_fini() {
+  [ -z "$HARNAIS_PID" ] && return 0
+  kill -0 "$HARNAIS_PID" 2>/dev/null || return 0
+  [ "$(cut -d' ' -f3 "/proc/$HARNAIS_PID/stat" 2>/dev/null)" = Z ]
+}
+
+# Ends the program at once, as a crash or a power cut would: nothing of its own close runs.
+harnais_tuer() {
+  [ -n "$HARNAIS_PID" ] || return 0
+  kill -KILL "$HARNAIS_PID" 2>/dev/null || true
+  attendre harnais_programme_fini
+  wait "$HARNAIS_PID" 2>/dev/null || true
+  HARNAIS_PID=""
+}
+
+# The Linux processes of this prefix whose command line matches the pattern (pgrep -f), one
+# id a line: a process of another prefix, another run's, never matches.
+harnais_processus() {
+  local pid
+  for pid in $(pgrep -f "$1"); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      echo "$pid"
+    fi
+  done
 }
 
 harnais_geometrie() {
@@ -226,11 +255,10 @@ harnais_pid_wineserver() {
 
 # Through the close button, as a user would; by force when it does not end in 10 s.
 harnais_fermer() {
-  [ -n "$HARNAIS_PID" ] && kill -0 "$HARNAIS_PID" 2>/dev/null || return 0
+  harnais_programme_fini && return 0
   cliquer 1297 19 2>/dev/null
   for _ in $(seq 100); do
-    kill -0 "$HARNAIS_PID" 2>/dev/null || return 0
-    [ "$(cut -d' ' -f3 "/proc/$HARNAIS_PID/stat" 2>/dev/null)" = Z ] && return 0
+    harnais_programme_fini && return 0
     sleep 0.1
   done
   echo "harnais: le programme ne s'est pas fermé, arrêt forcé" >&2

@@ -30,8 +30,8 @@ classe() {
     | tr -d '\r'
 }
 classe_est() { [ "$(classe "$1")" = "$2" ]; }
-# The Linux process Wine runs the stand-in in.
-arreter() { pkill -f "C:\\\\substituts\\\\$1" || true; }
+# The Linux process Wine runs the stand-in in, in this prefix only.
+arreter() { harnais_processus "C:\\\\substituts\\\\$1" | xargs -r kill; }
 
 harnais_lancer
 demarrer chrome.exe normale

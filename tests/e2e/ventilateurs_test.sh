@@ -3,7 +3,8 @@
 # reminder at the second launch, the consent, a fan curve chosen on the VENTILATEUR tab (the
 # stand-in card's fans go manual), a preset applied, then the close button. After the close
 # the stand-in driver's fans are automatic and its offsets zero, the backup is gone, and the
-# data file keeps what the next start needs. Screenshots in $HARNAIS_CAPTURES.
+# data file keeps what the next start needs. Then a fault inside the driver library: the fans
+# still go back. Screenshots in $HARNAIS_CAPTURES.
 set -euo pipefail
 HARNAIS_NOM="e2e ventilateurs"
 # shellcheck source=tests/e2e/harnais.sh
@@ -88,7 +89,7 @@ sleep 0.5
 capture 63-overclock-leger
 
 harnais_fermer
-verifier "programme fermé par son bouton" test -z "$(pgrep -f Vellumtide.exe || true)"
+verifier "programme fermé par son bouton" harnais_programme_fini
 verifier "ventilateurs rendus au pilote" ventilateurs_sont auto
 verifier "offsets d'origine dans le pilote" offsets_sont 0/0
 verifier "sauvegarde gpu-oc supprimée" donnee '"gpu-oc" in d["sauvegardes"]' False
@@ -96,4 +97,14 @@ verifier "mode des ventilateurs gardé" donnee 'd.get("ventilo")' equilibre
 verifier "choix d'overclock gardé pour le prochain lancement" \
   donnee 'd.get("oc_choisi")' "{'Coeur': 60, 'Memoire': 250}"
 verifier "session marquée fermée" donnee 'd.get("session_ouverte")' None
+
+# A fault inside the driver library while the watch holds the fans manual (the stand-in
+# faults once when its marker file is there): the process ends at once, the fans back with
+# the driver, and nothing else is written (the run stays marked open for the next start).
+harnais_lancer
+verifier "veille reprise au lancement : ventilateurs en manuel" attendre ventilateurs_sont manuel
+touch "$(dirname "$(etat_simule)")/faute-pilote"
+verifier "faute dans le pilote : le programme s'arrête" attendre harnais_programme_fini
+verifier "faute dans le pilote : ventilateurs rendus au pilote" ventilateurs_sont auto
+verifier "faute dans le pilote : rien d'autre écrit" donnee 'd.get("session_ouverte")' True
 harnais_bilan

@@ -221,4 +221,24 @@ TEST_F(Partie, FermeturePendantUneVerification) {
     EXPECT_EQ(classes().at(8), cp::normale) << "plus rien n'est abaissé après la fermeture";
     pc().processus().surInstantane({});
 }
+
+// Closing while the watch still finds the games (a slow disk; here the data file's list, held
+// by the test): the close does not wait for it, and the watch then ends without a check.
+TEST_F(Partie, FermeturePendantLaDetection) {
+    pc().processus().definirVivants({{8, 1, "chrome.exe"}, {12, 2, "cs2.exe"}});
+    std::atomic<int> verifications = 0;
+    pc().processus().surInstantane([&] { ++verifications; });
+    auto donneesTenues = verrouillerDonnees();
+    surveillerParties(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    auto fermeture = std::async(std::launch::async, arreterParties);
+    const bool revenue = fermeture.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    donneesTenues.unlock();
+    fermeture.get();
+    EXPECT_TRUE(revenue) << "la fermeture attend la détection";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(verifications, 0);
+    EXPECT_EQ(classes().at(8), cp::normale);
+    pc().processus().surInstantane({});
+}
 }  // namespace

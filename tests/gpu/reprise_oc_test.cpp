@@ -1,14 +1,21 @@
 // The overclock at start: applied again after a full close, never after a run that ended
-// without one, where the card's own offsets come back instead.
+// without one, where the card's own offsets come back instead, nor while the question that
+// end raised is unanswered.
 #include "gpu/reprise_oc.h"
 #include "carte_simulee.h"
 #include "gpu/gpuoc.h"
 
 TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
     const std::optional<sauvegardeOC> choix = sauvegardeOC{100, 500};
+    const std::optional<sauvegardeOC> nul = sauvegardeOC{0, 0};
+    const std::optional<sauvegardeOC> sans;
+    const Offsets oc{100'000, 500'000};  // kHz
+    const Offsets origine{0, 0};
+    using enum repriseOC;
     const struct {
         const char* cas;
         bool finPropre;
+        bool enAttente;  // the question of an earlier unclean end is still open
         std::optional<sauvegardeOC> choix;
         bool sauvegarde;  // the card's own 0/0 kept as "gpu-oc"
         Offsets avant;    // kHz
@@ -16,67 +23,33 @@ TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
         Offsets apres;
         std::optional<sauvegardeOC> choixApres;
         bool sauvegardeApres;
+        bool enAttenteApres;
     } cas[] = {
-        {"fermeture complète",
-         true,
-         choix,
-         false,
-         {0, 0},
-         repriseOC::appliquee,
-         {100'000, 500'000},
-         choix,
+        {"fermeture complète", true, false, choix, false, origine, appliquee, oc, choix, true,
+         false},
+        {"fin inattendue", false, false, choix, true, oc, restauree, origine, choix, false, true},
+        // Closed fully without an answer: the question is asked again, the card left alone.
+        {"question, fermeture complète", true, true, choix, false, origine, restauree, origine,
+         choix, false, true},
+        {"question, fin inattendue", false, true, choix, true, oc, restauree, origine, choix, false,
          true},
-        {"fin inattendue",
-         false,
-         choix,
-         true,
-         {100'000, 500'000},
-         repriseOC::restauree,
-         {0, 0},
-         choix,
+        // Undo-all forgot the choice meanwhile: nothing left to ask about.
+        {"question, plus rien", true, true, sans, false, origine, aucune, origine, sans, false,
          false},
         // The run ended before the choice was recorded: after a full close the card's offsets
         // become the choice; after an unclean end they do not.
-        {"choix perdu, fermeture complète",
-         true,
-         std::nullopt,
-         true,
-         {100'000, 500'000},
-         repriseOC::appliquee,
-         {100'000, 500'000},
-         choix,
-         true},
-        {"choix perdu, fin inattendue",
-         false,
-         std::nullopt,
-         true,
-         {100'000, 500'000},
-         repriseOC::restauree,
-         {0, 0},
-         std::nullopt,
+        {"choix perdu, fermeture complète", true, false, sans, true, oc, appliquee, oc, choix, true,
          false},
-        {"choix nul",
-         true,
-         sauvegardeOC{0, 0},
-         false,
-         {0, 0},
-         repriseOC::aucune,
-         {0, 0},
-         sauvegardeOC{0, 0},
-         false},
-        {"rien, fin inattendue",
-         false,
-         std::nullopt,
-         false,
-         {0, 0},
-         repriseOC::aucune,
-         {0, 0},
-         std::nullopt,
+        {"choix perdu, fin inattendue", false, false, sans, true, oc, restauree, origine, sans,
+         false, true},
+        {"choix nul", true, false, nul, false, origine, aucune, origine, nul, false, false},
+        {"rien, fin inattendue", false, false, sans, false, origine, aucune, origine, sans, false,
          false},
     };
     for (const auto& c : cas) {
         supprimerSauvegarde(cleOC);
         memoriserOC(c.choix);
+        memoriserRepriseOCEnAttente(c.enAttente);
         if (c.sauvegarde) {
             ASSERT_FALSE(sauvegarder(cleOC, sauvegardeOC{0, 0})) << c.cas;
         }
@@ -95,5 +68,6 @@ TEST_F(CarteNV, RepriseSelonLaFinPrecedente) {
                 << c.cas;
         }
         EXPECT_EQ(aSauvegarde(cleOC), c.sauvegardeApres) << c.cas;
+        EXPECT_EQ(repriseOCEnAttente(), c.enAttenteApres) << c.cas;
     }
 }

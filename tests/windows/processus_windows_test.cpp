@@ -109,6 +109,15 @@ TEST_F(ProcessusWindowsTest, SortiesMeleesDansLOrdreEtStatutDeSortie) {
     EXPECT_EQ(code.erreur->texte, "exit status 259");
 }
 
+// An access violation nothing handles runs the last act, then ends the process with the
+// fault's code.
+TEST_F(ProcessusWindowsTest, FauteMaterielleRendLaMain) {
+    const auto faute = lancer(enfant(), {"--faute"});
+    EXPECT_EQ(faute.sortie, "rendu\n");
+    ASSERT_TRUE(faute.erreur);
+    EXPECT_EQ(faute.erreur->texte, "exit status " + std::to_string(EXCEPTION_ACCESS_VIOLATION));
+}
+
 // More than the pipe holds: the output is drained while the child runs.
 TEST_F(ProcessusWindowsTest, GrandeSortieSansBlocage) {
     auto sortie = lancer(enfant(), {"--beaucoup"});

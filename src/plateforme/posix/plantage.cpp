@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 
@@ -32,6 +33,26 @@ std::string pile() {
     std::abort();
 }
 }  // namespace
+
+namespace {
+void (*actionFaute)() = nullptr;
+constexpr int signauxFaute[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE};
+
+void surFaute(int signal) {
+    if (actionFaute) actionFaute();
+    // Ends the process as the fault would have.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+}  // namespace
+
+void armerSecoursFaute(void (*action)()) {
+    actionFaute = action;
+    struct sigaction reaction {};
+    reaction.sa_handler = surFaute;
+    sigemptyset(&reaction.sa_mask);
+    for (const int signal : signauxFaute) sigaction(signal, &reaction, nullptr);
+}
 
 void armerJournalPlantage(const std::string& chemin) {
     cheminJournal = chemin;

@@ -1,6 +1,7 @@
 #include "core/globales.h"
 #include "plateforme/plantage.h"
 #include "plateforme/windows/plateforme_windows.h"
+#include "programme/fermeture.h"
 #include "programme/principal.h"
 
 #include <windows.h>
@@ -22,5 +23,8 @@ int main() {
     if (!modeDev.empty()) {
         armerJournalPlantage(dossierDe(plateforme().systeme->cheminExecutable()) + "plantage.txt");
     }
+    // Every build: an access violation in the driver library or GDI+ must not leave the fans
+    // manual. The crash log, when armed, still runs after it.
+    armerSecoursFaute(secoursPlantage);
     terminer(principal());
 }

@@ -59,6 +59,24 @@ LONG WINAPI surFaute(EXCEPTION_POINTERS* info) {
 }
 }  // namespace
 
+namespace {
+void (*actionFaute)() = nullptr;
+LPTOP_LEVEL_EXCEPTION_FILTER filtrePrecedent = nullptr;
+
+LONG WINAPI surFauteSecours(EXCEPTION_POINTERS* info) {
+    if (actionFaute) actionFaute();
+    if (filtrePrecedent) filtrePrecedent(info);
+    TerminateProcess(GetCurrentProcess(), info->ExceptionRecord->ExceptionCode);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+}  // namespace
+
+void armerSecoursFaute(void (*action)()) {
+    actionFaute = action;
+    const auto avant = SetUnhandledExceptionFilter(surFauteSecours);
+    if (avant != surFauteSecours) filtrePrecedent = avant;
+}
+
 void armerJournalPlantage(const std::string& chemin) {
     auto large = versUtf16(chemin);
     if (!large) return;

@@ -1,5 +1,6 @@
 // Child process for the process tests: shows exactly what it received, or misbehaves
 // in one chosen way.
+#include "plateforme/plantage.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "plateforme/windows/utf16.h"
 
@@ -42,10 +43,11 @@ std::string dossierCourant() {
 // Modes: --stderr (text on stderr only, exit 1), --melange (stdout and stderr in turn),
 // --code N (exit N), --dossier (current folder), --variable NOM (its value), --poignee N
 // (whether handle value N is open here), --beaucoup
-// (1 MiB, more than a pipe holds), --vers FICHIER ARGS... (the listing below of ARGS,
-// into FICHIER), --dormir MS (a stand-in game: runs that long), --famille MS SOI (starts SOI,
-// its own path, sleeping MS and holding its output, then sleeps as long). Anything else: the count
-// of arguments, then each argument's UTF-8 bytes in hexadecimal, one a line.
+// (1 MiB, more than a pipe holds), --faute (an access violation, with the last act armed:
+// it prints "rendu"), --vers FICHIER ARGS... (the listing below of ARGS, into FICHIER),
+// --dormir MS (a stand-in game: runs that long), --famille MS SOI (starts SOI, its own path,
+// sleeping MS and holding its output, then sleeps as long). Anything else: the count of
+// arguments, then each argument's UTF-8 bytes in hexadecimal, one a line.
 int main() {
     const auto arguments = systemeWindows()->arguments();
     const std::string mode = arguments.empty() ? "" : arguments[0];
@@ -77,6 +79,12 @@ int main() {
     }
     if (mode == "--beaucoup") {
         ecrire(STD_OUTPUT_HANDLE, std::string(1 << 20, 'x'));
+        return 0;
+    }
+    if (mode == "--faute") {
+        armerSecoursFaute([] { ecrire(STD_OUTPUT_HANDLE, "rendu\n"); });
+        volatile int* nul = nullptr;
+        *nul = 1;
         return 0;
     }
     if (mode == "--dormir" && arguments.size() == 2) {
