@@ -1,5 +1,6 @@
 #include "core/win32.h"
 
+#include "core/delai.h"
 #include "core/texte.h"
 #include "core/utf.h"
 #include "plateforme/plateforme.h"
@@ -14,10 +15,27 @@ SortieOutil lancer(const std::string& programme, const std::vector<std::string>&
     return plateforme().processus->lancer(programme, arguments);
 }
 
+SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                   std::chrono::milliseconds delai) {
+    auto sortie = dansLeDelai<SortieOutil>([programme, arguments] { return lancer(programme, arguments); },
+                                           delai);
+    if (!sortie) return {{}, echec("l'outil ne répond pas")};
+    return std::move(*sortie);
+}
+
+namespace {
+std::vector<std::string> argumentsPowershell(const std::string& script) {
+    return {"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
+            "$ErrorActionPreference='SilentlyContinue'; " + script};
+}
+}  // namespace
+
 std::string ps(const std::string& script) {
-    return rogner(lancer("powershell.exe", {"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
-                                            "$ErrorActionPreference='SilentlyContinue'; " + script})
-                      .sortie);
+    return rogner(lancer("powershell.exe", argumentsPowershell(script)).sortie);
+}
+
+std::string ps(const std::string& script, std::chrono::milliseconds delai) {
+    return rogner(lancer("powershell.exe", argumentsPowershell(script), delai).sortie);
 }
 
 // /d keeps cmd.exe from running the user's AutoRun commands, which would run elevated.

@@ -12,8 +12,14 @@
 
 // Runs a tool hidden and waits for it; output of stdout and stderr interleaved.
 SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments);
+// The same, given up after `delai`: the error then says the tool did not answer, and the
+// tool is left to end on its own.
+SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                   std::chrono::milliseconds delai);
 // A PowerShell script with errors silenced; its output trimmed.
 std::string ps(const std::string& script);
+// The same within `delai`; empty output when it ran out, as for a failed run.
+std::string ps(const std::string& script, std::chrono::milliseconds delai);
 // An application's own uninstall command, through cmd.exe, waited for at most 15 minutes.
 Statut executer(const std::string& ligneDeCommande);
 Statut executer(const std::string& ligneDeCommande, std::chrono::milliseconds delai);

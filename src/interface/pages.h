@@ -14,10 +14,12 @@ inline constexpr int nombrePages = 9;
 // The pages' numbers, in menu order.
 namespace numeroPage {
 inline constexpr int accueil = 0;
+inline constexpr int diagnostic = 1;
 inline constexpr int jeux = 2;
 inline constexpr int optimisations = 3;
 inline constexpr int overclock = 4;
 inline constexpr int applications = 5;
+inline constexpr int nettoyage = 6;
 }  // namespace numeroPage
 // The pages themselves give the table (screens/liste_pages.cpp).
 extern const std::array<infoPage, nombrePages> pages;

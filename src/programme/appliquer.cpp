@@ -10,6 +10,7 @@
 #include "interface/ui.h"
 #include "programme/actions.h"
 #include "programme/lecture_oc.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 #include "settings/sauvegarde_lue.h"
@@ -64,6 +65,9 @@ void annulerHorsCatalogue(const std::function<bool(const InfoReglage&)>& filtre,
     }
     if (aSauvegarde("fps-limite") && filtre(synthetique("fps-limite", "limiteur"))) {
         b.compter(annulerLimiteFPS(), tr("Limiteur de FPS"));
+    }
+    if (aSauvegarde("boost-cpu-max1") && filtre(synthetique("boost-cpu-max1", "perf"))) {
+        b.compter(reglageBoostSecondaire()->Annuler(), tr("Boost du processeur"));
     }
     // The per-game settings are no part of the list, yet their changes must come back too,
     // or the summary would claim everything was put back while they stay.

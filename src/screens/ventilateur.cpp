@@ -126,12 +126,12 @@ float dessinerCourbe(dessin& d, const courbeVentilo& points, int temperature, fl
                      float largeur) {
     carte(d, x, y, largeur, hauteurCourbe);
     d.texte("COURBE", 1, terne, 0, x + 24, y + 20, 300, 20, 12);
-    const float gauche = x + 70, w = largeur - 110, haut = y + 50, h = 130;
-    const auto px = [&](float t) { return gauche + (t - 30) * w / 60; };
+    const float bordCourbe = x + 70, w = largeur - 110, haut = y + 50, h = 130;
+    const auto px = [&](float t) { return bordCourbe + (t - 30) * w / 60; };
     const auto py = [&](float l) { return haut + (1 - (l - 20) / 80) * h; };
     for (int l = 20; l <= 100; l += 20) {
         const float ly = py(static_cast<float>(l));
-        d.ligne(0x10FFFFFF, gauche, ly, gauche + w, ly, 1);
+        d.ligne(0x10FFFFFF, bordCourbe, ly, bordCourbe + w, ly, 1);
         d.texte(formater("%d%%", {l}), 0, terne, 2, x + 8, ly - 9, 52, 18, 11);
     }
     for (int t = 30; t <= 90; t += 15) {
