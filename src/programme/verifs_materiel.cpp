@@ -40,7 +40,7 @@ Verif verifDisque(const disqueLu& disque, std::size_t position, int etat) {
         "Windows signale un début d'usure : sauvegarde tes fichiers importants.",
         "Windows signale un disque défaillant : sauvegarde tes fichiers et remplace-le vite."};
     return constat(catStockage, "disque:" + std::to_string(position) + ":" + disque.nom,
-                   formater("%s (%s, %s Go)", {disque.nom, disque.type, disque.go}),
+                   formater(tr("%s (%s, %s Go)"), {disque.nom, disque.type, disque.go}),
                    details[etat], etat);
 }
 

@@ -77,7 +77,7 @@ std::vector<Verif> testCharge() {
         "\"$($_.ProcessName)=$([math]::Round($_.WS/1MB))\" }",
         delaiOutilAnalyse);
     for (const auto& p : lireProcessusLourds(sortie)) {
-        gros.push_back(formater("%s (%s Mo)", {p.nom, p.megaOctets}));
+        gros.push_back(formater(tr("%s (%s Mo)"), {p.nom, p.megaOctets}));
     }
     std::vector<Verif> verifs;
     if (lue.cpu > 30) {
