@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 namespace {
 // powershell.exe parameters followed by a value, with the short forms it accepts.
@@ -34,6 +36,16 @@ std::string joindre(std::vector<std::string>::const_iterator debut,
     std::string texte;
     for (auto it = debut; it != fin; ++it) texte += (it == debut ? "" : " ") + *it;
     return texte;
+}
+
+// A script listed under "suspendus" with a number of milliseconds hangs that long before it
+// answers: how tests meet a tool that does not come back.
+void suspendre(const json& outil, const std::string& id) {
+    const auto suspendus = outil.find("suspendus");
+    if (suspendus == outil.end() || !suspendus->is_object()) return;
+    const auto duree = suspendus->find(id);
+    if (duree == suspendus->end() || !duree->is_number_integer()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max<std::int64_t>(0, *duree)));
 }
 
 ReponseOutil reponseDuFixture(const json& reponse) {
@@ -66,6 +78,7 @@ ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& argume
         outil["inconnus"].push_back(script);
         return {};
     }
+    suspendre(outil, *id);
     const auto reponses = outil.find("reponses");
     if (reponses != outil.end() && reponses->is_object() && reponses->contains(*id)) {
         return reponseDuFixture((*reponses)[*id]);

@@ -4,7 +4,8 @@
 // "outils" > "powershell" > "reponses" > identifier, as a text or as {"sortie", "code"}. A script
 // that changes the PC and has no answer there acts on the tools' state: removing the widgets
 // package removes it from the system packages (paquets_simule.h); restore points are kept
-// (restauration_simulee.h).
+// (restauration_simulee.h). A script filed under "suspendus" > identifier with a number of
+// milliseconds hangs that long first.
 #include "outil_simule.h"
 
 #include <optional>
