@@ -17,8 +17,8 @@ SortieOutil lancer(const std::string& programme, const std::vector<std::string>&
 
 SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
                    std::chrono::milliseconds delai) {
-    auto sortie = dansLeDelai<SortieOutil>([programme, arguments] { return lancer(programme, arguments); },
-                                           delai);
+    auto sortie = dansLeDelai<SortieOutil>(
+        [programme, arguments] { return lancer(programme, arguments); }, delai);
     if (!sortie) return {{}, echec("l'outil ne répond pas")};
     return std::move(*sortie);
 }

@@ -8,8 +8,10 @@
 namespace {
 void tourner(const std::atomic<bool>& arret, std::chrono::steady_clock::time_point fin) {
     while (!arret.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < fin) {
-        for (volatile int i = 0; i < 100000; i = i + 1) {
-        }
+        // Empty rounds the compiler may not drop.
+        volatile int puits = 0;
+        for (int i = 0; i < 100000; ++i) puits = i;
+        static_cast<void>(puits);
     }
 }
 }  // namespace

@@ -10,7 +10,7 @@
 inline constexpr int nombreAnalyses = 3;  // 0 quick, 1 complete, 2 optimisation
 
 struct etatAnalyses {
-    int enCours = -1;  // the kind running, -1 for none
+    int enCours = -1;         // the kind running, -1 for none
     std::string testEnCours;  // the running test's French name
     double fraction = 0;      // 0 to 1
     std::array<std::optional<rapportAnalyse>, nombreAnalyses> rapports;

@@ -15,7 +15,7 @@ namespace {
 using std::chrono::seconds;
 
 testDiag essaiDiag(const char* cat, const char* nom, std::vector<Verif> (*f)(),
-               seconds delai = seconds(60)) {
+                   seconds delai = seconds(60)) {
     return {cat, nom, f, delai};
 }
 
@@ -27,15 +27,16 @@ std::vector<testDiag> testsDuGenre(int genre) {
         case 0:
             return {base, charge, windows};
         case 1:
-            return {base,
-                    charge,
-                    windows,
-                    essaiDiag("Stockage", "Santé des disques", testDisques),
-                    essaiDiag("Matériel", "Pilote graphique", testPilote),
-                    essaiDiag("Stabilité", "Plantages et écrans bleus", testPlantages),
-                    essaiDiag("Matériel", "Température de la carte graphique", testGPUTemp),
-                    essaiDiag("Matériel", "Processeur sous charge (10 s)", testSousCharge, seconds(40)),
-                    essaiDiag("Réseau", "Connexion", testReseau)};
+            return {
+                base,
+                charge,
+                windows,
+                essaiDiag("Stockage", "Santé des disques", testDisques),
+                essaiDiag("Matériel", "Pilote graphique", testPilote),
+                essaiDiag("Stabilité", "Plantages et écrans bleus", testPlantages),
+                essaiDiag("Matériel", "Température de la carte graphique", testGPUTemp),
+                essaiDiag("Matériel", "Processeur sous charge (10 s)", testSousCharge, seconds(40)),
+                essaiDiag("Réseau", "Connexion", testReseau)};
         default:
             return {essaiDiag("Optimisations", "Optimisations de Windows", testOptimisations),
                     essaiDiag("Jeux", "Tes jeux", testJeux),

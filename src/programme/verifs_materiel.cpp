@@ -123,11 +123,11 @@ Verif verifBIOS(const std::string& nom, const std::string& cle, const etatBIOS& 
 
 std::vector<Verif> testDisques() {
     std::vector<Verif> verifs;
-    const auto disques = lireDisques(
-        ps("Get-PhysicalDisk | ForEach-Object { "
-           "\"$($_.FriendlyName)|$($_.MediaType)|$($_.HealthStatus)|$([math]::Round($_.Size/1GB))\" "
-           "}",
-           delaiOutilAnalyse));
+    const auto disques = lireDisques(ps(
+        "Get-PhysicalDisk | ForEach-Object { "
+        "\"$($_.FriendlyName)|$($_.MediaType)|$($_.HealthStatus)|$([math]::Round($_.Size/1GB))\" "
+        "}",
+        delaiOutilAnalyse));
     for (std::size_t i = 0; i < disques.size(); ++i) {
         if (const auto etat = etatSante(disques[i].sante)) {
             verifs.push_back(verifDisque(disques[i], i, *etat));
@@ -141,10 +141,10 @@ std::vector<Verif> testDisques() {
 std::vector<Verif> testPilote() {
     std::vector<Verif> verifs;
     const auto maintenant = plateforme().systeme->heureUnix();
-    const auto pilotes = lirePilotes(
-        ps("Get-CimInstance Win32_VideoController | ForEach-Object { "
-           "\"$($_.Name)|$($_.DriverVersion)|$($_.DriverDate.ToString('yyyyMMdd'))\" }",
-           delaiOutilAnalyse));
+    const auto pilotes =
+        lirePilotes(ps("Get-CimInstance Win32_VideoController | ForEach-Object { "
+                       "\"$($_.Name)|$($_.DriverVersion)|$($_.DriverDate.ToString('yyyyMMdd'))\" }",
+                       delaiOutilAnalyse));
     for (std::size_t i = 0; i < pilotes.size(); ++i) {
         const auto& p = pilotes[i];
         const auto titre = formater(tr("Pilote %s du %s/%s"),
@@ -169,19 +169,20 @@ std::vector<Verif> testPlantages() {
     const std::string cat = "Stabilité";
     std::vector<Verif> verifs;
     const auto racine = plateforme().systeme->variable("SystemRoot");
-    const int ecrans =
-        racine.empty() ? 0
-                       : compterEcransBleus(racine + "\\Minidump", plateforme().systeme->heureUnix());
+    const int ecrans = racine.empty() ? 0
+                                      : compterEcransBleus(racine + "\\Minidump",
+                                                           plateforme().systeme->heureUnix());
     if (ecrans == 0) {
         verifs.push_back(constat(cat, "ecrans-bleus", "Aucun écran bleu ces 30 derniers jours",
                                  "Windows est stable.", 0));
     } else {
-        verifs.push_back(constat(cat, "ecrans-bleus",
-                                 formater(tr("%d écran(s) bleu(s) ces 30 derniers jours"), {ecrans}),
-                                 "Souvent un pilote, un overclock instable ou la RAM (XMP trop "
-                                 "poussé). Mets à jour tes pilotes et retire l'overclock pour "
-                                 "tester.",
-                                 2));
+        verifs.push_back(
+            constat(cat, "ecrans-bleus",
+                    formater(tr("%d écran(s) bleu(s) ces 30 derniers jours"), {ecrans}),
+                    "Souvent un pilote, un overclock instable ou la RAM (XMP trop "
+                    "poussé). Mets à jour tes pilotes et retire l'overclock pour "
+                    "tester.",
+                    2));
     }
     const auto plantages = lirePlantages(
         ps("Get-WinEvent -FilterHashtable @{LogName='Application'; Id=1000; "
@@ -230,10 +231,11 @@ std::vector<Verif> testSousCharge() {
     const auto sortie = sousChargeTousCoeurs(
         [] {
             plateforme().systeme->patienter(std::chrono::milliseconds(1500));
-            return ps("1..7 | ForEach-Object { Start-Sleep -Milliseconds 900; (Get-CimInstance "
-                      "Win32_PerfFormattedData_Counters_ProcessorInformation -Filter "
-                      "\"Name='_Total'\").PercentProcessorPerformance }",
-                      delaiEchantillons);
+            return ps(
+                "1..7 | ForEach-Object { Start-Sleep -Milliseconds 900; (Get-CimInstance "
+                "Win32_PerfFormattedData_Counters_ProcessorInformation -Filter "
+                "\"Name='_Total'\").PercentProcessorPerformance }",
+                delaiEchantillons);
         },
         plafondCharge);
     const auto mediane = medianeHaute(lireEchantillons(sortie));

@@ -72,10 +72,10 @@ std::vector<Verif> testCharge() {
         lue = {mesures.cpu, mesures.chargeMemoire};
     });
     std::vector<std::string> gros;
-    const auto sortie = ps(
-        "Get-Process | Sort-Object WS -Descending | Select-Object -First 3 | ForEach-Object { "
-        "\"$($_.ProcessName)=$([math]::Round($_.WS/1MB))\" }",
-        delaiOutilAnalyse);
+    const auto sortie =
+        ps("Get-Process | Sort-Object WS -Descending | Select-Object -First 3 | ForEach-Object { "
+           "\"$($_.ProcessName)=$([math]::Round($_.WS/1MB))\" }",
+           delaiOutilAnalyse);
     for (const auto& p : lireProcessusLourds(sortie)) {
         gros.push_back(formater(tr("%s (%s Mo)"), {p.nom, p.megaOctets}));
     }
@@ -111,7 +111,8 @@ std::vector<Verif> testWindows() {
                                  "tant que ce n'est pas fait.",
                                  1, "Redémarrer", redemarrer));
     }
-    if (!cleExiste("HKCU", cleGameBar) || regEntier("HKCU", cleGameBar, "AutoGameModeEnabled") != 0) {
+    if (!cleExiste("HKCU", cleGameBar) ||
+        regEntier("HKCU", cleGameBar, "AutoGameModeEnabled") != 0) {
         verifs.push_back(constat(catWindows, "windows:mode-jeu", "Mode Jeu de Windows activé",
                                  "Windows donne la priorité au jeu en cours.", 0));
     } else {
@@ -145,10 +146,10 @@ std::vector<Verif> testOptimisations() {
     });
     std::vector<Verif> verifs;
     if (restantes > 0) {
-        verifs.push_back(constat(
-            cat, "optimisations:recommandees",
-            formater(tr("%d optimisations recommandées pas encore activées"), {restantes}),
-            joindreVirgules(noms) + "…", 2, "Tout activer", optimiserMaintenant));
+        verifs.push_back(
+            constat(cat, "optimisations:recommandees",
+                    formater(tr("%d optimisations recommandées pas encore activées"), {restantes}),
+                    joindreVirgules(noms) + "…", 2, "Tout activer", optimiserMaintenant));
     } else {
         verifs.push_back(constat(cat, "optimisations:recommandees",
                                  "Toutes les optimisations recommandées sont activées",

@@ -1,7 +1,7 @@
 // What the analyses read from the tools and where their boundaries lie; the run of tests
 // that always ends.
-#include "diagnostics/deroulement.h"
 #include "diagnostics/lectures_diag.h"
+#include "diagnostics/deroulement.h"
 
 #include "chemin_natif.h"
 #include "core/win32.h"
@@ -72,9 +72,8 @@ TEST(DeroulementAnalyse, TriStableEtUneFoisParCle) {
          }},
     };
     const auto verifs = executerTests(tests, {});
-    EXPECT_EQ(titres(verifs),
-              (std::vector<std::string>{"a2", "Disque (HDD, 1863 Go)", "a1", "b1", "a0",
-                                        "Disque (HDD, 1863 Go)"}));
+    EXPECT_EQ(titres(verifs), (std::vector<std::string>{"a2", "Disque (HDD, 1863 Go)", "a1", "b1",
+                                                        "a0", "Disque (HDD, 1863 Go)"}));
     EXPECT_EQ(verifs[1].Etat, 2);
     EXPECT_EQ(verifs[1].Cle, "disque:1");
 }
@@ -123,9 +122,8 @@ TEST_F(TestPCDemo, AnalyseQuiSeBloqueOuEchoueSeTermine) {
 
 // A PowerShell query given a limit answers nothing once it runs out, as a failed run.
 TEST_F(TestPCDemo, RequeteSuspendueRendVideDansSonDelai) {
-    pc().modifierEtatOutils([](json& etat) {
-        etat["outils"]["powershell"]["suspendus"]["disques"] = 200;
-    });
+    pc().modifierEtatOutils(
+        [](json& etat) { etat["outils"]["powershell"]["suspendus"]["disques"] = 200; });
     const auto debut = std::chrono::steady_clock::now();
     const auto sortie = ps(
         "Get-PhysicalDisk | ForEach-Object { "
@@ -133,9 +131,10 @@ TEST_F(TestPCDemo, RequeteSuspendueRendVideDansSonDelai) {
         std::chrono::milliseconds(50));
     EXPECT_EQ(sortie, "");
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(190));
-    const auto erreur = lancer("powershell.exe", {"-Command", "Get-PhysicalDisk | ForEach-Object {"},
-                               std::chrono::milliseconds(50))
-                            .erreur;
+    const auto erreur =
+        lancer("powershell.exe", {"-Command", "Get-PhysicalDisk | ForEach-Object {"},
+               std::chrono::milliseconds(50))
+            .erreur;
     ASSERT_TRUE(erreur);
     EXPECT_EQ(erreur->texte, "l'outil ne répond pas");
     // The stand-in answers once its hang is over; it must be done before the PC goes.
@@ -152,8 +151,12 @@ TEST(LecturesDiag, DisquesSanteInconnueNonListee) {
     const struct {
         const char* sante;
         std::optional<int> etat;
-    } cas[] = {{"Healthy", 0}, {"Warning", 1}, {"Unhealthy", 2}, {"Unknown", std::nullopt},
-               {"healthy", std::nullopt}, {"", std::nullopt}};
+    } cas[] = {{"Healthy", 0},
+               {"Warning", 1},
+               {"Unhealthy", 2},
+               {"Unknown", std::nullopt},
+               {"healthy", std::nullopt},
+               {"", std::nullopt}};
     for (const auto& c : cas) EXPECT_EQ(etatSante(c.sante), c.etat) << c.sante;
 }
 
@@ -176,7 +179,9 @@ TEST(LecturesDiag, EchantillonsMedianeHaute) {
     for (const auto& c : cas) {
         const auto m = medianeHaute(lireEchantillons(c.sortie));
         EXPECT_EQ(m, c.mediane) << c.sortie;
-        if (m) EXPECT_EQ(etatFrequence(*m), c.etat) << c.sortie;
+        if (m) {
+            EXPECT_EQ(etatFrequence(*m), c.etat) << c.sortie;
+        }
     }
 }
 
@@ -261,7 +266,7 @@ TEST_F(TestPC, EcransBleusDesTrenteDerniersJours) {
     };
     fs::create_directories(natif(R"(C:\Windows\Minidump\dossier.dmp)"));
     const std::pair<const char*, std::int64_t> fichiers[] = {
-        {"recent.dmp", 86400},      {"HIER.DMP", 3600}, {"limite.dmp", 30 * 86400 - 1},
+        {"recent.dmp", 86400},     {"HIER.DMP", 3600},         {"limite.dmp", 30 * 86400 - 1},
         {"vieux.dmp", 30 * 86400}, {"ancien.dmp", 90 * 86400}, {"note.txt", 60}};
     for (const auto& [nom, age] : fichiers) {
         const auto chemin = natif(std::string(R"(C:\Windows\Minidump\)") + nom);

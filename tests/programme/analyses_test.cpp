@@ -73,7 +73,8 @@ class Analyses : public TestUI {
         pc().modifierEtatOutils([valeur](json& etat) {
             auto& powercfg = etat["outils"]["powercfg"];
             for (auto& plan : powercfg["plans"]) {
-                if (plan["guid"] == powercfg["actif"]) plan["valeurs"][guidMax1] = {{"ac", valeur}, {"dc", valeur}};
+                if (plan["guid"] == powercfg["actif"])
+                    plan["valeurs"][guidMax1] = {{"ac", valeur}, {"dc", valeur}};
             }
         });
     }
@@ -204,8 +205,9 @@ TEST_F(Analyses, AnalyseCompleteDuPCDemo) {
     }
     ASSERT_EQ(disques.size(), 2U);
     EXPECT_EQ(disques[0]->Etat, 2) << "problems first";
-    EXPECT_EQ(disques[0]->Detail,
-              "Windows signale un disque défaillant : sauvegarde tes fichiers et remplace-le vite.");
+    EXPECT_EQ(
+        disques[0]->Detail,
+        "Windows signale un disque défaillant : sauvegarde tes fichiers et remplace-le vite.");
     EXPECT_EQ(disques[1]->Etat, 0);
     EXPECT_EQ(categories,
               (std::set<std::string>{"Windows", "Stockage", "Matériel", "Stabilité", "Réseau"}));
@@ -244,10 +246,11 @@ TEST_F(Analyses, BoostCorrigeAvecSesSauvegardes) {
     attendreTache();
     EXPECT_EQ(ui.texteToast, "Le boost du processeur est déjà au maximum : rien n'a été changé.");
 
-    appliquer(false, "Retour aux réglages d'origine", true, [](const InfoReglage&) { return true; },
-              [](int, const std::vector<std::string>& problemes, const Statut&) {
-                  EXPECT_TRUE(problemes.empty());
-              });
+    appliquer(
+        false, "Retour aux réglages d'origine", true, [](const InfoReglage&) { return true; },
+        [](int, const std::vector<std::string>& problemes, const Statut&) {
+            EXPECT_TRUE(problemes.empty());
+        });
     attendreTache();
     EXPECT_EQ(lirePlafondSecondaire(), 80U);
     EXPECT_FALSE(aSauvegarde("boost-cpu-max1"));
@@ -276,8 +279,8 @@ TEST_F(Analyses, PagesDesPilotesReglables) {
     pc().systeme().definirVariable("VELLUMTIDE_PILOTE_NVIDIA", "http://127.0.0.1:8080/nv");
     EXPECT_EQ(pagePilote("nvidia"), "http://127.0.0.1:8080/nv");
     // Anything but a web page would be run by the shell, elevated.
-    for (const auto* refusee : {"C:\\Windows\\System32\\cmd.exe", "file:///C:/x.exe",
-                                "http://a b", "https://x\"y", ""}) {
+    for (const auto* refusee :
+         {"C:\\Windows\\System32\\cmd.exe", "file:///C:/x.exe", "http://a b", "https://x\"y", ""}) {
         pc().systeme().definirVariable("VELLUMTIDE_PILOTE_NVIDIA", refusee);
         EXPECT_EQ(pagePilote("nvidia"), VELLUMTIDE_PILOTE_NVIDIA) << refusee;
     }
