@@ -19,6 +19,7 @@
 #include "settings/reglage_protege.h"
 #include "settings/reglage_registre.h"
 #include "settings/reglage_widgets.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglages.h"
 
 #include <cstdint>
@@ -138,6 +139,9 @@ class Banc {
         changements_.push_back(
             {"fps-limite", [limite] { return limite->Appliquer(); }, annulerLimiteFPS});
         changements_.push_back({"gpu-oc", [] { return appliquerOC(150, 500); }, annulerOC});
+        auto plafond = reglageBoostSecondaire();
+        changements_.push_back({"boost-cpu-max1", [plafond] { return plafond->Appliquer(); },
+                                [plafond] { return plafond->Annuler(); }});
     }
 
     // The registry writes and deletions asked for while `f` runs; none is refused unless

@@ -1,5 +1,6 @@
 // The tests that look at the hardware and the connection: disks, graphics driver, crashes,
 // the card's temperature, the processor under load, the network, the firmware.
+#include "core/texte.h"
 #include "core/win32.h"
 #include "diagnostics/bios.h"
 #include "diagnostics/bride_cpu.h"
@@ -192,13 +193,11 @@ std::vector<Verif> testPlantages() {
            delaiOutilAnalyse));
     const int total = totalPlantages(plantages);
     if (total > 2) {
-        std::string liste;
-        for (const auto& p : plantages) {
-            liste += (liste.empty() ? "" : ", ") + formater("%s (%d)", {p.nom, p.nombre});
-        }
+        std::vector<std::string> frequents;
+        for (const auto& p : plantages) frequents.push_back(formater("%s (%d)", {p.nom, p.nombre}));
         verifs.push_back(constat(cat, "plantages",
                                  formater(tr("%d plantages de programmes cette semaine"), {total}),
-                                 tr("Les plus fréquents : ") + liste + ".", 1));
+                                 tr("Les plus fréquents : ") + relier(frequents, ", ") + ".", 1));
     } else {
         verifs.push_back(constat(cat, "plantages", "Pas de plantages répétés cette semaine",
                                  "Tes programmes tournent sans erreur.", 0));

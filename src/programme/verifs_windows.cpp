@@ -1,6 +1,7 @@
 // The tests that look at Windows: the quick checks, the load, the settings for games, the
 // optimisations, the games.
 #include "core/donnees.h"
+#include "core/texte.h"
 #include "core/win32.h"
 #include "diagnostics/lectures_diag.h"
 #include "diagnostics/systeme.h"
@@ -42,12 +43,6 @@ const char* const cleRedemarrage =
     R"(SOFTWARE\Microsoft\Windows\CurrentVersion\WindowsUpdate\Auto Update\RebootRequired)";
 const char* const cleGameBar = R"(Software\Microsoft\GameBar)";
 const char* const cleGraphiques = R"(SYSTEM\CurrentControlSet\Control\GraphicsDrivers)";
-
-std::string joindreVirgules(const std::vector<std::string>& morceaux) {
-    std::string texte;
-    for (const auto& m : morceaux) texte += (texte.empty() ? "" : ", ") + m;
-    return texte;
-}
 
 struct chargeLue {
     double cpu = 0;
@@ -93,7 +88,7 @@ std::vector<Verif> testCharge() {
                                  "Rien ne l'occupe en arrière-plan.", 0));
     }
     const auto titre = formater(tr("Mémoire utilisée à %d %%"), {lue.memoire});
-    const auto detail = tr("Les plus gros : ") + joindreVirgules(gros) + ".";
+    const auto detail = tr("Les plus gros : ") + relier(gros, ", ") + ".";
     if (lue.memoire >= 80) {
         verifs.push_back(
             constat(catWindows, "charge:memoire", titre, detail, 1, "Libérer la RAM", libererRAM));
@@ -149,7 +144,7 @@ std::vector<Verif> testOptimisations() {
         verifs.push_back(
             constat(cat, "optimisations:recommandees",
                     formater(tr("%d optimisations recommandées pas encore activées"), {restantes}),
-                    joindreVirgules(noms) + "…", 2, "Tout activer", optimiserMaintenant));
+                    relier(noms, ", ") + "…", 2, "Tout activer", optimiserMaintenant));
     } else {
         verifs.push_back(constat(cat, "optimisations:recommandees",
                                  "Toutes les optimisations recommandées sont activées",
