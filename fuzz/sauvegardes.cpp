@@ -14,12 +14,12 @@
 #include "gpu/reglage_nv.h"
 #include "pc_installe.h"
 #include "propriete.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_plan.h"
 #include "settings/reglage_powercfg.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglage_registre.h"
 #include "settings/reglage_widgets.h"
-#include "settings/recherche_reglage.h"
 #include "settings/reglages.h"
 
 #include <cstdint>
