@@ -285,3 +285,71 @@ TEST_F(Analyses, PagesDesPilotesReglables) {
         EXPECT_EQ(pagePilote("nvidia"), VELLUMTIDE_PILOTE_NVIDIA) << refusee;
     }
 }
+
+// Windows' own settings for games, from the registry as each case leaves it.
+TEST_F(Analyses, ReglagesDeJeuDeWindows) {
+    const std::string attente =
+        R"(SOFTWARE\Microsoft\Windows\CurrentVersion\WindowsUpdate\Auto Update\RebootRequired)";
+    const std::string graphiques = R"(SYSTEM\CurrentControlSet\Control\GraphicsDrivers)";
+    const auto dword = [](std::uint8_t n) { return Octets{n, 0, 0, 0}; };
+    const struct {
+        const char* nom;
+        std::function<void()> preparer;
+        std::vector<std::pair<std::string, int>> attendus;
+    } cas[] = {
+        {"PC de démonstration",
+         [] {},
+         {{"Mode Jeu de Windows activé", 0}, {"Planification GPU accélérée désactivée", 1}}},
+        {"redémarrage en attente, planification à 2",
+         [&] {
+             ASSERT_FALSE(regWrite("HKLM", attente, "x", 4, dword(1)));
+             ASSERT_FALSE(regWrite("HKLM", graphiques, "HwSchMode", 4, dword(2)));
+         },
+         {{"Redémarrage en attente", 1},
+          {"Mode Jeu de Windows activé", 0},
+          {"Planification GPU accélérée activée", 0}}},
+        {"mode jeu à 0, planification absente",
+         [&] {
+             pc().registre().supprimerCle(Racine::HKLM, attente);
+             ASSERT_FALSE(regWrite("HKCU", gameBar, "AutoGameModeEnabled", 4, dword(0)));
+             ASSERT_FALSE(regDelete("HKLM", graphiques, "HwSchMode"));
+         },
+         {{"Mode Jeu de Windows désactivé", 2}, {"Planification GPU accélérée désactivée", 1}}},
+        {"valeur du mode jeu absente",
+         [&] { ASSERT_FALSE(regDelete("HKCU", gameBar, "AutoGameModeEnabled")); },
+         {{"Mode Jeu de Windows désactivé", 2}, {"Planification GPU accélérée désactivée", 1}}},
+        {"clé du mode jeu absente",
+         [&] { pc().registre().supprimerCle(Racine::HKCU, gameBar); },
+         {{"Mode Jeu de Windows activé", 0}, {"Planification GPU accélérée désactivée", 1}}},
+    };
+    // Each case starts from the one before it.
+    for (const auto& c : cas) {
+        c.preparer();
+        std::vector<std::pair<std::string, int>> vus;
+        for (const auto& v : testWindows()) {
+            EXPECT_EQ(v.Categorie, "Windows");
+            vus.emplace_back(v.Titre, v.Etat);
+        }
+        EXPECT_EQ(vus, c.attendus) << c.nom;
+    }
+}
+
+// The card's temperature at rest, at each boundary; the hot card's button opens the fans' tab.
+TEST_F(Analyses, TemperatureDeLaCarte) {
+    const struct {
+        int degres;
+        int etat;
+        bool bouton;
+    } cas[] = {{54, 0, false}, {55, 1, false}, {64, 1, false}, {65, 2, true}};
+    for (const auto& c : cas) {
+        pc().modifierEtatOutils([&c](json& etat) { etat["nvidia"]["temperature"] = c.degres; });
+        const auto verifs = testGPUTemp();
+        ASSERT_EQ(verifs.size(), 1U) << c.degres;
+        EXPECT_EQ(verifs[0].Titre,
+                  "Carte graphique à " + std::to_string(c.degres) + " °C au repos");
+        EXPECT_EQ(verifs[0].Etat, c.etat) << c.degres;
+        EXPECT_EQ(verifs[0].Bouton.empty(), !c.bouton) << c.degres;
+    }
+    pc().modifierEtatOutils([](json& etat) { etat.erase("nvidia"); });
+    EXPECT_TRUE(testGPUTemp().empty()) << "sans carte NVIDIA, rien à dire";
+}
