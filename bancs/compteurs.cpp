@@ -50,6 +50,12 @@ class ProcessusCompte : public ServiceProcessus {
         ++c_.processus;
         return cible_->lancer(programme, arguments);
     }
+    SortieOutil lancerDansLeDelai(const std::string& programme,
+                                  const std::vector<std::string>& arguments,
+                                  std::chrono::milliseconds delai) override {
+        ++c_.processus;
+        return cible_->lancerDansLeDelai(programme, arguments, delai);
+    }
     SortieOutil lancerAvecVariables(const std::string& programme,
                                     const std::vector<std::string>& arguments,
                                     const VariablesEnvironnement& variables) override {

@@ -1,5 +1,7 @@
 #include "processus_simule.h"
 
+#include "core/delai.h"
+
 #include <algorithm>
 
 namespace {
@@ -56,6 +58,18 @@ std::optional<GestionnaireOutil> ProcessusSimule::enregistrer(AppelOutil appel) 
 SortieOutil ProcessusSimule::lancer(const std::string& programme,
                                     const std::vector<std::string>& arguments) {
     return lancerAvecVariables(programme, arguments, {});
+}
+
+SortieOutil ProcessusSimule::lancerDansLeDelai(const std::string& programme,
+                                               const std::vector<std::string>& arguments,
+                                               std::chrono::milliseconds delai) {
+    AppelOutil appel{programme, arguments, std::nullopt, {}};
+    auto gestionnaire = enregistrer(appel);
+    if (!gestionnaire) return {"", programmeIntrouvable(programme)};
+    auto reponse = dansLeDelai<ReponseOutil>(
+        [gestionnaire = std::move(*gestionnaire), appel] { return gestionnaire(appel); }, delai);
+    if (!reponse) return {"", echec(texteOutilMuet)};
+    return {std::move(reponse->sortie), statutSortie(reponse->code)};
 }
 
 SortieOutil ProcessusSimule::lancerAvecVariables(const std::string& programme,

@@ -25,6 +25,11 @@ class ProcessusSimule : public ServiceProcessus {
   public:
     SortieOutil lancer(const std::string& programme,
                        const std::vector<std::string>& arguments) override;
+    // The handler runs on a worker of its own: a handler that hangs past `delai` is left to
+    // end alone, as a stand-in tool the real backend would end.
+    SortieOutil lancerDansLeDelai(const std::string& programme,
+                                  const std::vector<std::string>& arguments,
+                                  std::chrono::milliseconds delai) override;
     SortieOutil lancerAvecVariables(const std::string& programme,
                                     const std::vector<std::string>& arguments,
                                     const VariablesEnvironnement& variables) override;

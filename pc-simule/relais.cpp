@@ -41,6 +41,11 @@ class ProcessusRelais : public ServiceProcessus {
                        const std::vector<std::string>& arguments) override {
         return cible_.lancer(programme, arguments);
     }
+    SortieOutil lancerDansLeDelai(const std::string& programme,
+                                  const std::vector<std::string>& arguments,
+                                  std::chrono::milliseconds delai) override {
+        return cible_.lancerDansLeDelai(programme, arguments, delai);
+    }
     SortieOutil lancerAvecVariables(const std::string& programme,
                                     const std::vector<std::string>& arguments,
                                     const VariablesEnvironnement& variables) override {

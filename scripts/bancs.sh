@@ -17,6 +17,7 @@ cd "$racine"
 "$racine/build/hote/banc_partie"
 "$racine/build/hote/banc_ventilo"
 "$racine/build/hote/banc_tic"
+"$racine/build/hote/banc_analyses"
 
 travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
 # The disk search's tree, a few hundred thousand entries; `find` on it is the yardstick.
@@ -42,7 +43,7 @@ VELLUMTIDE_ARBRE_NETTOYAGE="$travail/nettoyage" "$racine/build/hote/banc_nettoya
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
   source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows" "$travail/lecteur-d"
   for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche \
-      banc_optimiser_tous banc_page_jeux banc_page_applications banc_partie banc_ventilo; do
+      banc_optimiser_tous banc_page_jeux banc_page_applications banc_partie banc_ventilo banc_analyses; do
     "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres
   done
   find_nettoyage "$WINEPREFIX/drive_c/arbre-nettoyage"

@@ -1,6 +1,5 @@
 #include "core/win32.h"
 
-#include "core/delai.h"
 #include "core/texte.h"
 #include "core/utf.h"
 #include "plateforme/plateforme.h"
@@ -17,10 +16,7 @@ SortieOutil lancer(const std::string& programme, const std::vector<std::string>&
 
 SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
                    std::chrono::milliseconds delai) {
-    auto sortie = dansLeDelai<SortieOutil>(
-        [programme, arguments] { return lancer(programme, arguments); }, delai);
-    if (!sortie) return {{}, echec("l'outil ne répond pas")};
-    return std::move(*sortie);
+    return plateforme().processus->lancerDansLeDelai(programme, arguments, delai);
 }
 
 namespace {

@@ -12,8 +12,7 @@
 
 // Runs a tool hidden and waits for it; output of stdout and stderr interleaved.
 SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments);
-// The same, given up after `delai`: the error then says the tool did not answer, and the
-// tool is left to end on its own.
+// The same, the tool ended after `delai`: the error then says it did not answer.
 SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
                    std::chrono::milliseconds delai);
 // A PowerShell script with errors silenced; its output trimmed.

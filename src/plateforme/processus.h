@@ -59,6 +59,10 @@ class ServiceProcessus {
     // or a full path. Arguments are quoted by the standard Windows rules.
     virtual SortieOutil lancer(const std::string& programme,
                                const std::vector<std::string>& arguments) = 0;
+    // The same, the child ended after `delai`: the error is then `texteOutilMuet`.
+    virtual SortieOutil lancerDansLeDelai(const std::string& programme,
+                                          const std::vector<std::string>& arguments,
+                                          std::chrono::milliseconds delai) = 0;
     // The same with `variables` in the child's environment: how outside text reaches a fixed
     // script without ever becoming part of it.
     virtual SortieOutil lancerAvecVariables(const std::string& programme,
@@ -77,6 +81,8 @@ class ServiceProcessus {
     virtual std::unique_ptr<ProcessusOuvert> ouvrirProcessus(std::uint32_t pid,
                                                              std::uint64_t creation) = 0;
 };
+
+inline constexpr const char* texteOutilMuet = "l'outil ne répond pas";
 
 // The text of a failed exit, shared by every backend.
 std::string texteStatutSortie(unsigned long code);

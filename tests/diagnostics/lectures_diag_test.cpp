@@ -123,14 +123,14 @@ TEST_F(TestPCDemo, AnalyseQuiSeBloqueOuEchoueSeTermine) {
 // A PowerShell query given a limit answers nothing once it runs out, as a failed run.
 TEST_F(TestPCDemo, RequeteSuspendueRendVideDansSonDelai) {
     pc().modifierEtatOutils(
-        [](json& etat) { etat["outils"]["powershell"]["suspendus"]["disques"] = 200; });
+        [](json& etat) { etat["outils"]["powershell"]["suspendus"]["disques"] = 600; });
     const auto debut = std::chrono::steady_clock::now();
     const auto sortie = ps(
         "Get-PhysicalDisk | ForEach-Object { "
         "\"$($_.FriendlyName)|$($_.MediaType)|$($_.HealthStatus)|$([math]::Round($_.Size/1GB))\" }",
         std::chrono::milliseconds(50));
     EXPECT_EQ(sortie, "");
-    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(190));
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(450));
     const auto erreur =
         lancer("powershell.exe", {"-Command", "Get-PhysicalDisk | ForEach-Object {"},
                std::chrono::milliseconds(50))
@@ -138,7 +138,7 @@ TEST_F(TestPCDemo, RequeteSuspendueRendVideDansSonDelai) {
     ASSERT_TRUE(erreur);
     EXPECT_EQ(erreur->texte, "l'outil ne répond pas");
     // The stand-in answers once its hang is over; it must be done before the PC goes.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
 }
 
 TEST(LecturesDiag, DisquesSanteInconnueNonListee) {

@@ -14,7 +14,10 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 namespace {
 constexpr DWORD sansConsole = 0x08000000;
@@ -264,7 +267,13 @@ class ProcessusWindows final : public ServiceProcessus {
 
     SortieOutil lancer(const std::string& programme,
                        const std::vector<std::string>& arguments) override {
-        return lancerCapture(programme, arguments, nullptr);
+        return lancerCapture(programme, arguments, nullptr, std::nullopt);
+    }
+
+    SortieOutil lancerDansLeDelai(const std::string& programme,
+                                  const std::vector<std::string>& arguments,
+                                  std::chrono::milliseconds delai) override {
+        return lancerCapture(programme, arguments, nullptr, delai);
     }
 
     SortieOutil lancerAvecVariables(const std::string& programme,
@@ -272,7 +281,7 @@ class ProcessusWindows final : public ServiceProcessus {
                                     const VariablesEnvironnement& variables) override {
         auto bloc = blocEnvironnement(variables);
         if (!bloc) return {{}, bloc.erreur()};
-        return lancerCapture(programme, arguments, &*bloc);
+        return lancerCapture(programme, arguments, &*bloc, std::nullopt);
     }
 
     Resultat<std::unique_ptr<ProcessusDemarre>> demarrerBrut(
@@ -295,7 +304,8 @@ class ProcessusWindows final : public ServiceProcessus {
   private:
     static SortieOutil lancerCapture(const std::string& programme,
                                      const std::vector<std::string>& arguments,
-                                     std::wstring* environnement) {
+                                     std::wstring* environnement,
+                                     std::optional<std::chrono::milliseconds> delai) {
         auto chemin = resoudreOutil(programme);
         if (!chemin) return {{}, chemin.erreur()};
         auto argumentsW = argumentsUtf16(arguments);
@@ -307,8 +317,24 @@ class ProcessusWindows final : public ServiceProcessus {
         // Our copy of the writing end must go, or the read below would never see the end.
         tuyau->ecriture = PoigneeNoyau();
         if (!enfant) return {{}, enfant.erreur()};
+        if (!delai) {
+            std::string sortie = lireJusquAuBout(tuyau->lecture.get());
+            return {std::move(sortie), statutSortie(enfant->processus.get())};
+        }
+        // A child still running at the limit is ended: its end closes the pipe, so the read
+        // below returns too.
+        bool termine = false;
+        std::thread garde([&termine, processus = enfant->processus.get(), delai] {
+            if (WaitForSingleObject(processus, static_cast<DWORD>(delai->count())) ==
+                WAIT_TIMEOUT) {
+                termine = TerminateProcess(processus, 1) != FALSE;
+            }
+        });
         std::string sortie = lireJusquAuBout(tuyau->lecture.get());
-        return {std::move(sortie), statutSortie(enfant->processus.get())};
+        Statut statut = statutSortie(enfant->processus.get());
+        garde.join();
+        if (termine) return {std::move(sortie), echec(texteOutilMuet)};
+        return {std::move(sortie), std::move(statut)};
     }
 };
 }  // namespace
