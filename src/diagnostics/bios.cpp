@@ -103,10 +103,15 @@ modeDemarrage analyserDemarrage(std::optional<std::uint32_t> typeFirmware,
             true};
 }
 
-etatBIOS verifierXMP() { return analyserXMP(ps(scriptMemoire)); }
+namespace {
+// The analyses and the BIOS assistant wait on these tools: one that hangs must not hold them.
+constexpr std::chrono::seconds delaiOutilBIOS{30};
+}  // namespace
+
+etatBIOS verifierXMP() { return analyserXMP(ps(scriptMemoire, delaiOutilBIOS)); }
 
 etatBIOS verifierReBAR() {
-    const auto r = lancer("nvidia-smi", {"-q", "-d", "MEMORY"});
+    const auto r = lancer("nvidia-smi", {"-q", "-d", "MEMORY"}, delaiOutilBIOS);
     return analyserReBAR(r.erreur ? std::nullopt : std::optional(r.sortie));
 }
 

@@ -132,13 +132,19 @@ std::vector<Verif> testOptimisations() {
     int restantes = 0;
     std::vector<std::string> noms;
     bool partie = false;
+    std::vector<InfoReglage> infos;
+    bool chargees = false;
     surUIAttendre([&] {
-        for (const auto& info : infosAffichees) {
-            if (!info.Recommande || info.Actif) continue;
-            if (++restantes <= 3) noms.push_back(tr(info.Nom));
-        }
+        if (infosChargees) infos = infosAffichees;
+        chargees = infosChargees;
         partie = modePartieActif();
     });
+    // Before the first load has read them, the states are read here.
+    if (!chargees) infos = lireInfos();
+    for (const auto& info : infos) {
+        if (!info.Recommande || info.Actif) continue;
+        if (++restantes <= 3) noms.push_back(tr(info.Nom));
+    }
     std::vector<Verif> verifs;
     if (restantes > 0) {
         verifs.push_back(
