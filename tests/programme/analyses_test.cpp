@@ -353,3 +353,18 @@ TEST_F(Analyses, TemperatureDeLaCarte) {
     pc().modifierEtatOutils([](json& etat) { etat.erase("nvidia"); });
     EXPECT_TRUE(testGPUTemp().empty()) << "sans carte NVIDIA, rien à dire";
 }
+
+// The toast says what really happened: a refused write is an error, never "activé".
+TEST_F(Analyses, ActivationRefuseeAnnonceeCommeErreur) {
+    ASSERT_FALSE(regWrite("HKCU", gameBar, "AutoGameModeEnabled", 4, Octets{0, 0, 0, 0}));
+    pc().registre().definirPanne(
+        [](Racine, const std::string&, const std::string&) { return echec("accès refusé"); });
+    activerReglage("mode-jeu");
+    attendreTache();
+    pc().registre().definirPanne({});
+    EXPECT_TRUE(ui.toastErreur);
+    EXPECT_EQ(ui.texteToast, "Mode Jeu Windows : AutoGameModeEnabled : accès refusé");
+    EXPECT_EQ(regEntier("HKCU", gameBar, "AutoGameModeEnabled"), 0U);
+    activerReglage("inconnu");
+    EXPECT_FALSE(ui.occupe) << "un identifiant inconnu ne fait rien";
+}
