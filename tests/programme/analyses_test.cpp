@@ -278,6 +278,9 @@ TEST_F(Analyses, PagesDesPilotesReglables) {
     EXPECT_EQ(pagePilote("Intel(R) Arc A770"), VELLUMTIDE_PILOTE_INTEL);
     pc().systeme().definirVariable("VELLUMTIDE_PILOTE_NVIDIA", "http://127.0.0.1:8080/nv");
     EXPECT_EQ(pagePilote("nvidia"), "http://127.0.0.1:8080/nv");
+    ouvrirPagePilote("NVIDIA GeForce RTX 4070");
+    ASSERT_EQ(pc().shell().ouvertures().size(), 1U);
+    EXPECT_EQ(pc().shell().ouvertures()[0].cible, "http://127.0.0.1:8080/nv");
     // Anything but a web page would be run by the shell, elevated.
     for (const auto* refusee :
          {"C:\\Windows\\System32\\cmd.exe", "file:///C:/x.exe", "http://a b", "https://x\"y", ""}) {
