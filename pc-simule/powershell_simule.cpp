@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <thread>
 
 namespace {
 // powershell.exe parameters followed by a value, with the short forms it accepts.
@@ -38,16 +36,6 @@ std::string joindre(std::vector<std::string>::const_iterator debut,
     return texte;
 }
 
-// A script listed under "suspendus" with a number of milliseconds hangs that long before it
-// answers: how tests meet a tool that does not come back.
-void suspendre(const json& outil, const std::string& id) {
-    const auto suspendus = outil.find("suspendus");
-    if (suspendus == outil.end() || !suspendus->is_object()) return;
-    const auto duree = suspendus->find(id);
-    if (duree == suspendus->end() || !duree->is_number_integer()) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::max<std::int64_t>(0, *duree)));
-}
-
 ReponseOutil reponseDuFixture(const json& reponse) {
     if (reponse.is_string()) return {reponse.get<std::string>(), 0};
     if (!reponse.is_object()) return {};
@@ -69,6 +57,19 @@ std::optional<std::string> scriptPowershell(const std::vector<std::string>& argu
     return std::nullopt;
 }
 
+std::chrono::milliseconds suspensionPowershell(const json& etat,
+                                               const std::vector<std::string>& arguments) {
+    const auto id = reconnaitreScript(scriptPowershell(arguments).value_or(""));
+    const auto outils = etat.find("outils");
+    if (!id || outils == etat.end() || !outils->contains("powershell")) return {};
+    const auto& outil = (*outils)["powershell"];
+    const auto suspendus = outil.find("suspendus");
+    if (suspendus == outil.end() || !suspendus->is_object()) return {};
+    const auto duree = suspendus->find(*id);
+    if (duree == suspendus->end() || !duree->is_number_integer()) return {};
+    return std::chrono::milliseconds(std::max<std::int64_t>(0, *duree));
+}
+
 ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments,
                               const EffetsOutil& effets) {
     auto& outil = etat["outils"]["powershell"];
@@ -78,7 +79,6 @@ ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& argume
         outil["inconnus"].push_back(script);
         return {};
     }
-    suspendre(outil, *id);
     const auto reponses = outil.find("reponses");
     if (reponses != outil.end() && reponses->is_object() && reponses->contains(*id)) {
         return reponseDuFixture((*reponses)[*id]);
