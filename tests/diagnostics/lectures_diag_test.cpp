@@ -5,6 +5,7 @@
 
 #include "chemin_natif.h"
 #include "core/win32.h"
+#include "programme/verifs_analyse.h"
 #include "test_pc.h"
 
 #include <atomic>
@@ -18,11 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Verif finding(const std::string& titre, int etat, const std::string& cle) {
-    Verif v;
-    v.Titre = titre;
-    v.Etat = etat;
-    v.Cle = cle;
-    return v;
+    return constat("", cle, titre, "", etat);
 }
 
 std::vector<std::string> titres(const std::vector<Verif>& verifs) {
