@@ -1,6 +1,7 @@
 // What the analyses read from the tools and where their boundaries lie; the run of tests
 // that always ends.
 #include "diagnostics/lectures_diag.h"
+#include "diagnostics/charge_cpu.h"
 #include "diagnostics/deroulement.h"
 
 #include "chemin_natif.h"
@@ -273,4 +274,21 @@ TEST_F(TestPC, EcransBleusDesTrenteDerniersJours) {
     }
     EXPECT_EQ(compterEcransBleus(R"(C:\Windows\Minidump)", maintenant), 3);
     EXPECT_EQ(compterEcransBleus(R"(C:\Windows\Absent)", maintenant), 0);
+}
+
+// The all-core load stops at its own deadline while the measure still runs: the processor
+// time the process uses afterwards is the measure's alone.
+TEST(ChargeTousCoeurs, ArreteeASonPlafond) {
+#ifdef _WIN32
+    GTEST_SKIP() << "clock() y compte le temps écoulé, pas le temps processeur";
+#endif
+    const auto sortie = sousChargeTousCoeurs(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            const auto avant = std::clock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return std::to_string(static_cast<double>(std::clock() - avant) / CLOCKS_PER_SEC);
+        },
+        std::chrono::milliseconds(50));
+    EXPECT_LT(std::stod(sortie), 0.1) << "secondes de processeur pendant l'attente";
 }
