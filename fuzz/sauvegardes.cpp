@@ -14,6 +14,7 @@
 #include "gpu/reglage_nv.h"
 #include "pc_installe.h"
 #include "propriete.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_plan.h"
 #include "settings/reglage_powercfg.h"
 #include "settings/reglage_protege.h"
@@ -138,6 +139,9 @@ class Banc {
         changements_.push_back(
             {"fps-limite", [limite] { return limite->Appliquer(); }, annulerLimiteFPS});
         changements_.push_back({"gpu-oc", [] { return appliquerOC(150, 500); }, annulerOC});
+        auto plafond = reglageBoostSecondaire();
+        changements_.push_back({"boost-cpu-max1", [plafond] { return plafond->Appliquer(); },
+                                [plafond] { return plafond->Annuler(); }});
     }
 
     // The registry writes and deletions asked for while `f` runs; none is refused unless

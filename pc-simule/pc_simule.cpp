@@ -2,15 +2,25 @@
 
 #include "chemin_natif.h"
 #include "lire_fichier.h"
+#include "powershell_simule.h"
 #include "relais.h"
 
 #include <cstdlib>
+#include <thread>
 
 PCSimule::PCSimule(const std::string& racine)
     : racine_(racine), systeme_(racine), fichiers_(racine) {
     const EffetsOutil effets{&registre_};
     for (const auto& nom : outilsSimules()) {
         processus_.definir(nom, [this, nom, effets](const AppelOutil& appel) {
+            if (nom == "powershell") {
+                std::chrono::milliseconds suspension{};
+                {
+                    std::lock_guard garde(verrouEtat_);
+                    suspension = suspensionPowershell(etat_, appel.arguments);
+                }
+                std::this_thread::sleep_for(suspension);
+            }
             std::lock_guard garde(verrouEtat_);
             return executerOutil(etat_, nom, appel.arguments, effets);
         });

@@ -58,6 +58,19 @@ std::optional<std::string> scriptPowershell(const std::vector<std::string>& argu
     return std::nullopt;
 }
 
+std::chrono::milliseconds suspensionPowershell(const json& etat,
+                                               const std::vector<std::string>& arguments) {
+    const auto id = reconnaitreScript(scriptPowershell(arguments).value_or(""));
+    const auto outils = etat.find("outils");
+    if (!id || outils == etat.end() || !outils->contains("powershell")) return {};
+    const auto& outil = (*outils)["powershell"];
+    const auto suspendus = outil.find("suspendus");
+    if (suspendus == outil.end() || !suspendus->is_object()) return {};
+    const auto duree = suspendus->find(*id);
+    if (duree == suspendus->end() || !duree->is_number_integer()) return {};
+    return std::chrono::milliseconds(std::max<std::int64_t>(0, *duree));
+}
+
 ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments,
                               const EffetsOutil& effets) {
     auto& outil = etat["outils"]["powershell"];

@@ -8,6 +8,7 @@
 // (restauration_simulee.h).
 #include "outil_simule.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@
 // The script of a command line, without the error-silencing prefix `ps` puts in front;
 // none when the arguments carry no script.
 std::optional<std::string> scriptPowershell(const std::vector<std::string>& arguments);
+// How long the script hangs before it answers: a number of milliseconds filed under
+// "suspendus" > identifier, how tests meet a tool that does not come back. The callers wait
+// outside the state's lock, so a hung or ended stand-in never holds it.
+std::chrono::milliseconds suspensionPowershell(const json& etat,
+                                               const std::vector<std::string>& arguments);
 // An unknown script prints nothing, succeeds, and is listed under "inconnus" for tests.
 ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments,
                               const EffetsOutil& effets = {});

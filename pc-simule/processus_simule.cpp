@@ -1,5 +1,7 @@
 #include "processus_simule.h"
 
+#include "core/delai.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <thread>

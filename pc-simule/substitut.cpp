@@ -2,6 +2,7 @@
 
 #include "chemin_natif.h"
 #include "lire_fichier.h"
+#include "powershell_simule.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -88,6 +89,10 @@ bool modifierEtatSimule(const std::string& cheminEtat,
 ReponseOutil executerSubstitut(const std::string& cheminEtat, const std::string& outil,
                                const std::vector<std::string>& arguments,
                                const EffetsOutil& effets) {
+    // A hang is waited before the lock is taken: a stand-in ended meanwhile leaves no lock.
+    if (const auto etat = outil == "powershell" ? lireEtat(cheminEtat) : std::nullopt) {
+        std::this_thread::sleep_for(suspensionPowershell(*etat, arguments));
+    }
     std::optional<ReponseOutil> reponse;
     const bool enregistre = modifierEtatSimule(
         cheminEtat, [&](json& etat) { reponse = executerOutil(etat, outil, arguments, effets); });

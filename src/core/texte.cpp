@@ -80,6 +80,15 @@ std::vector<std::string> separer(std::string_view texte, char separateur) {
     return parties;
 }
 
+std::string relier(const std::vector<std::string>& morceaux, std::string_view entre) {
+    std::string texte;
+    for (std::size_t i = 0; i < morceaux.size(); ++i) {
+        if (i > 0) texte += entre;
+        texte += morceaux[i];
+    }
+    return texte;
+}
+
 std::string rogner(std::string_view texte) {
     constexpr std::string_view blancs = " \t\r\n\v\f";
     const auto debut = texte.find_first_not_of(blancs);

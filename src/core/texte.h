@@ -19,6 +19,8 @@ std::string premierCaractere(std::string_view texte);
 std::string premiersOctets(const std::string& texte, std::size_t n);
 // The parts between the separators, empty ones included: "a;;b" gives "a", "", "b".
 std::vector<std::string> separer(std::string_view texte, char separateur);
+// The pieces in order with `entre` between each two.
+std::string relier(const std::vector<std::string>& morceaux, std::string_view entre);
 // The text without surrounding white space.
 std::string rogner(std::string_view texte);
 // Equality without regard to letter case (ASCII letters).

@@ -11,6 +11,9 @@
 // Applies the setting at that index of the displayed list when it is not in force, else
 // undoes it.
 void basculerReglage(int index);
+// Switches the setting of that identifier on when it is not in force; never off. An unknown
+// identifier does nothing.
+void activerReglage(const std::string& id);
 
 // Called back on the interface thread with the number of changes, the problems in the
 // order met and the restore point's error.

@@ -1,4 +1,5 @@
 #include "core/donnees.h"
+#include "core/texte.h"
 #include "games/reglages_jeu.h"
 #include "gpu/gpuoc.h"
 #include "gpu/limiteur.h"
@@ -11,6 +12,7 @@
 #include "programme/actions.h"
 #include "programme/lecture_oc.h"
 #include "settings/reglage_plan.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 #include "settings/sauvegarde_lue.h"
@@ -27,12 +29,6 @@ InfoReglage synthetique(const std::string& id, const std::string& categorie) {
     info.ID = id;
     info.Categorie = categorie;
     return info;
-}
-
-std::string joindre(const std::vector<std::string>& lignes) {
-    std::string texte;
-    for (const auto& l : lignes) texte += (texte.empty() ? "" : "\n") + l;
-    return texte;
 }
 
 struct bilan {
@@ -65,6 +61,9 @@ void annulerHorsCatalogue(const std::function<bool(const InfoReglage&)>& filtre,
     }
     if (aSauvegarde("fps-limite") && filtre(synthetique("fps-limite", "limiteur"))) {
         b.compter(annulerLimiteFPS(), tr("Limiteur de FPS"));
+    }
+    if (aSauvegarde("boost-cpu-max1") && filtre(synthetique("boost-cpu-max1", "perf"))) {
+        b.compter(reglageBoostSecondaire()->Annuler(), tr("Boost du processeur"));
     }
     // The per-game settings are no part of the list, yet their changes must come back too,
     // or the summary would claim everything was put back while they stay.
@@ -114,7 +113,8 @@ void terminerOptimisation(int n, const std::vector<std::string>& problemes, cons
                "Vellumtide.");
     }
     if (!problemes.empty()) {
-        texte += tr("\n\nCertains réglages n'ont pas pu être appliqués :\n") + joindre(problemes);
+        texte +=
+            tr("\n\nCertains réglages n'ont pas pu être appliqués :\n") + relier(problemes, "\n");
     }
     ouvrirModale(false, "C'est fait !", texte, 0xE73E, 0xFF22D3A0,
                  {{"Plus tard", false, false, nullptr},
@@ -169,9 +169,9 @@ void optimiserMaintenant() {
 void resumer(int changements, const std::vector<std::string>& problemes,
              const std::string& singulier, const std::string& pluriel) {
     if (!problemes.empty()) {
-        toast(
-            formater(tr("%d %s. Problèmes :\n%s"), {changements, tr(pluriel), joindre(problemes)}),
-            true);
+        toast(formater(tr("%d %s. Problèmes :\n%s"),
+                       {changements, tr(pluriel), relier(problemes, "\n")}),
+              true);
     } else {
         toast(formater(tr("%d %s."), {changements, tr(changements > 1 ? pluriel : singulier)}),
               false);

@@ -5,6 +5,7 @@
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "programme/actions.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 
@@ -12,13 +13,18 @@ namespace {
 using palette::ambre;
 constexpr int glypheAttention = 0xE7BA;
 
-void demanderConfirmation(int index, const std::string& id) {
-    ouvrirModale(
-        false, "Tu es sûr ?", "C'est déconseillé avec ton processeur.", glypheAttention, ambre,
-        {{"Annuler", false, false, nullptr}, {"Activer quand même", true, true, [index, id] {
-                                                  confirmerReglage(id);
-                                                  basculerReglage(index);
-                                              }}});
+void demanderConfirmation(const std::string& id, std::function<void()> suite) {
+    ouvrirModale(false, "Tu es sûr ?", "C'est déconseillé avec ton processeur.", glypheAttention,
+                 ambre,
+                 {{"Annuler", false, false, nullptr},
+                  {"Activer quand même", true, true, [id, suite = std::move(suite)] {
+                       confirmerReglage(id);
+                       suite();
+                   }}});
+}
+
+bool confirmationRequise(Reglage& reglage, const std::string& id) {
+    return !raisonDeconseille(reglage).empty() && !reglageConfirme(id);
 }
 
 // "« name » ..." with each fixed piece translated.
@@ -49,8 +55,8 @@ void basculerReglage(int index) {
     }
     const bool activer = !info.Actif;
     const auto reglage = reglages().at(static_cast<std::size_t>(index));
-    if (activer && !raisonDeconseille(*reglage).empty() && !reglageConfirme(info.ID)) {
-        demanderConfirmation(index, info.ID);
+    if (activer && confirmationRequise(*reglage, info.ID)) {
+        demanderConfirmation(info.ID, [index] { basculerReglage(index); });
         return;
     }
     tache(activer ? "Activation" : "Retour au réglage d'origine",
@@ -62,4 +68,29 @@ void basculerReglage(int index) {
                   annoncer(info, activer, erreur);
               };
           });
+}
+
+void activerReglage(const std::string& id) {
+    const int index = indexReglage(id);
+    if (index < 0) return;
+    const auto reglage = reglages().at(static_cast<std::size_t>(index));
+    if (confirmationRequise(*reglage, id)) {
+        demanderConfirmation(id, [id] { activerReglage(id); });
+        return;
+    }
+    // The state is read afresh on the worker: what the page or a report shows may be old.
+    tache("Activation", [reglage]() -> etapeResultat {
+        const InfoReglage info = reglage->Info();
+        const bool dejaActif = reglage->EstActif();
+        const Statut erreur = dejaActif ? Statut{} : reglage->Appliquer();
+        auto infos = lireInfos();
+        return [info, dejaActif, erreur, infos = std::move(infos)]() mutable {
+            infosAffichees = std::move(infos);
+            if (dejaActif) {
+                toast(cite(info.Nom, " » est déjà actif."), false);
+            } else {
+                annoncer(info, true, erreur);
+            }
+        };
+    });
 }

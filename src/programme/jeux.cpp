@@ -28,12 +28,6 @@ std::string capitale(std::string texte) {
     return texte;
 }
 
-std::string joindre(const std::vector<std::string>& morceaux, const std::string& entre) {
-    std::string texte;
-    for (const auto& m : morceaux) texte += (texte.empty() ? "" : entre) + m;
-    return texte;
-}
-
 void recommencerPage() {
     remonterPage(numeroPage::jeux);
     ui.valeursAnim["transition"] = 0;
@@ -50,13 +44,13 @@ void annoncerTous(const BilanTousLesJeux& bilan) {
     }
     std::string texte;
     if (!bilan.ouverts.empty()) {
-        texte = tr("Jeux optimisés. Ferme ") + joindre(bilan.ouverts, ", ") +
+        texte = tr("Jeux optimisés. Ferme ") + relier(bilan.ouverts, ", ") +
                 tr(" puis recommence pour ses réglages graphiques.");
     }
     if (!bilan.refuses.empty()) {
         if (!texte.empty()) texte += ' ';
         texte += tr("Pas entièrement optimisés : ");
-        texte += joindre(bilan.refuses, ", ");
+        texte += relier(bilan.refuses, ", ");
         texte += tr(". Ouvre leur fiche pour voir pourquoi.");
     }
     toast(texte, true);
@@ -215,7 +209,7 @@ void optimiserJeu(const refJeu& ref, bool appliquer) {
                   if (!erreurs.empty()) {
                       std::vector<std::string> textes;
                       for (const auto& e : erreurs) textes.push_back(capitale(tr(e)));
-                      toast(jeu.Nom + " : " + joindre(textes, " · ") + ".", true);
+                      toast(jeu.Nom + " : " + relier(textes, " · ") + ".", true);
                   } else {
                       toast(
                           jeu.Nom + tr(appliquer ? " est optimisé. Relance le jeu pour en profiter."

@@ -33,3 +33,11 @@ void basculerModePartie() {
     }
     redessiner();
 }
+
+void activerModePartie() {
+    if (modePartieActif()) {
+        toast("Le mode partie est déjà activé.", false);
+        return;
+    }
+    basculerModePartie();
+}

@@ -4,3 +4,5 @@
 // The card's badge follows the watch's game.
 void demarrerModePartie();
 void basculerModePartie();
+// Switches game mode on; already on, it stays so and says it.
+void activerModePartie();

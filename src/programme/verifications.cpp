@@ -12,6 +12,8 @@
 #include "programme/actions.h"
 #include "programme/demarrage.h"
 #include "programme/nettoyage.h"
+#include "programme/verifs_analyse.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_plan.h"
 #include "settings/reglages.h"
 
@@ -21,17 +23,6 @@ InfosDiag infosDiag;
 
 namespace {
 constexpr int heuresSansRedemarrage = 72;  // longer on, a restart is advised
-
-Verif constat(const std::string& categorie, const std::string& cle, std::string titre,
-              std::string detail, int etat) {
-    Verif v;
-    v.Categorie = categorie;
-    v.Cle = cle;
-    v.Titre = std::move(titre);
-    v.Detail = std::move(detail);
-    v.Etat = etat;
-    return v;
-}
 
 Verif avecBouton(Verif v, std::string bouton, std::function<void()> action) {
     v.Bouton = std::move(bouton);
@@ -202,25 +193,6 @@ std::vector<Verif> verifierAvec(InfosDiag infos, std::vector<ProgrammeDemarrage>
     infosDiag = std::move(infos);
     programmesDemarrage = std::move(demarrage);
     return verifications();
-}
-
-int indexReglage(const std::string& id) {
-    const auto& liste = reglages();
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        if (liste[i]->Info().ID == id) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-void activerReglage(const std::string& id) {
-    const int i = indexReglage(id);
-    if (i < 0 || static_cast<std::size_t>(i) >= infosAffichees.size()) return;
-    const auto& info = infosAffichees[static_cast<std::size_t>(i)];
-    if (info.Actif) {
-        toast(tr("« ") + tr(info.Nom) + tr(" » est déjà actif."), false);
-        return;
-    }
-    basculerReglage(i);
 }
 
 void remettrePlanNormal() {

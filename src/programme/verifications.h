@@ -37,11 +37,6 @@ std::vector<Verif> verifications();
 // Interface thread: stores the snapshot and the startup list taken on a worker, then checks.
 std::vector<Verif> verifierAvec(InfosDiag infos, std::vector<ProgrammeDemarrage> demarrage);
 
-// Position of the setting in the settings list, -1 when absent.
-int indexReglage(const std::string& id);
-// Switches the setting on when it is off; never off. Interface thread.
-void activerReglage(const std::string& id);
-
 // The balanced plan made active as a reversible change; the snapshot's flag cleared on success.
 void remettrePlanNormal();
 

@@ -9,6 +9,7 @@
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
 #include "programme/actions.h"
+#include "programme/navigation_analyse.h"
 #include "screens/carte_memoire.h"
 #include "screens/carte_partie.h"
 #include "screens/carte_reseau.h"
@@ -179,6 +180,11 @@ void pageOptimisations(dessin& d) {
     }
     finDefilement(d, fin);
     if (optimisations.menuFiltre) menuFiltres(d);
+}
+
+void ouvrirOngletPartie() {
+    allerPage(numeroPage::optimisations);
+    choisirOnglet(ongletPerformances);
 }
 
 void choisirOnglet(int onglet) {

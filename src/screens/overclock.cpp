@@ -8,6 +8,7 @@
 #include "interface/toast.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
+#include "programme/navigation_analyse.h"
 #include "screens/assistant_bios.h"
 #include "screens/carte_oc.h"
 #include "screens/ventilateur.h"
@@ -85,6 +86,13 @@ void choisirOngletOC(int onglet) {
     overclock.onglet = onglet;
     remonterPage(numeroPage::overclock);
     redessiner();
+}
+
+void ouvrirOngletOC(const std::string& libelle) {
+    allerPage(numeroPage::overclock);
+    for (std::size_t i = 0; i < ongletsOC.size(); ++i) {
+        if (libelle == ongletsOC[i].libelle) choisirOngletOC(static_cast<int>(i));
+    }
 }
 
 void donnerAccordOC() {

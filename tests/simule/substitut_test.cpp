@@ -43,9 +43,9 @@ TEST_F(Substitut, RepondDepuisLEtatEtLeGarde) {
     ecrireEtat(lireFichier(dossierFixtures() + "/demo-pc.json").value_or(""));
     const auto reponse = executerSubstitut(etat(), "powershell", requeteDisques);
     EXPECT_EQ(reponse.code, 0u);
-    EXPECT_EQ(
-        reponse.sortie,
-        "Samsung SSD 990 PRO 2TB|SSD|Healthy|1863\r\nST2000DM008-2FR102|HDD|Healthy|1863\r\n");
+    EXPECT_EQ(reponse.sortie,
+              "Samsung SSD 990 PRO 2TB|SSD|Healthy|1863\r\nST2000DM008-2FR102|HDD|Healthy|1863\r\n"
+              "ST2000DM008-2FR102|HDD|Unhealthy|1863\r\n");
     executerSubstitut(etat(), "powershell", {"-Command", "Get-Date"});
 
     const auto apres = json::parse(texteEtat());

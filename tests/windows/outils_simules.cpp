@@ -1,5 +1,6 @@
 // The stand-in tools of the simulated PC, reached the way the program reaches the real ones.
 #include "core/donnees.h"
+#include "core/win32.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "settings/registre.h"
 #include "settings/reglage_hibernation.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -88,4 +91,28 @@ TEST_F(OutilsSimules, ReglagesDAlimentationParLeSubstitutPowercfg) {
     const auto hibernationApres = regRead("HKLM", cle, "HibernateEnabled");
     EXPECT_EQ(hibernationApres->Data, hibernationAvant->Data);
     EXPECT_EQ(hibernationApres->Type, hibernationAvant->Type);
+}
+
+// A stand-in told to hang is ended at the caller's limit, and leaves the state free for the
+// next one.
+TEST_F(OutilsSimules, PowershellSuspenduTermineALaLimite) {
+    const char* etat = std::getenv("VELLUMTIDE_SIMU");
+    if (!etat || !*etat) GTEST_SKIP() << "préfixe non préparé par scripts/prefixe.sh";
+    const auto avant = lireEtat(etat);
+    ASSERT_TRUE(avant.is_object());
+    auto suspendu = avant;
+    suspendu["outils"]["powershell"]["suspendus"]["disques"] = 60000;
+    std::ofstream(etat, std::ios::binary) << suspendu.dump(2);
+    const std::vector<std::string> arguments{"-NoProfile", "-Command", requeteDisques};
+    const auto debut = std::chrono::steady_clock::now();
+    const auto sortie = lancer("powershell", arguments, std::chrono::milliseconds(1500));
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
+    ASSERT_TRUE(sortie.erreur);
+    EXPECT_TRUE(estDelaiEcoule(sortie.erreur));
+    std::ofstream(etat, std::ios::binary) << avant.dump(2);
+    EXPECT_FALSE(std::filesystem::exists(std::string(etat) + ".verrou"));
+    const auto apres = lancer("powershell", arguments, std::chrono::seconds(30));
+    EXPECT_FALSE(apres.erreur);
+    EXPECT_EQ(apres.sortie,
+              avant["outils"]["powershell"]["reponses"]["disques"].get<std::string>());
 }

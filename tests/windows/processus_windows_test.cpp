@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 
@@ -92,6 +93,23 @@ TEST_F(ProcessusWindowsTest, ArgumentsRecusALIdentique) {
     }
     EXPECT_EQ(lancer(enfant(), tous).sortie, listeAttendue(tous));
     EXPECT_EQ(lancer(enfant(), {}).sortie, listeAttendue({}));
+}
+
+// A child still running at the limit is ended, and the call returns soon after; one that ends
+// in time gives its output and exit as without a limit.
+TEST_F(ProcessusWindowsTest, EnfantEnRetardTermineALaLimite) {
+    const auto debut = std::chrono::steady_clock::now();
+    const auto lent = processusWindows()->lancer(enfant(), {"--dormir", "60000"},
+                                                            std::chrono::milliseconds(300));
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
+    ASSERT_TRUE(lent.erreur);
+    EXPECT_TRUE(estDelaiEcoule(lent.erreur));
+    const auto vif = lancer(enfant(), {"--melange"}, std::chrono::seconds(30));
+    EXPECT_FALSE(vif.erreur);
+    EXPECT_EQ(vif.sortie, "sortie 1\nerreur 1\nsortie 2\n");
+    const auto code = lancer(enfant(), {"--code", "3"}, std::chrono::seconds(30));
+    ASSERT_TRUE(code.erreur);
+    EXPECT_EQ(code.erreur->texte, texteStatutSortie(3));
 }
 
 TEST_F(ProcessusWindowsTest, SortiesMeleesDansLOrdreEtStatutDeSortie) {
