@@ -99,8 +99,8 @@ TEST_F(ProcessusWindowsTest, ArgumentsRecusALIdentique) {
 // in time gives its output and exit as without a limit.
 TEST_F(ProcessusWindowsTest, EnfantEnRetardTermineALaLimite) {
     const auto debut = std::chrono::steady_clock::now();
-    const auto lent = processusWindows()->lancer(enfant(), {"--dormir", "60000"},
-                                                            std::chrono::milliseconds(300));
+    const auto lent =
+        processusWindows()->lancer(enfant(), {"--dormir", "60000"}, std::chrono::milliseconds(300));
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
     ASSERT_TRUE(lent.erreur);
     EXPECT_TRUE(estDelaiEcoule(lent.erreur));
