@@ -209,8 +209,8 @@ TEST_F(Analyses, AnalyseCompleteDuPCDemo) {
         disques[0]->Detail,
         "Windows signale un disque défaillant : sauvegarde tes fichiers et remplace-le vite.");
     EXPECT_EQ(disques[1]->Etat, 0);
-    EXPECT_EQ(categories,
-              (std::set<std::string>{"Écran", "Windows", "Stockage", "Matériel", "Stabilité", "Réseau"}));
+    EXPECT_EQ(categories, (std::set<std::string>{"Écran", "Windows", "Stockage", "Matériel",
+                                                 "Stabilité", "Réseau"}));
     const auto* ping = trouver(rapport, "Ping to the Internet: 40 ms");
     ASSERT_TRUE(ping);
     EXPECT_EQ(ping->Categorie, "Réseau");
