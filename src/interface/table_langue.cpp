@@ -699,6 +699,7 @@ constexpr std::string_view clesTable[] = {
     "Le processeur est bridé en permanence. Le plan « Utilisation normale » est le bon choix pour "
     "jouer.",
     "Corriger",
+    "Activer",
     "Enregistrement en arrière-plan actif",
     "La Xbox Game Bar enregistre en continu pendant que tu joues.",
     "Intégrité de la mémoire activée",
@@ -1522,6 +1523,7 @@ constexpr std::string_view valeursTable[] = {
     "“Power saver” plan active",
     "The processor is limited all the time. The “Balanced” plan is the right choice for gaming.",
     "Fix",
+    "Turn on",
     "Background recording on",
     "The Xbox Game Bar keeps recording while you play.",
     "Memory integrity on",

@@ -32,6 +32,8 @@ Verif avecBouton(Verif v, std::string bouton, std::function<void()> action) {
 
 void verifierEcrans(const InfosDiag& infos, std::vector<Verif>& liste) {
     for (const auto& e : infos.Ecrans) {
+        // Windows gives 0 or 1 for the hardware's default rate: the real one is unknown.
+        if (e.Hz <= 1) continue;
         const auto cle = "ecran:" + e.Peripherique;
         if (e.Hz < e.HzMax) {
             liste.push_back(avecBouton(

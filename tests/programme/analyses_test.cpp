@@ -5,6 +5,7 @@
 #include "core/donnees.h"
 #include "diagnostics/bride_cpu.h"
 #include "diagnostics/deroulement.h"
+#include "interface/table_langue.h"
 #include "interface/ui_soutien.h"
 #include "programme/actions.h"
 #include "programme/verifs_analyse.h"
@@ -14,6 +15,7 @@
 #include "settings/registre.h"
 #include "settings/reglages.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <set>
@@ -331,6 +333,11 @@ TEST_F(Analyses, ReglagesDeJeuDeWindows) {
         std::vector<std::pair<std::string, int>> vus;
         for (const auto& v : testWindows()) {
             EXPECT_EQ(v.Categorie, "Windows");
+            // A single word escapes the sources' check of the table: its row is looked for here.
+            const auto cles = clesFrancaises();
+            EXPECT_TRUE(v.Bouton.empty() ||
+                        std::find(cles.begin(), cles.end(), v.Bouton) != cles.end())
+                << v.Bouton;
             vus.emplace_back(v.Titre, v.Etat);
         }
         EXPECT_EQ(vus, c.attendus) << c.nom;

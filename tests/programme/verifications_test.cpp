@@ -95,6 +95,17 @@ TEST_F(VerifsRapides, ChaqueVerificationASesBornes) {
              e.infos.Ecrans = {{R"(\\.\DISPLAY1)", "AOC", 1920, 1080, 144, 144}};
          },
          R"(ecran:\\.\DISPLAY1)", 0, "AOC à 144 Hz"},
+        // 0 and 1 are Windows' "hardware default": the rate is unknown, nothing to say.
+        {"fréquence à 0",
+         [](auto& e) {
+             e.infos.Ecrans = {{R"(\\.\DISPLAY1)", "AOC", 1920, 1080, 0, 144}};
+         },
+         R"(ecran:\\.\DISPLAY1)", -1, nullptr},
+        {"fréquence à 1",
+         [](auto& e) {
+             e.infos.Ecrans = {{R"(\\.\DISPLAY1)", "AOC", 1920, 1080, 1, 1}};
+         },
+         R"(ecran:\\.\DISPLAY1)", -1, nullptr},
     };
     for (const auto& c : cas) {
         auto e = pcSain();
