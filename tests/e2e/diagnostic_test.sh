@@ -21,21 +21,6 @@ valeur_reg() { dans_prefixe reg query "$1" /v "$2" | awk -v n="$2" '$1 == n { pr
 mode_jeu_est() { [ "$(valeur_reg "$cle_game_bar" AutoGameModeEnabled)" = "$1" ]; }
 sauvegarde_mode_jeu() { grep -q '"mode-jeu":' "$HARNAIS_DONNEES"; }
 
-# --- Pictures: each check reads all it needs from one grab of the window ------------------
-photo=""
-photographier() {
-  import -window root -crop "${HARNAIS_LARGEUR}x${HARNAIS_HAUTEUR}+${HARNAIS_X}+${HARNAIS_Y}" \
-    +repage "$photo"
-}
-dans_photo() { awk -v v="$1" -v l="$HARNAIS_LARGEUR" 'BEGIN { printf "%d", v * l / 1320 + 0.5 }'; }
-couleurs() {  # couleurs X Y [X Y ...]: one RRGGBB a line
-  local format=""
-  while [ $# -ge 2 ]; do
-    format+="%[hex:p{$(dans_photo "$1"),$(dans_photo "$2")}]\n"
-    shift 2
-  done
-  convert "$photo" -depth 8 -format "$format" info:
-}
 garer() { survoler 700 124; }
 molette() {  # molette <4 up | 5 down> <clicks>
   survoler 700 500
@@ -66,13 +51,18 @@ barres() {
     if [ "$etat" = "$precedent" ]; then long=$((long + 1)); continue; fi
     if [ "$precedent" != - ] && [ "$long" -ge "$seuil" ]; then printf %s "$precedent"; fi
     precedent=$etat long=1
-  done < <(convert "$photo" -crop "1x$((y1 - y0))+$(dans_photo 117)+$y0" -depth 8 txt:- \
+  done < <(convert "$HARNAIS_PHOTO" -crop "1x$((y1 - y0))+$(dans_photo 117)+$y0" -depth 8 txt:- \
     | grep -o '#[0-9A-F]\{6\}' | tr -d '#')
   if [ "$precedent" != - ] && [ "$long" -ge "$seuil" ]; then printf %s "$precedent"; fi
   echo
 }
-# The view's rows match a pattern.
+# The view's rows match a pattern (a glob on purpose).
+# shellcheck disable=SC2053
 barres_sont() { photographier; [[ "$(barres)" == $1 ]]; }
+# No problem in the view but maybe its first row.
+seul_probleme_en_tete() { photographier; [[ "$(barres)" != ?*2* ]]; }
+# The list's last row fine, no problem in the view.
+dernier_rang_ok() { [[ "$1" == *0 && "$1" != *2* ]]; }
 # The load's rows that give advice among the states: those of the four rows of the category of
 # game mode, but the GPU scheduling's.
 conseils_de_charge() { local t=${1//[^1]/}; echo $((${#t} - 1)); }
@@ -95,17 +85,18 @@ note_lue() {
 rapport_affiche() { photographier; proche "$(couleurs 126 314)" "$fond_carte" 6; }
 
 harnais_preparer
-photo="$HARNAIS_TRAVAIL/photo.png"
+HARNAIS_PHOTO="$HARNAIS_TRAVAIL/photo.png"
 # Game mode off; background recording off too, so that game mode is the report's only
 # problem and the first row of its first category.
 dans_prefixe reg add "$cle_game_bar" /v AutoGameModeEnabled /t REG_DWORD /d 0 /f >/dev/null
 dans_prefixe reg add 'HKCU\System\GameConfigStore' /v GameDVR_Enabled /t REG_DWORD /d 0 /f >/dev/null
 dans_prefixe reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\GameDVR' \
   /v AppCaptureEnabled /t REG_DWORD /d 0 /f >/dev/null
+# shellcheck disable=SC2119
 harnais_lancer
 aller_page 1
-sleep 1
 garer
+sleep 1
 capture diagnostic-01-rapide-avant
 
 # The header card's button at (1002, y0 + 50, 260, 50).
@@ -121,9 +112,8 @@ sleep 1
 capture diagnostic-02-rapide-apres
 molette 5 15
 sleep 1
-photographier
 # The list is short: the bottom of the view may still show game mode's row, at its top.
-verifier "plus bas, aucun autre problème" eval '[[ "$(barres)" != ?*2* ]]'
+verifier "plus bas, aucun autre problème" seul_probleme_en_tete
 molette 4 15
 sleep 1
 
@@ -150,7 +140,7 @@ sleep 1
 photographier
 etats_apres=$(barres)
 verifier "le mode jeu est le dernier rang, un point OK ($etats_apres)" \
-  eval '[[ "$etats_apres" == *0 && "$etats_apres" != *2* ]]'
+  dernier_rang_ok "$etats_apres"
 capture diagnostic-05-rapide-relancee-bas
 molette 4 15
 charge_avant=$(conseils_de_charge "${etats_avant:1:3}")

@@ -242,6 +242,28 @@ pixel() {
     -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#'
 }
 
+# A grab of the screen costs a quarter of a second: a check reads all it needs from one
+# picture of the window, taken by `photographier` into $HARNAIS_PHOTO (a file the script
+# names in its work folder).
+HARNAIS_PHOTO=""
+photographier() {
+  import -window root -crop "${HARNAIS_LARGEUR}x${HARNAIS_HAUTEUR}+${HARNAIS_X}+${HARNAIS_Y}" \
+    +repage "$HARNAIS_PHOTO"
+}
+
+# A logical coordinate to a pixel of the picture.
+dans_photo() { awk -v v="$1" -v l="$HARNAIS_LARGEUR" 'BEGIN { printf "%d", v * l / 1320 + 0.5 }'; }
+
+# The colours of logical points of the last picture, one RRGGBB a line.
+couleurs() {  # couleurs X Y [X Y ...]
+  local format=""
+  while [ $# -ge 2 ]; do
+    format+="%[hex:p{$(dans_photo "$1"),$(dans_photo "$2")}]\n"
+    shift 2
+  done
+  convert "$HARNAIS_PHOTO" -depth 8 -format "$format" info:
+}
+
 # The wineserver of this prefix: its working folder is named after the prefix's device
 # and inode.
 harnais_pid_wineserver() {

@@ -23,33 +23,11 @@ page_outils=8
 # that changes under a still pointer keeps the hover of what was there.
 garer() { survoler 700 830; }
 
-# --- Pictures -------------------------------------------------------------------------------
-# A grab of the screen costs a quarter of a second: each check reads all it needs from one
-# picture of the window, taken by `photo_et`.
-
-photo_ecran=""  # set once the work folder exists
-
-photographier() {
-  import -window root -crop "${HARNAIS_LARGEUR}x${HARNAIS_HAUTEUR}+${HARNAIS_X}+${HARNAIS_Y}" \
-    +repage "$photo_ecran"
-}
+# --- Pictures (see `photographier` in the harness) ------------------------------------------
 
 photo_et() {  # photo_et CHECK [ARGUMENTS...]
   photographier
   "$@"
-}
-
-# A logical coordinate to a pixel of the picture.
-dans_photo() { awk -v v="$1" -v l="$HARNAIS_LARGEUR" 'BEGIN { printf "%d", v * l / 1320 + 0.5 }'; }
-
-# The colours of logical points of the last picture, one RRGGBB a line.
-couleurs() {  # couleurs X Y [X Y ...]
-  local format=""
-  while [ $# -ge 2 ]; do
-    format+="%[hex:p{$(dans_photo "$1"),$(dans_photo "$2")}]\n"
-    shift 2
-  done
-  convert "$photo_ecran" -depth 8 -format "$format" info:
 }
 
 # A logical rectangle of the last picture as a picture file.
@@ -57,7 +35,7 @@ extraire() {  # extraire X0 Y0 X1 Y1 FILE
   local x0 y0
   x0=$(dans_photo "$1")
   y0=$(dans_photo "$2")
-  convert "$photo_ecran" -crop "$(($(dans_photo "$3") - x0))x$(($(dans_photo "$4") - y0))+$x0+$y0" \
+  convert "$HARNAIS_PHOTO" -crop "$(($(dans_photo "$3") - x0))x$(($(dans_photo "$4") - y0))+$x0+$y0" \
     +repage "$5"
 }
 
@@ -65,20 +43,20 @@ extraire() {  # extraire X0 Y0 X1 Y1 FILE
 colonne() {  # colonne X Y0 Y1
   local y0
   y0=$(dans_photo "$2")
-  convert "$photo_ecran" -crop "1x$(($(dans_photo "$3") - y0))+$(dans_photo "$1")+$y0" \
+  convert "$HARNAIS_PHOTO" -crop "1x$(($(dans_photo "$3") - y0))+$(dans_photo "$1")+$y0" \
     -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
 ligne() {  # ligne X0 X1 Y
   local x0
   x0=$(dans_photo "$1")
-  convert "$photo_ecran" -crop "$(($(dans_photo "$2") - x0))x1+$x0+$(dans_photo "$3")" \
+  convert "$HARNAIS_PHOTO" -crop "$(($(dans_photo "$2") - x0))x1+$x0+$(dans_photo "$3")" \
     -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
 
 # The screenshot of a step: the picture the last check looked at (light compression: the
 # program runs meanwhile on the same cores).
 capturer() {
-  convert "$photo_ecran" -define png:compression-level=1 "$HARNAIS_CAPTURES/$1.png"
+  convert "$HARNAIS_PHOTO" -define png:compression-level=1 "$HARNAIS_CAPTURES/$1.png"
 }
 
 # Pixels that differ beyond antialiasing between two pictures of the same size.
@@ -383,7 +361,7 @@ textes_catalogue() {
 
 debut_test=$SECONDS
 harnais_preparer
-photo_ecran="$HARNAIS_TRAVAIL/ecran.miff"
+HARNAIS_PHOTO="$HARNAIS_TRAVAIL/ecran.miff"
 titre_avant="$HARNAIS_TRAVAIL/titre-avant.miff"
 titre_apres="$HARNAIS_TRAVAIL/titre-apres.miff"
 toast_ref="$HARNAIS_TRAVAIL/toast-avant.miff"
