@@ -734,7 +734,6 @@ constexpr std::string_view clesTable[] = {
     "écran introuvable",
     "Windows a refusé le changement (code ",
     "ce plan d'alimentation n'est pas disponible sur ce PC",
-    "l'outil ne répond pas à temps",
     // Analyses
     " : activé",
     " : impossible à vérifier",
@@ -845,7 +844,6 @@ constexpr std::string_view clesTable[] = {
     "Windows signale un disque défaillant : sauvegarde tes fichiers et remplace-le vite.",
     "Windows signale un début d'usure : sauvegarde tes fichiers importants.",
     "XMP / EXPO",
-    "l'outil ne répond pas",
     "À activer dans le BIOS.",
 };
 
@@ -1558,7 +1556,6 @@ constexpr std::string_view valeursTable[] = {
     "screen not found",
     "Windows refused the change (code ",
     "this power plan is not available on this PC",
-    "the tool did not answer in time",
     // Analyses
     ": on",
     ": cannot be checked",
@@ -1666,7 +1663,6 @@ constexpr std::string_view valeursTable[] = {
     "Windows reports a failing disk: back up your files and replace it soon.",
     "Windows reports early wear: back up your important files.",
     "XMP / EXPO",
-    "the tool does not answer",
     "To switch on in the BIOS.",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
