@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vellumtide.exe and runs it under Wine on the demo PC, in a throwaway prefix.
 # With a display the window stays until you close it. Without one it runs under Xvfb: the
-# script opens the menu, visits the optimisations and tools pages, saves a screenshot of each
-# step in sortie/demo/ and closes the window.
+# script opens the menu, visits the optimisations and tools pages, runs the quick analysis,
+# saves a screenshot of each step in sortie/demo/ and closes the window.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
@@ -40,6 +40,14 @@ aller_page 8
 survoler 700 600
 sleep 3
 capture 05-outils
+# The diagnostics page: the quick analysis run by its button, then its report.
+aller_page 1
+survoler 700 600
+sleep 2
+cliquer 1132 211
+survoler 700 800
+sleep 6
+capture 06-diagnostic
 harnais_fermer
 echo "demo: captures dans $HARNAIS_CAPTURES"
 ls "$HARNAIS_CAPTURES"
