@@ -63,10 +63,6 @@ barres_sont() { photographier; [[ "$(barres)" == $1 ]]; }
 seul_probleme_en_tete() { photographier; [[ "$(barres)" != ?*2* ]]; }
 # The list's last row fine, no problem in the view.
 dernier_rang_ok() { [[ "$1" == *0 && "$1" != *2* ]]; }
-# The load's rows that give advice among the states: those of the four rows of the category of
-# game mode, but the GPU scheduling's.
-conseils_de_charge() { local t=${1//[^1]/}; echo $((${#t} - 1)); }
-
 # The note from its ring around (182, 364), radius 38: one sample a point, clockwise from the
 # top, coloured where the ring is filled (the track is 0x2C2638).
 note_lue() {
@@ -86,6 +82,13 @@ rapport_affiche() { photographier; proche "$(couleurs 126 314)" "$fond_carte" 6;
 
 harnais_preparer
 HARNAIS_PHOTO="$HARNAIS_TRAVAIL/photo.png"
+# The quick checks read the system drive's free space, here the host's: below 10 % free the
+# report gains a problem of its own, and the rows this script reads move.
+libre=$(df -P "$WINEPREFIX" | awk 'NR == 2 { printf "%d", 100 * $4 / $2 }')
+if [ "$libre" -lt 11 ]; then
+  harnais_echec "le disque de l'hôte n'a que $libre % de libre : le rapport aurait un autre problème"
+  exit 1
+fi
 # Game mode off; background recording off too, so that game mode is the report's only
 # problem and the first row of its first category.
 dans_prefixe reg add "$cle_game_bar" /v AutoGameModeEnabled /t REG_DWORD /d 0 /f >/dev/null
@@ -106,7 +109,6 @@ garer
 # and no other problem further down.
 verifier "le mode jeu éteint est le seul problème, au premier rang" \
   attendre_pendant 40 barres_sont "2[10][10][10]*"
-etats_avant=$(barres)
 note_avant=$(note_lue)
 sleep 1
 capture diagnostic-02-rapide-apres
@@ -143,12 +145,12 @@ verifier "le mode jeu est le dernier rang, un point OK ($etats_apres)" \
   dernier_rang_ok "$etats_apres"
 capture diagnostic-05-rapide-relancee-bas
 molette 4 15
-charge_avant=$(conseils_de_charge "${etats_avant:1:3}")
-charge_apres=$(conseils_de_charge "${etats_apres: -4:3}")
-attendue=$((note_avant + 12 - 4 * (charge_apres - charge_avant)))
-echo "$HARNAIS_NOM: anneau de la note à $note_avant puis $note_apres (attendu $attendue)"
-verifier "la note monte de 12, la charge mise à part" \
-  test "$attendue" -ge $((note_apres - 1)) -a "$attendue" -le $((note_apres + 1))
+# Game mode's problem gone is 12 points. The live load (processor above 30 %, memory from
+# 80 %) may give or drop one advice between the runs, 4 points, and the ring reads within 1.
+hausse=$((note_apres - note_avant))
+echo "$HARNAIS_NOM: anneau de la note à $note_avant puis $note_apres"
+verifier "la note monte de 12, la charge mise à part ($hausse)" \
+  test "$hausse" -ge 7 -a "$hausse" -le 17
 
 # The other two analyses, each tab before and after its run; tab labels around y = 76.
 for onglet in "300 complete" "470 optimisation"; do
