@@ -81,7 +81,7 @@ void demanderGarder(const Ecran& e) {
         true, formater(tr("Garder %d Hz ?"), {e.HzMax}),
         formater(tr("Sans réponse, l'écran revient à %d Hz dans %%d s."), {e.Hz}), glypheEcran,
         couleurQuestion,
-        {{formater(tr("Revenir à %d Hz"), {e.Hz}), false, false, [] { conclureFrequence(false); }},
+        {{formater(tr("Revenir à %d Hz"), {e.Hz}), false, false, [] { conclureFrequence(false); }, true},
          {"Garder", true, false, [] { conclureFrequence(true); }}});
     const auto delai = delaiConfirmationFrequence;
     ui.modaleCourante->echeance = maintenant() + std::chrono::duration<double>(delai).count();
