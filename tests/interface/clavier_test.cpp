@@ -1,6 +1,10 @@
 // The keys: Escape and Enter on each kind of dialog, on the games sheet and on the menu.
 #include "interface/modale.h"
+#include "programme/actions.h"
+#include "programme/bios.h"
 #include "programme/jeux.h"
+#include "programme/rappel.h"
+#include "programme/reprise_oc.h"
 #include "ui_soutien.h"
 
 #include <string>
@@ -77,7 +81,8 @@ TEST_F(Clavier, EchapEtEntreeSurChaqueFormeDeModale) {
 // A danger button is the primary one too: Enter is the user's own confirmation.
 TEST_F(Clavier, EntreePresseLePrincipalMemeDanger) {
     ouvrirModale(false, "Titre", "Texte", 0, 0,
-                 {compteur("Annuler", false, true), compteur("Autre", false, false),
+                 {compteur("Annuler", false, true),
+                  compteur("Autre", false, false),
                   {"Supprimer", true, true, [this] { presses += "Supprimer"; }}});
     montrer();
     toucheBas(Touche::entree, false);
@@ -162,4 +167,40 @@ TEST_F(Clavier, SansModaleRienNeBougeQuandIlNeLeFautPas) {
         EXPECT_EQ(ui.menuSurvole, c.menu);
     }
     ui.occupe = false;
+}
+
+// The program's own dialogs: what Escape would press (none: it stays open) and what Enter would.
+TEST_F(Clavier, LesModalesDuProgrammeMarquentLeursBoutons) {
+    const struct {
+        const char* nom;
+        void (*ouvrir)();
+        const char* annule;
+        const char* principal;
+    } cas[] = {
+        {"fin inattendue", modaleFinInattendue, "Laisser désactivé", "Remettre l'overclock"},
+        {"rappel", modaleRappel, nullptr, "J'AI COMPRIS !"},
+        {"redémarrer", redemarrer, "Annuler", "Redémarrer"},
+        {"tout annuler", toutAnnuler, "Annuler", "Tout remettre"},
+        {"BIOS", redemarrerBIOS, "Annuler", "Redémarrer"},
+    };
+    const auto texteMarque = [](bool boutonModale::*marque) -> const char* {
+        for (const auto& b : ui.modaleCourante->boutons) {
+            if (b.*marque) return b.texte.c_str();
+        }
+        return nullptr;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.ouvrir();
+        ASSERT_TRUE(modaleOuverte());
+        const char* annule = texteMarque(&boutonModale::annule);
+        EXPECT_EQ(annule ? std::string(annule) : "", c.annule ? std::string(c.annule) : "");
+        EXPECT_STREQ(texteMarque(&boutonModale::principal), c.principal);
+        if (!c.annule) {
+            montrer();
+            toucheBas(Touche::echap, false);
+            EXPECT_TRUE(modaleOuverte()) << "nothing cancels it";
+        }
+        fermerModale();
+    }
 }
