@@ -30,6 +30,10 @@ bool fermetureAcceptee();
 void champModifie(Champ champ);
 // Enter pressed in a field.
 void champValide(Champ champ);
+// The keys the window answers; the others stay with the system.
+enum class Touche { echap, entree };
+// A key pressed while the window has the focus; `repetee` when it is the key's auto-repeat.
+void toucheBas(Touche touche, bool repetee);
 // The one-second timer: the program's refresh of the live figures, then a repaint when the
 // page shows them.
 void seconde();

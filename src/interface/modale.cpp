@@ -68,6 +68,19 @@ std::string texteModale(const modale& m) {
     return formater(m.texte, {secondesRestantes(m)});
 }
 
+// A key acts only on a dialog the user has seen: one opened since the last frame waits for it.
+bool modaleAffichee() { return ui.modaleCourante && ui.valeursAnim["modale"] > 0; }
+
+// The first button so marked; false when there is none.
+bool presserBouton(bool boutonModale::*marque) {
+    const auto& boutons = ui.modaleCourante->boutons;
+    const auto b = std::find_if(boutons.begin(), boutons.end(),
+                                [marque](const boutonModale& x) { return x.*marque; });
+    if (b == boutons.end()) return false;
+    actionBouton(b->action)();
+    return true;
+}
+
 void dessinerCroix(dessin& d, float y) {
     const float h = zoneClic(
         "modaleX",
@@ -96,6 +109,15 @@ void fermerModale() {
 }
 
 bool modaleOuverte() { return ui.modaleCourante.has_value(); }
+
+void annulerModale() {
+    if (!modaleAffichee() || presserBouton(&boutonModale::annule)) return;
+    if (!ui.modaleCourante->sansCroix) fermerModale();
+}
+
+void validerModale() {
+    if (modaleAffichee()) presserBouton(&boutonModale::principal);
+}
 
 void dessinerModale(dessin& d) {
     if (!ui.modaleCourante) return;

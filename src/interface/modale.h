@@ -11,4 +11,9 @@ void ouvrirModale(bool sansCroix, const std::string& titre, const std::string& t
                   Couleur couleur, std::vector<boutonModale> boutons);
 void fermerModale();
 bool modaleOuverte();
+// Escape: presses the cancelling button, else closes as the cross does; a dialog with neither
+// stays. A dialog not on screen yet takes no key.
+void annulerModale();
+// Enter: presses the primary button.
+void validerModale();
 void dessinerModale(dessin& d);

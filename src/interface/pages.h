@@ -27,6 +27,9 @@ extern const std::array<infoPage, nombrePages> pages;
 // Run when the user goes to the page, even from the page itself (the games page closes its
 // sheet); none for most.
 extern const std::array<void (*)(), nombrePages> arriveesPages;
+// Escape on the page when no dialog or menu took it: closes what the page opened over its
+// content (the games page's sheet); none for most.
+extern const std::array<void (*)(), nombrePages> echappementsPages;
 
 void allerPage(int page);
 void dessinerPage(dessin& d);

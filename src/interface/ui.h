@@ -25,6 +25,7 @@ struct boutonModale {
     bool principal = false;
     bool danger = false;           // wins over principal
     std::function<void()> action;  // run after the dialog has closed
+    bool annule = false;           // what Escape presses
 };
 
 struct modale {

@@ -95,6 +95,6 @@ void desinstallerApp(const appInstallee& app) {
                  "sauvegardées dans un fichier .reg. Windows te demande avant de supprimer "
                  "définitivement un dossier trop gros pour la corbeille.",
                  glypheCorbeille, rouge,
-                 {{"Annuler", false, false, nullptr},
+                 {{"Annuler", false, false, nullptr, true},
                   {"Désinstaller", true, true, [app] { lancerDesinstallation(app); }}});
 }

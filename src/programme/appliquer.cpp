@@ -117,7 +117,7 @@ void terminerOptimisation(int n, const std::vector<std::string>& problemes, cons
             tr("\n\nCertains réglages n'ont pas pu être appliqués :\n") + relier(problemes, "\n");
     }
     ouvrirModale(false, "C'est fait !", texte, 0xE73E, 0xFF22D3A0,
-                 {{"Plus tard", false, false, nullptr},
+                 {{"Plus tard", false, false, nullptr, true},
                   {"Redémarrer maintenant", true, false, lancerRedemarrage}});
 }
 
@@ -161,7 +161,7 @@ void optimiserMaintenant() {
                "revenir en arrière même si quelque chose tourne mal."),
             {static_cast<long long>(restants)}),
         0xE945, 0xFFA78BFA,
-        {{"Annuler", false, false, nullptr},
+        {{"Annuler", false, false, nullptr, true},
          {"Sans sauvegarde", false, false, [] { optimiser(false); }},
          {"Sauvegarder et optimiser", true, false, [] { optimiser(true); }}});
 }
@@ -184,7 +184,7 @@ void toutAnnuler() {
         "Toutes les optimisations faites par Vellumtide vont être annulées et tes réglages "
         "d'origine seront remis.",
         0xE7A7, 0xFFFF5B73,
-        {{"Annuler", false, false, nullptr},
+        {{"Annuler", false, false, nullptr, true},
          {"Tout remettre", true, true, [] {
               appliquer(
                   false, "Retour aux réglages d'origine", true,

@@ -16,7 +16,7 @@ constexpr int glypheAttention = 0xE7BA;
 void demanderConfirmation(const std::string& id, std::function<void()> suite) {
     ouvrirModale(false, "Tu es sûr ?", "C'est déconseillé avec ton processeur.", glypheAttention,
                  ambre,
-                 {{"Annuler", false, false, nullptr},
+                 {{"Annuler", false, false, nullptr, true},
                   {"Activer quand même", true, true, [id, suite = std::move(suite)] {
                        confirmerReglage(id);
                        suite();

@@ -41,10 +41,10 @@ void lireBIOS() {
 }
 
 void redemarrerBIOS() {
-    ouvrirModale(
-        false, "Redémarrer dans le BIOS ?",
-        "Le PC redémarre tout de suite et ouvre directement le BIOS. Enregistre ton "
-        "travail avant. Active les réglages marqués « À modifier », puis « Save & Exit ».",
-        0xE7E8, 0xFFF5A524,
-        {{"Annuler", false, false, nullptr}, {"Redémarrer", true, false, lancerRedemarrageBIOS}});
+    ouvrirModale(false, "Redémarrer dans le BIOS ?",
+                 "Le PC redémarre tout de suite et ouvre directement le BIOS. Enregistre ton "
+                 "travail avant. Active les réglages marqués « À modifier », puis « Save & Exit ».",
+                 0xE7E8, 0xFFF5A524,
+                 {{"Annuler", false, false, nullptr, true},
+                  {"Redémarrer", true, false, lancerRedemarrageBIOS}});
 }

@@ -77,12 +77,12 @@ void conclureFrequence(bool garder) {
 void demanderGarder(const Ecran& e) {
     auto reponse = std::make_shared<reponseFrequence>();
     enEssai = frequenceEnEssai{e, reponse};
-    ouvrirModale(
-        true, formater(tr("Garder %d Hz ?"), {e.HzMax}),
-        formater(tr("Sans réponse, l'écran revient à %d Hz dans %%d s."), {e.Hz}), glypheEcran,
-        couleurQuestion,
-        {{formater(tr("Revenir à %d Hz"), {e.Hz}), false, false, [] { conclureFrequence(false); }},
-         {"Garder", true, false, [] { conclureFrequence(true); }}});
+    ouvrirModale(true, formater(tr("Garder %d Hz ?"), {e.HzMax}),
+                 formater(tr("Sans réponse, l'écran revient à %d Hz dans %%d s."), {e.Hz}),
+                 glypheEcran, couleurQuestion,
+                 {{formater(tr("Revenir à %d Hz"), {e.Hz}), false, false,
+                   [] { conclureFrequence(false); }, true},
+                  {"Garder", true, false, [] { conclureFrequence(true); }}});
     const auto delai = delaiConfirmationFrequence;
     ui.modaleCourante->echeance = maintenant() + std::chrono::duration<double>(delai).count();
     enArrierePlan([reponse, delai]() -> etapeResultat {

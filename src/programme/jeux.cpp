@@ -152,6 +152,10 @@ void fermerFiche() {
     recommencerPage();
 }
 
+void fermerFicheOuverte() {
+    if (!fiche.ouverte.chemin.empty()) fermerFiche();
+}
+
 void lireEtatFiche(const refJeu& ref) {
     const Jeu* jeu = jeuDe(ref);
     if (!jeu) return;

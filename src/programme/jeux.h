@@ -63,6 +63,8 @@ void rechercheAutoJeux();
 void lancerRechercheJeux();
 void ouvrirFiche(const refJeu& ref);
 void fermerFiche();
+// Escape on the games page: the open sheet closes; nothing moves when none is.
+void fermerFicheOuverte();
 void lireEtatFiche(const refJeu& ref);
 void optimiserJeu(const refJeu& ref, bool appliquer);
 void basculerOptimJeu(const refJeu& ref, int position);

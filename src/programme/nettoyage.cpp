@@ -54,7 +54,7 @@ void nettoyer() {
                              "supprimés ne pourront pas être récupérés."),
                           {nombre}),
                  glypheNettoyage, accent,
-                 {{"Annuler", false, false, nullptr},
+                 {{"Annuler", false, false, nullptr, true},
                   {"Nettoyer", true, false,
                    [choisies = std::move(choisies)] { lancerNettoyage(choisies); }}});
 }

@@ -8,7 +8,7 @@ void redemarrer() {
         false, "Redémarrer le PC ?",
         "Enregistre ton travail avant : le PC va redémarrer dans quelques secondes.", 0xE7E8,
         0xFFF5A524,
-        {{"Annuler", false, false, nullptr}, {"Redémarrer", true, false, lancerRedemarrage}});
+        {{"Annuler", false, false, nullptr, true}, {"Redémarrer", true, false, lancerRedemarrage}});
 }
 
 void lancerRedemarrage() {

@@ -44,6 +44,7 @@ void modaleFinInattendue() {
                        memoriserRepriseOCEnAttente(false);
                        memoriserOC(std::nullopt);
                        oublierLectureOC();
-                   }},
+                   },
+                   true},
                   {"Remettre l'overclock", true, false, remettreOC}});
 }

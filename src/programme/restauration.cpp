@@ -47,7 +47,7 @@ void demanderRestauration(const PointRestauration& point) {
                     "retirés."),
                  {point.Date, point.Description}),
         glyphePoint, 0xFFF5A524,
-        {{"Annuler", false, false, nullptr},
+        {{"Annuler", false, false, nullptr, true},
          {"Restaurer et redémarrer", true, true, [numero] {
               tache("Restauration en cours, le PC va redémarrer", [numero]() -> etapeResultat {
                   const Statut erreur = restaurerPoint(numero);

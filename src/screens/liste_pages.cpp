@@ -31,3 +31,7 @@ const std::array<infoPage, nombrePages> pages = {{
 const std::array<void (*)(), nombrePages> arriveesPages = {
     nullptr, nullptr, fermerFiche, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
+
+const std::array<void (*)(), nombrePages> echappementsPages = {
+    nullptr, nullptr, fermerFicheOuverte, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The games page end to end: the demo PC's games with their covers (from Steam's cache in its
 # three layouts and from the loopback image server, whose broken answers cache nothing), a
-# tile opening its sheet, and "apply all" then "undo all" leaving the registry and the game's
-# settings files byte-identical to the start. Screenshots in $HARNAIS_CAPTURES.
+# tile opening its sheet, "apply all" then "undo all" leaving the registry and the game's
+# settings files byte-identical to the start, and Escape closing the sheet. Screenshots in
+# $HARNAIS_CAPTURES.
 set -euo pipefail
 HARNAIS_NOM="e2e jeux"
 # shellcheck source=tests/e2e/harnais.sh
@@ -106,6 +107,15 @@ verifier "« Tout remettre comme avant » enlève la priorité" attendre_pendant
 sleep 3
 capture fiche-remise
 verifier "registre et fichiers de réglages identiques au départ" test "$(etat)" = "$avant"
+
+# Escape closes the sheet: its purple "OPTIMISER LE JEU" gives way to the grid.
+fiche_ouverte() { proche "$(pixel 1020 514)" 8B5CF6 40; }
+fiche_fermee() { ! fiche_ouverte; }
+verifier "la fiche est ouverte avant Échap" fiche_ouverte
+xdotool windowfocus --sync "$HARNAIS_FENETRE" 2>/dev/null || true
+xdotool key Escape
+verifier "Échap referme la fiche" attendre fiche_fermee
+capture fiche-echap
 
 harnais_fermer
 harnais_bilan

@@ -4,6 +4,7 @@
 #include "plateforme/windows/fenetre_windows.h"
 #include "core/win32.h"
 #include "interface/champs.h"
+#include "interface/modale.h"
 #include "interface/tache.h"
 #include "interface/ui.h"
 #include "plateforme/windows/fenetre_principale.h"
@@ -382,6 +383,33 @@ TEST_F(FenetreWindowsTest, SourisVersLInterface) {
     SendMessageW(h_, WM_LBUTTONDOWN, MK_LBUTTON, point(465, 465));
     SendMessageW(h_, WM_LBUTTONUP, 0, point(585, 510));
     EXPECT_EQ(clics, 1);
+}
+
+// Escape and Enter go to the interface, the auto-repeat told by the key's previous state;
+// other keys stay with the system.
+TEST_F(FenetreWindowsTest, ToucheVersLInterface) {
+    constexpr LPARAM premierAppui = 1;
+    constexpr LPARAM repetition = 1 | (LPARAM{1} << 30);
+    int presses = 0;
+    const auto ouvrir = [&presses] {
+        ouvrirModale(false, "Titre", "Texte", 0, 0,
+                     {{"Annuler", false, false, nullptr, true},
+                      {"OK", true, false, [&presses] { ++presses; }}});
+        ui.valeursAnim["modale"] = 1;  // on screen
+    };
+    ouvrir();
+    SendMessageW(h_, WM_KEYDOWN, VK_RETURN, repetition);
+    SendMessageW(h_, WM_KEYDOWN, VK_ESCAPE, repetition);
+    SendMessageW(h_, WM_KEYDOWN, VK_SPACE, premierAppui);
+    EXPECT_TRUE(modaleOuverte());
+    SendMessageW(h_, WM_KEYDOWN, VK_RETURN, premierAppui);
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(modaleOuverte());
+
+    ouvrir();
+    SendMessageW(h_, WM_KEYDOWN, VK_ESCAPE, premierAppui);
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(modaleOuverte());
 }
 
 // A worker's closure runs only when the window handles the wake-up it posted.

@@ -9,10 +9,19 @@
 namespace {
 constexpr WORD notificationChangement = 0x0300;
 constexpr COLORREF texteChamps = RGB(244, 242, 250);
+// The key's previous state in a key message: down already, so this one is the auto-repeat.
+constexpr LPARAM bitDejaBas = LPARAM{1} << 30;
 
 // Mouse coordinates are signed: left of or above the window under a capture.
 int xDe(LPARAM l) { return GET_X_LPARAM(l); }
 int yDe(LPARAM l) { return GET_Y_LPARAM(l); }
+
+// False for a key the interface leaves to the system.
+bool toucheTraduite(WPARAM w, LPARAM l) {
+    if (w != VK_ESCAPE && w != VK_RETURN) return false;
+    toucheBas(w == VK_ESCAPE ? Touche::echap : Touche::entree, (l & bitDejaBas) != 0);
+    return true;
+}
 
 LRESULT testZone(HWND fenetre, LPARAM l) {
     POINT p{xDe(l), yDe(l)};
@@ -127,6 +136,9 @@ LRESULT FenetreWindows::traiter(HWND fenetre, UINT message, WPARAM w, LPARAM l) 
         case WM_MOUSEWHEEL:
             sourisMolette(GET_WHEEL_DELTA_WPARAM(w));
             return 0;
+        case WM_KEYDOWN:
+            if (toucheTraduite(w, l)) return 0;
+            break;
         case WM_MOUSELEAVE:
             sourisSortie();
             return 0;
