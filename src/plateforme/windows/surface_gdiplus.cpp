@@ -1,5 +1,6 @@
 #include "plateforme/windows/surface_gdiplus.h"
 
+#include "plateforme/windows/ressource.h"
 #include "plateforme/windows/utf16.h"
 
 #include <map>
@@ -15,6 +16,8 @@ using PinceauGP = Poignee<gp::GpBrush*, supprimerPinceau>;
 using StyloGP = Poignee<gp::GpPen*, supprimerStylo>;
 using CheminGP = Poignee<gp::GpPath*, supprimerChemin>;
 
+constexpr const wchar_t* familleIconesSysteme = L"Segoe MDL2 Assets";
+
 struct StylePolice {
     const wchar_t* famille;
     INT style;
@@ -23,7 +26,7 @@ struct StylePolice {
 // By style code; any other code is the body text.
 constexpr StylePolice stylesPolice[] = {
     {L"Segoe UI", gp::FontStyleRegular},       {L"Segoe UI Semibold", gp::FontStyleRegular},
-    {L"Segoe UI", gp::FontStyleBold},          {L"Segoe MDL2 Assets", gp::FontStyleRegular},
+    {L"Segoe UI", gp::FontStyleBold},          {familleIconesSysteme, gp::FontStyleRegular},
     {L"Segoe UI Black", gp::FontStyleRegular},
 };
 
@@ -47,15 +50,36 @@ gp::GpFontFamily* premiereFamilleInstallee() {
     return trouvees == 1 ? premiere : nullptr;
 }
 
-// A missing family falls back to "Segoe UI", and that one to the system's sans-serif, so
-// that a PC without the font still shows text. Cached under the requested name.
+// The icon set built into the executable, under the system icon font's code points. The
+// collection lives as long as the process, like every family cached here.
+gp::GpFontFamily* chargerIconesIntegrees() {
+    const auto octets = ressourceBrute(L"ICONES");
+    gp::GpFontCollection* collection = nullptr;
+    if (octets.empty() || gdip().GdipNewPrivateFontCollection(&collection) != gp::Ok) {
+        return nullptr;
+    }
+    gp::GpFontFamily* integree = nullptr;
+    INT trouvees = 0;
+    if (gdip().GdipPrivateAddMemoryFont(collection, octets.data(),
+                                        static_cast<INT>(octets.size())) != gp::Ok ||
+        gdip().GdipGetFontCollectionFamilyList(collection, 1, &integree, &trouvees) != gp::Ok) {
+        return nullptr;
+    }
+    return trouvees == 1 ? integree : nullptr;
+}
+
+// A missing icon font falls back to the built-in icons. Any other missing family falls back
+// to "Segoe UI", and that one to the system's sans-serif, so that a PC without the font still
+// shows text. Cached under the requested name.
 gp::GpFontFamily* famille(const std::wstring& nom) {
     static std::map<std::wstring, gp::GpFontFamily*> familles;
     if (auto it = familles.find(nom); it != familles.end()) return it->second;
     gp::GpFontFamily* trouvee = nullptr;
     if (gdip().GdipCreateFontFamilyFromName(nom.c_str(), nullptr, &trouvee) != gp::Ok || !trouvee) {
         trouvee = nullptr;
-        if (nom != L"Segoe UI") {
+        if (nom == familleIconesSysteme) {
+            trouvee = chargerIconesIntegrees();
+        } else if (nom != L"Segoe UI") {
             trouvee = famille(L"Segoe UI");
         } else if (gdip().GdipGetGenericFontFamilySansSerif(&trouvee) != gp::Ok || !trouvee) {
             trouvee = premiereFamilleInstallee();
