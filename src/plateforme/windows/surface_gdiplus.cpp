@@ -68,22 +68,30 @@ gp::GpFontFamily* chargerIconesIntegrees() {
     return trouvees == 1 ? integree : nullptr;
 }
 
-// A missing icon font falls back to the built-in icons. Any other missing family falls back
-// to "Segoe UI", and that one to the system's sans-serif, so that a PC without the font still
-// shows text. Cached under the requested name.
+gp::GpFontFamily* famille(const std::wstring& nom);
+
+// A missing icon font falls back to the built-in icons. Any other missing family, or the
+// built-in icons missing, falls back to "Segoe UI", and that one to the system's sans-serif,
+// so that a PC without the font still shows text.
+gp::GpFontFamily* remplacante(const std::wstring& nom) {
+    if (nom == familleIconesSysteme) {
+        if (auto* integree = chargerIconesIntegrees()) return integree;
+    }
+    if (nom != L"Segoe UI") return famille(L"Segoe UI");
+    gp::GpFontFamily* generique = nullptr;
+    if (gdip().GdipGetGenericFontFamilySansSerif(&generique) == gp::Ok && generique) {
+        return generique;
+    }
+    return premiereFamilleInstallee();
+}
+
+// Cached under the requested name.
 gp::GpFontFamily* famille(const std::wstring& nom) {
     static std::map<std::wstring, gp::GpFontFamily*> familles;
     if (auto it = familles.find(nom); it != familles.end()) return it->second;
     gp::GpFontFamily* trouvee = nullptr;
     if (gdip().GdipCreateFontFamilyFromName(nom.c_str(), nullptr, &trouvee) != gp::Ok || !trouvee) {
-        trouvee = nullptr;
-        if (nom == familleIconesSysteme) {
-            trouvee = chargerIconesIntegrees();
-        } else if (nom != L"Segoe UI") {
-            trouvee = famille(L"Segoe UI");
-        } else if (gdip().GdipGetGenericFontFamilySansSerif(&trouvee) != gp::Ok || !trouvee) {
-            trouvee = premiereFamilleInstallee();
-        }
+        trouvee = remplacante(nom);
     }
     familles[nom] = trouvee;
     return trouvee;
