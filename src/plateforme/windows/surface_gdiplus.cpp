@@ -3,8 +3,10 @@
 #include "plateforme/windows/ressource.h"
 #include "plateforme/windows/utf16.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 namespace gp = Gdiplus;
@@ -30,7 +32,14 @@ constexpr StylePolice stylesPolice[] = {
     {L"Segoe UI Black", gp::FontStyleRegular},
 };
 
+constexpr int codeIcones = 3;
+// Never a code of the interface's: the icons the system's font lacks.
+constexpr int codeIconesIntegrees = -1;
+constexpr const wchar_t* familleIconesIntegrees = L"Vellumtide Icones";
+constexpr StylePolice styleIconesIntegrees{familleIconesIntegrees, gp::FontStyleRegular};
+
 const StylePolice& stylePolice(int code) {
+    if (code == codeIconesIntegrees) return styleIconesIntegrees;
     return code >= 0 && code < 5 ? stylesPolice[code] : stylesPolice[0];
 }
 
@@ -52,7 +61,7 @@ gp::GpFontFamily* premiereFamilleInstallee() {
 
 // The icon set built into the executable, under the system icon font's code points. The
 // collection lives as long as the process, like every family cached here.
-gp::GpFontFamily* chargerIconesIntegrees() {
+gp::GpFontFamily* lireIconesIntegrees() {
     const auto octets = ressourceBrute(L"ICONES");
     gp::GpFontCollection* collection = nullptr;
     if (octets.empty() || gdip().GdipNewPrivateFontCollection(&collection) != gp::Ok) {
@@ -68,14 +77,45 @@ gp::GpFontFamily* chargerIconesIntegrees() {
     return trouvees == 1 ? integree : nullptr;
 }
 
+gp::GpFontFamily* iconesIntegrees() {
+    static gp::GpFontFamily* const integree = lireIconesIntegrees();
+    return integree;
+}
+
+// Whether the system's icon font has every glyph of the text: an older one draws a box for
+// the code points it lacks. Asked of GDI once per text; without the font, GDI answers for
+// the family it puts in its place, which lacks them all.
+bool systemeALesGlyphes(const std::wstring& texte) {
+    static std::map<std::wstring, bool> reponses;
+    if (auto it = reponses.find(texte); it != reponses.end()) return it->second;
+    static const Poignee<HDC, DeleteDC> contexte(CreateCompatibleDC(nullptr));
+    static const Poignee<HFONT, DeleteObject> police(
+        CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, familleIconesSysteme));
+    std::vector<WORD> indices(texte.size());
+    bool present = contexte && police && SelectObject(contexte.get(), police.get()) &&
+                   GetGlyphIndicesW(contexte.get(), texte.c_str(), static_cast<int>(texte.size()),
+                                    indices.data(), GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR;
+    constexpr WORD absent = 0xFFFF;
+    present = present && std::find(indices.begin(), indices.end(), absent) == indices.end();
+    reponses[texte] = present;
+    return present;
+}
+
+// An icon the system's font lacks is drawn from the built-in icons.
+Police policeDuTexte(Police p, const std::wstring& texte) {
+    if (p.style == codeIcones && !systemeALesGlyphes(texte)) p.style = codeIconesIntegrees;
+    return p;
+}
+
 gp::GpFontFamily* famille(const std::wstring& nom);
 
 // A missing icon font falls back to the built-in icons. Any other missing family, or the
 // built-in icons missing, falls back to "Segoe UI", and that one to the system's sans-serif,
 // so that a PC without the font still shows text.
 gp::GpFontFamily* remplacante(const std::wstring& nom) {
-    if (nom == familleIconesSysteme) {
-        if (auto* integree = chargerIconesIntegrees()) return integree;
+    if (nom == familleIconesSysteme || nom == familleIconesIntegrees) {
+        if (auto* integree = iconesIntegrees()) return integree;
     }
     if (nom != L"Segoe UI") return famille(L"Segoe UI");
     gp::GpFontFamily* generique = nullptr;
@@ -201,21 +241,21 @@ void SurfaceGdiplus::tracer(const Chemin& c, const Stylo& s) {
 
 void SurfaceGdiplus::texte(const std::string& texte, Police police, Format format, Couleur couleur,
                            Rect r) {
-    auto* font = policeGP(police);
+    const auto large = texteLarge(texte);
+    auto* font = policeGP(policeDuTexte(police, large));
     auto* fmt = formatTexte(format);
     const auto pinceau = pinceauGP({couleur, couleur, false, {}, {}});
     if (!font || !fmt || !pinceau) return;
-    const auto large = texteLarge(texte);
     const gp::RectF boite{r.x, r.y, r.w, r.h};
     gdip().GdipDrawString(graphique_, large.c_str(), static_cast<INT>(large.size()), font, &boite,
                           fmt, pinceau.get());
 }
 
 Taille SurfaceGdiplus::mesure(const std::string& texte, Police police, Format format, Rect r) {
-    auto* font = policeGP(police);
+    const auto large = texteLarge(texte);
+    auto* font = policeGP(policeDuTexte(police, large));
     auto* fmt = formatTexte(format);
     if (!font || !fmt) return {};
-    const auto large = texteLarge(texte);
     const gp::RectF boite{r.x, r.y, r.w, r.h};
     gp::RectF encombrement{};
     if (gdip().GdipMeasureString(graphique_, large.c_str(), static_cast<INT>(large.size()), font,
