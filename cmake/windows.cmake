@@ -15,6 +15,10 @@ target_link_libraries(tests_unitaires PRIVATE vellumtide_windows)
 set_target_properties(tests_unitaires PROPERTIES FAUSSES_ALERTES_GCC ON)
 
 add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)
+# The resource script reads the built-in icon font from the build folder.
+set_source_files_properties(res/vellumtide.rc tests/windows/tests_windows.rc PROPERTIES
+  OBJECT_DEPENDS ${POLICE_ICONES} INCLUDE_DIRECTORIES ${DOSSIER_ICONES})
+add_dependencies(Vellumtide police_icones)
 target_link_libraries(Vellumtide PRIVATE vellumtide_windows avertissements)
 # No symbols or debug sections (the crash log records addresses only): 5.5 MB of file become
 # 3.2 MB, and the image in memory is half a megabyte smaller. Sections aligned to pages in the
@@ -63,6 +67,7 @@ foreach(source ${AIDES_TESTS})
 endforeach()
 file(GLOB SOURCES_TESTS_WINDOWS CONFIGURE_DEPENDS tests/windows/*.cpp)
 add_executable(tests_windows ${SOURCES_TESTS_WINDOWS} tests/windows/tests_windows.rc)
+add_dependencies(tests_windows police_icones)
 target_include_directories(tests_windows PRIVATE tests)
 # The drawing tests make their own GDI+ bitmaps: test code may import the library.
 target_link_libraries(tests_windows PRIVATE vellumtide_windows gdiplus gmock gtest_main
@@ -98,6 +103,9 @@ banc(banc_peinture bancs/peinture.cpp res/vellumtide.rc)
 banc(banc_page_jeux bancs/page_jeux.cpp res/vellumtide.rc)
 # The applications page with 300 uninstall entries: their listing and the frame time.
 banc(banc_page_applications bancs/page_applications.cpp res/vellumtide.rc)
+foreach(banc_ressources banc_peinture banc_page_jeux banc_page_applications)
+  add_dependencies(${banc_ressources} police_icones)
+endforeach()
 
 # The idle benchmark's baseline: a window and its message loop, nothing else.
 add_executable(fenetre_minimale WIN32 EXCLUDE_FROM_ALL bancs/fenetre_minimale.cpp)

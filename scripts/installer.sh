@@ -7,6 +7,7 @@ paquets=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   nlohmann-json3-dev libboost-regex1.81-dev googletest
   wine wine64 xvfb xauth xdotool imagemagick x11-utils twm python3
+  python3-fonttools fonts-material-design-icons-iconfont
 )
 
 manquants=()

@@ -83,3 +83,22 @@ TEST_F(DessinGdiplus, PolicesAbsentesSansPlantage) {
     }
     EXPECT_TRUE(blancTrouve) << "the fallback family draws the title";
 }
+
+// Where the system's icon font is missing, as under Wine, the icons come from the built-in
+// font: two different icons draw different ink, where a missing glyph's box would be the same.
+TEST_F(DessinGdiplus, IconesDessineesSansLaPoliceDuSysteme) {
+    d().icone(0xE80F, blanc, 0, 0, 50, 60, 30);
+    d().icone(0xE74D, blanc, 50, 0, 50, 60, 30);
+    int encre = 0;
+    int differences = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            const bool gauche = (pixel(x, y) >> 16 & 0xFF) > 128;
+            const bool droite = (pixel(x + 50, y) >> 16 & 0xFF) > 128;
+            encre += gauche + droite;
+            differences += gauche != droite;
+        }
+    }
+    EXPECT_GT(encre, 200) << "both icons draw";
+    EXPECT_GT(differences, 100) << "home and trash are not the same box";
+}

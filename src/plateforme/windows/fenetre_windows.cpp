@@ -6,6 +6,7 @@
 #include "plateforme/windows/fenetre_principale.h"
 #include "plateforme/windows/liaison.h"
 #include "plateforme/windows/plateforme_windows.h"
+#include "plateforme/windows/ressource.h"
 
 #include <dwmapi.h>
 
@@ -74,13 +75,8 @@ bool distribuer(const MSG& message) {
 }
 
 Octets octetsLogo() {
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC ressource = FindResourceW(module, L"LOGO", RT_RCDATA);
-    HGLOBAL chargee = ressource ? LoadResource(module, ressource) : nullptr;
-    const void* debut = chargee ? LockResource(chargee) : nullptr;
-    if (!debut) return {};
-    const auto* octets = static_cast<const std::uint8_t*>(debut);
-    return Octets(octets, octets + SizeofResource(module, ressource));
+    const auto octets = ressourceBrute(L"LOGO");
+    return Octets(octets.begin(), octets.end());
 }
 }  // namespace
 

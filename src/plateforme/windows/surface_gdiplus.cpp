@@ -1,9 +1,12 @@
 #include "plateforme/windows/surface_gdiplus.h"
 
+#include "plateforme/windows/ressource.h"
 #include "plateforme/windows/utf16.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 namespace gp = Gdiplus;
@@ -15,6 +18,8 @@ using PinceauGP = Poignee<gp::GpBrush*, supprimerPinceau>;
 using StyloGP = Poignee<gp::GpPen*, supprimerStylo>;
 using CheminGP = Poignee<gp::GpPath*, supprimerChemin>;
 
+constexpr const wchar_t* familleIconesSysteme = L"Segoe MDL2 Assets";
+
 struct StylePolice {
     const wchar_t* famille;
     INT style;
@@ -23,11 +28,18 @@ struct StylePolice {
 // By style code; any other code is the body text.
 constexpr StylePolice stylesPolice[] = {
     {L"Segoe UI", gp::FontStyleRegular},       {L"Segoe UI Semibold", gp::FontStyleRegular},
-    {L"Segoe UI", gp::FontStyleBold},          {L"Segoe MDL2 Assets", gp::FontStyleRegular},
+    {L"Segoe UI", gp::FontStyleBold},          {familleIconesSysteme, gp::FontStyleRegular},
     {L"Segoe UI Black", gp::FontStyleRegular},
 };
 
+constexpr int codeIcones = 3;
+// Never a code of the interface's: the icons the system's font lacks.
+constexpr int codeIconesIntegrees = -1;
+constexpr const wchar_t* familleIconesIntegrees = L"Vellumtide Icones";
+constexpr StylePolice styleIconesIntegrees{familleIconesIntegrees, gp::FontStyleRegular};
+
 const StylePolice& stylePolice(int code) {
+    if (code == codeIconesIntegrees) return styleIconesIntegrees;
     return code >= 0 && code < 5 ? stylesPolice[code] : stylesPolice[0];
 }
 
@@ -47,19 +59,79 @@ gp::GpFontFamily* premiereFamilleInstallee() {
     return trouvees == 1 ? premiere : nullptr;
 }
 
-// A missing family falls back to "Segoe UI", and that one to the system's sans-serif, so
-// that a PC without the font still shows text. Cached under the requested name.
+// The icon set built into the executable, under the system icon font's code points. The
+// collection lives as long as the process, like every family cached here.
+gp::GpFontFamily* lireIconesIntegrees() {
+    const auto octets = ressourceBrute(L"ICONES");
+    gp::GpFontCollection* collection = nullptr;
+    if (octets.empty() || gdip().GdipNewPrivateFontCollection(&collection) != gp::Ok) {
+        return nullptr;
+    }
+    gp::GpFontFamily* integree = nullptr;
+    INT trouvees = 0;
+    if (gdip().GdipPrivateAddMemoryFont(collection, octets.data(),
+                                        static_cast<INT>(octets.size())) != gp::Ok ||
+        gdip().GdipGetFontCollectionFamilyList(collection, 1, &integree, &trouvees) != gp::Ok) {
+        return nullptr;
+    }
+    return trouvees == 1 ? integree : nullptr;
+}
+
+gp::GpFontFamily* iconesIntegrees() {
+    static gp::GpFontFamily* const integree = lireIconesIntegrees();
+    return integree;
+}
+
+// Whether the system's icon font has every glyph of the text: an older one draws a box for
+// the code points it lacks. Asked of GDI once per text; without the font, GDI answers for
+// the family it puts in its place, which lacks them all.
+bool systemeALesGlyphes(const std::wstring& texte) {
+    static std::map<std::wstring, bool> reponses;
+    if (auto it = reponses.find(texte); it != reponses.end()) return it->second;
+    static const Poignee<HDC, DeleteDC> contexte(CreateCompatibleDC(nullptr));
+    static const Poignee<HFONT, DeleteObject> police(
+        CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, familleIconesSysteme));
+    std::vector<WORD> indices(texte.size());
+    bool present = contexte && police && SelectObject(contexte.get(), police.get()) &&
+                   GetGlyphIndicesW(contexte.get(), texte.c_str(), static_cast<int>(texte.size()),
+                                    indices.data(), GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR;
+    constexpr WORD absent = 0xFFFF;
+    present = present && std::find(indices.begin(), indices.end(), absent) == indices.end();
+    reponses[texte] = present;
+    return present;
+}
+
+// An icon the system's font lacks is drawn from the built-in icons.
+Police policeDuTexte(Police p, const std::wstring& texte) {
+    if (p.style == codeIcones && !systemeALesGlyphes(texte)) p.style = codeIconesIntegrees;
+    return p;
+}
+
+gp::GpFontFamily* famille(const std::wstring& nom);
+
+// A missing icon font falls back to the built-in icons. Any other missing family, or the
+// built-in icons missing, falls back to "Segoe UI", and that one to the system's sans-serif,
+// so that a PC without the font still shows text.
+gp::GpFontFamily* remplacante(const std::wstring& nom) {
+    if (nom == familleIconesSysteme || nom == familleIconesIntegrees) {
+        if (auto* integree = iconesIntegrees()) return integree;
+    }
+    if (nom != L"Segoe UI") return famille(L"Segoe UI");
+    gp::GpFontFamily* generique = nullptr;
+    if (gdip().GdipGetGenericFontFamilySansSerif(&generique) == gp::Ok && generique) {
+        return generique;
+    }
+    return premiereFamilleInstallee();
+}
+
+// Cached under the requested name.
 gp::GpFontFamily* famille(const std::wstring& nom) {
     static std::map<std::wstring, gp::GpFontFamily*> familles;
     if (auto it = familles.find(nom); it != familles.end()) return it->second;
     gp::GpFontFamily* trouvee = nullptr;
     if (gdip().GdipCreateFontFamilyFromName(nom.c_str(), nullptr, &trouvee) != gp::Ok || !trouvee) {
-        trouvee = nullptr;
-        if (nom != L"Segoe UI") {
-            trouvee = famille(L"Segoe UI");
-        } else if (gdip().GdipGetGenericFontFamilySansSerif(&trouvee) != gp::Ok || !trouvee) {
-            trouvee = premiereFamilleInstallee();
-        }
+        trouvee = remplacante(nom);
     }
     familles[nom] = trouvee;
     return trouvee;
@@ -169,21 +241,21 @@ void SurfaceGdiplus::tracer(const Chemin& c, const Stylo& s) {
 
 void SurfaceGdiplus::texte(const std::string& texte, Police police, Format format, Couleur couleur,
                            Rect r) {
-    auto* font = policeGP(police);
+    const auto large = texteLarge(texte);
+    auto* font = policeGP(policeDuTexte(police, large));
     auto* fmt = formatTexte(format);
     const auto pinceau = pinceauGP({couleur, couleur, false, {}, {}});
     if (!font || !fmt || !pinceau) return;
-    const auto large = texteLarge(texte);
     const gp::RectF boite{r.x, r.y, r.w, r.h};
     gdip().GdipDrawString(graphique_, large.c_str(), static_cast<INT>(large.size()), font, &boite,
                           fmt, pinceau.get());
 }
 
 Taille SurfaceGdiplus::mesure(const std::string& texte, Police police, Format format, Rect r) {
-    auto* font = policeGP(police);
+    const auto large = texteLarge(texte);
+    auto* font = policeGP(policeDuTexte(police, large));
     auto* fmt = formatTexte(format);
     if (!font || !fmt) return {};
-    const auto large = texteLarge(texte);
     const gp::RectF boite{r.x, r.y, r.w, r.h};
     gp::RectF encombrement{};
     if (gdip().GdipMeasureString(graphique_, large.c_str(), static_cast<INT>(large.size()), font,
