@@ -9,6 +9,7 @@
 #include "interface/langue.h"
 #include "interface/menu.h"
 #include "interface/pages.h"
+#include "interface/palette.h"
 #include "interface/ui.h"
 #include "interface/unites.h"
 #include "interface/utilisateur.h"
@@ -26,9 +27,12 @@
 #include <vector>
 
 namespace {
-constexpr Couleur blancAcc = 0xFFF4F2FA;
-constexpr Couleur grisAcc = 0xFFB9B4D6;
-constexpr Couleur sourdAcc = 0xFF6E6886;
+using palette::accent;
+using palette::ambre;
+using palette::blanc;
+using palette::pale;
+using palette::terne;
+using palette::vert;
 
 struct etatPC {
     const char* phrase;
@@ -36,10 +40,10 @@ struct etatPC {
     Couleur couleur;
 };
 etatPC etatPCDe(float score) {
-    if (!infosChargees) return {"Analyse de ton PC…", "Analyse…", grisAcc};
-    if (score >= 85) return {"Ton PC est optimisé pour le jeu.", "PC optimisé", 0xFF22D3A0};
-    if (score >= 50) return {"Ton PC est presque optimisé.", "Presque optimisé", 0xFFA78BFA};
-    return {"Ton PC peut encore gagner des FPS.", "Optimisation conseillée", 0xFFF5A524};
+    if (!infosChargees) return {"Analyse de ton PC…", "Analyse…", pale};
+    if (score >= 85) return {"Ton PC est optimisé pour le jeu.", "PC optimisé", vert};
+    if (score >= 50) return {"Ton PC est presque optimisé.", "Presque optimisé", accent};
+    return {"Ton PC peut encore gagner des FPS.", "Optimisation conseillée", ambre};
 }
 
 std::string entierPourcent(float v) { return formater("%d%%", {static_cast<int>(v + 0.5F)}); }
@@ -47,20 +51,19 @@ std::string entierPourcent(float v) { return formater("%d%%", {static_cast<int>(
 void salutation(dessin& d, float score) {
     d.arrondiDegrade(0xFF2A1E4A, 0xFF16121F, 116, 46, 1172, 150, 20);
     d.contour(0x26A78BFA, 116.5F, 46.5F, 1171, 149, 20, 1);
-    d.ligneSegments({{tr("Bonjour "), 2, blancAcc},
-                     {majuscules(libelleUtilisateur()), 2, 0xFFA78BFA},
-                     {" !", 2, blancAcc}},
-                    0, 148, 76, 44, 30);
-    d.texte(etatPCDe(score).phrase, 0, grisAcc, 0, 148, 124, 752, 24, 15);
+    d.ligneSegments(
+        {{"Bonjour ", 2, blanc}, {majuscules(libelleUtilisateur()), 2, accent}, {" !", 2, blanc}},
+        0, 148, 76, 44, 30);
+    d.texte(etatPCDe(score).phrase, 0, pale, 0, 148, 124, 752, 24, 15);
     if (infosChargees && score < 85) {
         bouton(d, "accOptimiser", "OPTIMISER MON PC", 0xE945, boutonPrincipal, optimiserMaintenant,
                148, 148, 220, 38);
     }
     const float a = anim("score", score);
     d.arc(0xFF2C2638, 1178, 121, 54, -90, 360, 9);
-    d.arcDegrade(0xFFA78BFA, 0xFF8B5CF6, 1178, 121, 54, -90, 360 * a / 100, 9);
-    d.texte(entierPourcent(a), 2, blancAcc, 1, 1118, 97, 120, 34, 26);
-    d.texte("SCORE", 2, sourdAcc, 1, 1118, 129, 120, 18, 10.5F);
+    d.arcDegrade(accent, 0xFF8B5CF6, 1178, 121, 54, -90, 360 * a / 100, 9);
+    d.texte(entierPourcent(a), 2, blanc, 1, 1118, 97, 120, 34, 26);
+    d.texte("SCORE", 2, terne, 1, 1118, 129, 120, 18, 10.5F);
 }
 
 struct compteurAcc {
@@ -89,12 +92,12 @@ std::array<compteurAcc, 3> compteursAcc() {
         });
     return {{
         {0xE945, std::to_string(actives), "Optimisations actives", "OPTIMISATIONS",
-         numeroPage::optimisations, 0xFFA78BFA},
+         numeroPage::optimisations, accent},
         {0xE9D9, nombreOuTiret(infosDiag.Fait, aCorriger),
          infosDiag.Fait ? "Points à corriger" : "Diagnostic à faire", "DIAGNOSTIC",
-         numeroPage::diagnostic, 0xFFF5A524},
+         numeroPage::diagnostic, ambre},
         {0xE7FC, nombreOuTiret(jeuxAffiches.charge, boostes), "Jeux boostés", "JEUX",
-         numeroPage::jeux, 0xFF22D3A0},
+         numeroPage::jeux, vert},
     }};
 }
 
@@ -105,12 +108,12 @@ void compteur(dessin& d, const compteurAcc& c, float x) {
     carteSurvol(d, x, 212, 380, 112, 18, h);
     d.arrondi(alpha(c.c, 0x22), x + 22, 236, 64, 64, 18);
     d.icone(c.icone, c.c, x + 22, 236, 64, 64, 24);
-    d.texte(c.val, 2, blancAcc, 0, x + 104, 232, 250, 44, 32);
-    d.texte(c.nom, 1, grisAcc, 0, x + 104, 274, 250, 22, 13.5F);
-    const std::string lien = tr(c.bouton) + "  →";
+    d.texte(c.val, 2, blanc, 0, x + 104, 232, 250, 44, 32);
+    d.texte(c.nom, 1, pale, 0, x + 104, 274, 250, 22, 13.5F);
+    const std::string lien = std::string(c.bouton) + "  →";
     const float avance = d.avance(lien, 2, 11.5F);
-    d.texte(lien, 2, melange(sourdAcc, 0xFFA78BFA, h), 0, x + 380 - 28 - avance, 292, avance + 12,
-            20, 11.5F);
+    d.texte(lien, 2, melange(terne, accent, h), 0, x + 380 - 28 - avance, 292, avance + 12, 20,
+            11.5F);
 }
 
 struct jaugeAcc {
@@ -135,21 +138,21 @@ void jauge(dessin& d, const jaugeAcc& j, float x) {
     const float v = anim(std::string("jauge:") + j.libelle, dernier);
     d.arc(0xFF2C2638, centre, 490, 70, 135, 270, 12);
     if (!vide) d.arcDegrade(j.c1, j.c2, centre, 490, 70, 135, 270 * borner(v, 0, 100) / 100, 12);
-    d.texte(vide ? "—" : entierPourcent(v), 2, blancAcc, 1, centre - 70, 464, 140, 44, 30);
-    d.texte(j.libelle, 2, sourdAcc, 1, centre - 70, 506, 140, 18, 10.5F);
-    d.texteAjuste(j.legende, 1, grisAcc, 1, x + 8, 570, 243.33F, 20, 11.5F);
+    d.texte(vide ? "—" : entierPourcent(v), 2, blanc, 1, centre - 70, 464, 140, 44, 30);
+    d.texte(j.libelle, 2, terne, 1, centre - 70, 506, 140, 18, 10.5F);
+    d.texteAjuste(j.legende, 1, pale, 1, x + 8, 570, 243.33F, 20, 11.5F);
 }
 
 void utilisation(dessin& d) {
     carteSurvol(d, 116, 340, 826, 300, 18, 0);
-    d.texte("UTILISATION SYSTÈME", 2, blancAcc, 0, 140, 360, 300, 22, 13);
+    d.texte("UTILISATION SYSTÈME", 2, blanc, 0, 140, 360, 300, 22, 13);
     vivant([] { return static_cast<double>(mesures.memoireDisponible); });
     const std::array<jaugeAcc, 3> jauges = {{
-        {"PROCESSEUR", &mesures.histCPU, infosPC.CPU, 0xFFA78BFA, 0xFF8B5CF6},
-        {"MÉMOIRE", &mesures.histRAM, legendeMemoire(), 0xFF4ADE80, 0xFF22D3A0},
+        {"PROCESSEUR", &mesures.histCPU, infosPC.CPU, accent, 0xFF8B5CF6},
+        {"MÉMOIRE", &mesures.histRAM, legendeMemoire(), 0xFF4ADE80, vert},
         {"CARTE GRAPHIQUE", &mesures.histGPU,
-         mesures.histGPU.empty() ? tr("Charge lisible avec une carte NVIDIA") : infosPC.GPU,
-         0xFFFBBF24, 0xFFF5A524},
+         mesures.histGPU.empty() ? "Charge lisible avec une carte NVIDIA" : infosPC.GPU, 0xFFFBBF24,
+         ambre},
     }};
     for (std::size_t k = 0; k < jauges.size(); ++k) {
         jauge(d, jauges[k], 140 + 259.33F * static_cast<float>(k));
@@ -158,7 +161,7 @@ void utilisation(dessin& d) {
 
 void etatDuPC(dessin& d, float score) {
     carteSurvol(d, 958, 340, 330, 300, 18, 0);
-    d.texte("ÉTAT DU PC", 2, blancAcc, 0, 982, 360, 282, 22, 13);
+    d.texte("ÉTAT DU PC", 2, blanc, 0, 982, 360, 282, 22, 13);
     const etatPC etat = etatPCDe(score);
     const std::string texteBadge = majuscules(tr(etat.badge));
     const float largeur = 16 + d.mesure(texteBadge, 1, false, 4000, 11).w;
@@ -173,8 +176,8 @@ void etatDuPC(dessin& d, float score) {
     float y = 520;
     for (const auto& [icone, texte] : faits) {
         if (texte.empty()) continue;
-        d.icone(icone, sourdAcc, 982, y, 20, 28, 13);
-        d.texteAjuste(texte, 1, grisAcc, 0, 1010, y, 254, 28, 12.5F);
+        d.icone(icone, terne, 982, y, 20, 28, 13);
+        d.texteAjuste(texte, 1, pale, 0, 1010, y, 254, 28, 12.5F);
         y += 34;
     }
 }
@@ -200,8 +203,8 @@ void tuiles(dessin& d) {
         carteSurvol(d, x, 656, 221.6F, 84, 18, h);
         d.arrondi(alpha(0x8B5CF6, static_cast<float>(static_cast<int>(34 + 32 * h))), x + 20, 674,
                   48, 48, 14);
-        d.icone(t.icone, 0xFFA78BFA, x + 20, 674, 48, 48, 19);
-        d.texte(t.libelle, 2, blancAcc, 0, x + 82, 656, 125.6F, 84, 15);
+        d.icone(t.icone, accent, x + 20, 674, 48, 48, 19);
+        d.texte(t.libelle, 2, blanc, 0, x + 82, 656, 125.6F, 84, 15);
     }
 }
 }  // namespace
@@ -216,10 +219,10 @@ void dessinerPC(dessin& d, float x, float y) {
     d.arrondi(0xFF2A2338, x - 44, y + 95, 48, 6, 3);
     d.arrondiDegradeV(0xFF2A2338, 0xFF1C1726, x + 52, y + 14, 30, 81, 6);
     d.contour(0x40A78BFA, x + 52, y + 14, 30, 81, 6, 1);
-    d.arrondiDegradeV(0xFFA78BFA, 0xFF6D28D9, x + 57, y + 23, 3, 46, 1.5F);
+    d.arrondiDegradeV(accent, 0xFF6D28D9, x + 57, y + 23, 3, 46, 1.5F);
     d.arc(0x80A78BFA, x + 70, y + 36, 6, 0, 360, 1.5F);
     d.arc(0x80A78BFA, x + 70, y + 56, 6, 0, 360, 1.5F);
-    d.cercle(0xFFA78BFA, x + 67, y + 83, 2);
+    d.cercle(accent, x + 67, y + 83, 2);
 }
 
 void pageAccueil(dessin& d) {

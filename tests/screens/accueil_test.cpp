@@ -268,3 +268,16 @@ TEST_F(PageAccueil, UneListeArriveeEntreTempsReste) {
     ASSERT_EQ(jeuxAffiches.jeux.size(), 1u);
     EXPECT_EQ(jeuxAffiches.jeux[0].Nom, "Trouvé");
 }
+
+// Each text is translated once: a label already in English is not read again as French.
+TEST_F(PageAccueil, EnAnglais) {
+    sansLectureJeux();
+    changerLangue();
+    image();
+    EXPECT_TRUE(dessine("Hello "));
+    EXPECT_TRUE(dessine("DIAGNOSTICS  →"));
+    EXPECT_TRUE(dessine("Diagnostics to run"));
+    EXPECT_TRUE(dessine("Load readable with an NVIDIA card"));
+    EXPECT_TRUE(dessine("OPTIMISATION ADVISED"));
+    changerLangue();
+}
