@@ -68,6 +68,8 @@ class SystemeRelais : public ServiceSysteme {
     explicit SystemeRelais(ServiceSysteme& cible) : cible_(cible) {}
     bool estAdministrateur() override { return cible_.estAdministrateur(); }
     std::string variable(const std::string& nom) override { return cible_.variable(nom); }
+    std::string nomAfficheCompte() override { return cible_.nomAfficheCompte(); }
+    std::string nomUtilisateur() override { return cible_.nomUtilisateur(); }
     std::optional<std::string> dossier(DossierConnu quel) override { return cible_.dossier(quel); }
     std::optional<std::string> dossierTemporaire() override { return cible_.dossierTemporaire(); }
     std::string cheminExecutable() override { return cible_.cheminExecutable(); }

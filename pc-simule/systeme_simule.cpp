@@ -111,6 +111,22 @@ std::string SystemeSimule::variable(const std::string& nom) {
     return it == variables_.end() ? std::string() : it->second;
 }
 
+std::string SystemeSimule::nomAfficheCompte() {
+    std::lock_guard garde(verrou_);
+    return nomAffiche_;
+}
+
+std::string SystemeSimule::nomUtilisateur() {
+    std::lock_guard garde(verrou_);
+    return nomUtilisateur_;
+}
+
+void SystemeSimule::definirCompte(std::string affiche, std::string utilisateur) {
+    std::lock_guard garde(verrou_);
+    nomAffiche_ = std::move(affiche);
+    nomUtilisateur_ = std::move(utilisateur);
+}
+
 std::optional<std::string> SystemeSimule::dossier(DossierConnu quel) {
     std::lock_guard garde(verrou_);
     const auto it = dossiers_.find(quel);

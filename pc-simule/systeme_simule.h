@@ -35,6 +35,8 @@ class SystemeSimule : public ServiceSysteme {
 
     bool estAdministrateur() override;
     std::string variable(const std::string& nom) override;
+    std::string nomAfficheCompte() override;
+    std::string nomUtilisateur() override;
     std::optional<std::string> dossier(DossierConnu quel) override;
     // As the system answers: TMP, TEMP, the profile, then the Windows folder, with a
     // trailing separator.
@@ -68,6 +70,8 @@ class SystemeSimule : public ServiceSysteme {
     void definirAdministrateur(bool oui);
     // Names without regard to case, as in Windows; an empty value removes the variable.
     void definirVariable(const std::string& nom, const std::string& valeur);
+    // "Alex Martin" and "alex" unless told otherwise.
+    void definirCompte(std::string affiche, std::string utilisateur);
     void definirDossier(DossierConnu quel, std::optional<std::string> chemin);
     void definirCheminExecutable(std::string chemin);
     void definirArguments(std::vector<std::string> arguments);
@@ -122,6 +126,8 @@ class SystemeSimule : public ServiceSysteme {
     std::condition_variable instanceLibre_;
     bool administrateur_ = true;
     std::map<std::u16string, std::string> variables_;
+    std::string nomAffiche_ = "Alex Martin";
+    std::string nomUtilisateur_ = "alex";
     std::map<DossierConnu, std::string> dossiers_;
     std::string executable_;
     std::vector<std::string> arguments_;

@@ -5,6 +5,7 @@
 #include "interface/langue.h"
 #include "interface/pages.h"
 #include "interface/ui.h"
+#include "interface/utilisateur.h"
 #include "plateforme/plateforme.h"
 #include "settings/reglages.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double dureeOuverture = 0.2;
 constexpr float largeurFermee = 84;
 constexpr float ouvertureEnPlus = 172;
-constexpr const char* libelleUtilisateur = "Joueur";
 
 constexpr std::string_view nomProduit = "Vellumtide";
 constexpr std::size_t coupureNom = 6;
@@ -65,7 +65,7 @@ void dessinerEntree(dessin& d, int i, float ys, float b, float a) {
 void dessinerPied(dessin& d, float a) {
     d.arrondiDegrade(0xFF2E2642, 0xFF1A1524, 18, 758, 48, 48, 24);
     d.contour(0x22FFFFFF, 18.5F, 758.5F, 47, 47, 23.5F, 1);
-    const std::string nom = tr(libelleUtilisateur);
+    const std::string& nom = libelleUtilisateur();
     d.texte(majuscules(premierCaractere(nom)), 2, 0xFFF4F2FA, 1, 18, 758, 48, 48, 19);
     if (a <= 0) return;
     d.texte(nom, 2, alpha(0xF4F2FA, a), 0, 78, 760, 156, 24, 15);

@@ -21,6 +21,7 @@ inline constexpr int overclock = 4;
 inline constexpr int applications = 5;
 inline constexpr int nettoyage = 6;
 inline constexpr int demarrage = 7;
+inline constexpr int outils = 8;
 }  // namespace numeroPage
 // The pages themselves give the table (screens/liste_pages.cpp).
 extern const std::array<infoPage, nombrePages> pages;

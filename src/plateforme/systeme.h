@@ -63,6 +63,9 @@ class ServiceSysteme {
     virtual ~ServiceSysteme() = default;
     virtual bool estAdministrateur() = 0;
     virtual std::string variable(const std::string& nom) = 0;  // empty when unset
+    // The account's name as the user knows it, then its user name; empty when unknown.
+    virtual std::string nomAfficheCompte() = 0;
+    virtual std::string nomUtilisateur() = 0;
     virtual std::optional<std::string> dossier(DossierConnu quel) = 0;
     // The system's temporary path as it answers it. With neither TMP nor TEMP set it falls
     // back to the profile or the Windows folder, so it is no proof of a temporary folder.

@@ -6,6 +6,7 @@
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "plateforme/plateforme.h"
+#include "programme/adresse_web.h"
 #include "programme/verifs_analyse.h"
 #include "settings/powercfg.h"
 #include "settings/recherche_reglage.h"
@@ -14,20 +15,6 @@
 #include <algorithm>
 
 namespace {
-// An address from the environment counts only as a web page: the shell would run anything
-// else, and elevated.
-bool pageWeb(const std::string& adresse) {
-    const bool schema = adresse.rfind("https://", 0) == 0 || adresse.rfind("http://", 0) == 0;
-    return schema && std::none_of(adresse.begin(), adresse.end(), [](char c) {
-               return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\'' || c == '\\';
-           });
-}
-
-std::string adressePilote(const char* variable, const char* construite) {
-    const auto choisie = plateforme().systeme->variable(variable);
-    return pageWeb(choisie) ? choisie : std::string(construite);
-}
-
 bool plafondSecondaireBas() {
     const auto sortie = interrogerAlim({planCourant, "sub_processor", "PROCTHROTTLEMAX1"});
     const auto valeur = sortie ? valeurSecteur(*sortie) : std::nullopt;
@@ -76,12 +63,12 @@ void corrigerBoostCPU() {
 std::string pagePilote(const std::string& adaptateur) {
     const auto nom = minuscules(adaptateur);
     if (nom.find("nvidia") != std::string::npos) {
-        return adressePilote("VELLUMTIDE_PILOTE_NVIDIA", VELLUMTIDE_PILOTE_NVIDIA);
+        return adresseWeb("VELLUMTIDE_PILOTE_NVIDIA", VELLUMTIDE_PILOTE_NVIDIA);
     }
     if (nom.find("amd") != std::string::npos || nom.find("radeon") != std::string::npos) {
-        return adressePilote("VELLUMTIDE_PILOTE_AMD", VELLUMTIDE_PILOTE_AMD);
+        return adresseWeb("VELLUMTIDE_PILOTE_AMD", VELLUMTIDE_PILOTE_AMD);
     }
-    return adressePilote("VELLUMTIDE_PILOTE_INTEL", VELLUMTIDE_PILOTE_INTEL);
+    return adresseWeb("VELLUMTIDE_PILOTE_INTEL", VELLUMTIDE_PILOTE_INTEL);
 }
 
 void ouvrirPagePilote(const std::string& adaptateur) {

@@ -2,6 +2,7 @@
 
 #include "core/chemin_windows.h"
 #include "core/donnees.h"
+#include "core/globales.h"
 #include "core/texte.h"
 #include "games/choix_fichier.h"
 #include "games/jeux.h"
@@ -100,6 +101,18 @@ void chargerJeux() {
     tache("Recherche de tes jeux", []() -> etapeResultat {
         return [lus = lireJeux()]() mutable { remplacerJeux(std::move(lus)); };
     });
+}
+
+void chargerJeuxAccueil() {
+    if (jeuxAffiches.charge || jeuxAffiches.lectureAccueil || !modeDev.empty()) return;
+    jeuxAffiches.lectureAccueil = true;
+    enArrierePlan(
+        []() -> etapeResultat {
+            return [lus = lireJeux()]() mutable {
+                if (!jeuxAffiches.charge) remplacerJeux(std::move(lus));
+            };
+        },
+        [] { jeuxAffiches.lectureAccueilFinie = true; });
 }
 
 void rechercheAutoJeux() {

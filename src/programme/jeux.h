@@ -23,6 +23,9 @@ struct listeJeux {
     std::vector<EtatJeu> etats;  // one per game
     bool charge = false;
     bool chargementLance = false;
+    // The home page's one reading of the run: started, then ended however it ended.
+    bool lectureAccueil = false;
+    bool lectureAccueilFinie = false;
     bool recherche = false;  // the disk search runs
     std::uint64_t generation = 0;
     std::uint64_t lecture = 0;  // the number of the reading shown
@@ -57,6 +60,9 @@ int cartesFiche();
 bool ficheAvecRecette();
 
 void chargerJeux();
+// The home page's reading, once per run and without the busy overlay. A list shown by the time
+// it ends came from the games page, the disk search or an analysis: it stays.
+void chargerJeuxAccueil();
 // The disk search, once per run.
 void rechercheAutoJeux();
 // The disk search now, whether it ran before or not.

@@ -8,6 +8,7 @@
 #include "gpu/nvreglages.h"
 #include "interface/evenements.h"
 #include "interface/langue.h"
+#include "interface/utilisateur.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
 #include "programme/fermeture.h"
@@ -62,6 +63,7 @@ int principal() {
     }
     chargerDonnees();
     initLangue();
+    lireLibelleUtilisateur();
     construireReglages(catalogueEtNVIDIA());
     nettoyerTimerGlobal();
     nettoyerLimiteFPS();

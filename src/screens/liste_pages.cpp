@@ -1,7 +1,7 @@
 // The program's pages in menu order; the interface draws whichever is current.
 #include "interface/pages.h"
-#include "interface/ui.h"
 #include "programme/jeux.h"
+#include "screens/accueil.h"
 #include "screens/applications.h"
 #include "screens/demarrage.h"
 #include "screens/diagnostic.h"
@@ -11,13 +11,8 @@
 #include "screens/outils.h"
 #include "screens/overclock.h"
 
-namespace {
-// A page whose content is not there yet: its header alone.
-void enteteSeule(dessin& d) { entete(d, pages[static_cast<std::size_t>(ui.pageCourante)].libelle); }
-}  // namespace
-
 const std::array<infoPage, nombrePages> pages = {{
-    {"Accueil", 0xE80F, enteteSeule},
+    {"Accueil", 0xE80F, pageAccueil},
     {"Diagnostic", 0xE9D9, pageDiagnostic},
     {"Jeux", 0xE7FC, pageJeux},
     {"Optimisations", 0xE945, pageOptimisations},

@@ -47,8 +47,8 @@ verifier "fenêtre ouverte depuis C:\\Telechargements" harnais_lancer
 if [ -n "$HARNAIS_FENETRE" ]; then
   sleep 1
   capture 01-telechargements
-  fond=$(pixel 200 600)
-  verifier "dessinée : fond de page en (200, 600) ($fond)" proche "$fond" "$fond_page" 1
+  fond=$(pixel 200 800)
+  verifier "dessinée : fond de page en (200, 800) ($fond)" proche "$fond" "$fond_page" 1
   verifier "fermée par son bouton" harnais_fermer
 fi
 verifier "aucun piège chargé (marques : $(marques))" test -z "$(marques)"

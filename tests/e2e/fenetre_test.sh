@@ -49,14 +49,15 @@ verifier "agrandie au-delà de 1320 à 96 ppp" test "$HARNAIS_LARGEUR" -gt 1320
 verifier "dans l'écran de 1600 x 1000" \
   test $((HARNAIS_X + HARNAIS_LARGEUR)) -le 1600 -a $((HARNAIS_Y + HARNAIS_HAUTEUR)) -le 1000
 
-avant=$(pixel 200 600)
-verifier "menu fermé : fond de page en (200, 600) ($avant)" proche "$avant" "$fond_page" 1
+# Below the home page's tiles, and under the open menu's strip.
+avant=$(pixel 200 800)
+verifier "menu fermé : fond de page en (200, 800) ($avant)" proche "$avant" "$fond_page" 1
 
 survoler 40 400
 sleep 0.5
-bande=$(degrade_menu 600)
-menu_ouvert() { proche "$(pixel 200 600)" "$bande" 2; }
-verifier "menu ouvert : bande du menu en (200, 600), $bande" attendre menu_ouvert
+bande=$(degrade_menu 800)
+menu_ouvert() { proche "$(pixel 200 800)" "$bande" 2; }
+verifier "menu ouvert : bande du menu en (200, 800), $bande" attendre menu_ouvert
 capture 02-menu-ouvert
 
 verifier "sélection sur Accueil avant le clic" selection_sur 0 8

@@ -114,6 +114,8 @@ harnais_serveur_images() {
   done
   [ -s "$HARNAIS_TRAVAIL/images.port" ] || harnais_echec "serveur d'images muet" || return 1
   export VELLUMTIDE_IMAGES="http://127.0.0.1:$(head -n 1 "$HARNAIS_TRAVAIL/images.port")"
+  # Nothing the program opens in the browser leaves the machine.
+  export VELLUMTIDE_DISCORD="http://127.0.0.1:9/"
 }
 
 # The local application-data folder of the prefix, as Windows and as Linux paths.

@@ -14,6 +14,8 @@ class Repos : public TestUI {
         mesures = Mesures{};
         pc().systeme().definirMemoire(EtatMemoire{42, 16000, 9000});
         surSeconde(chaqueSeconde);
+        // The home page shows live figures: the still cases start on a page without any.
+        allerPage(numeroPage::outils);
     }
     void TearDown() override {
         surSeconde(nullptr);
@@ -34,7 +36,7 @@ class Repos : public TestUI {
 };
 
 TEST_F(Repos, UnePageImmobileNeReveillePasLaSeconde) {
-    for (const int page : {0, 2, 3, 8}) {
+    for (const int page : {2, 3, 8}) {
         SCOPED_TRACE(pages[static_cast<std::size_t>(page)].libelle);
         allerPage(page);
         immobile();
@@ -68,6 +70,17 @@ TEST_F(Repos, LeToastNeRepeintQuAFinDeSonTemps) {
     avant = invalidations();
     seconde();
     EXPECT_EQ(invalidations(), avant);
+}
+
+// The home page's gauges follow the tick while it is shown.
+TEST_F(Repos, LAccueilSuitSesJauges) {
+    allerPage(numeroPage::accueil);
+    immobile();
+    EXPECT_TRUE(pc().fenetre().minuterie());
+    const int avant = invalidations();
+    pc().systeme().definirMemoire(EtatMemoire{60, 16000, 6000});
+    seconde();
+    EXPECT_GT(invalidations(), avant);
 }
 
 TEST_F(Repos, UneLectureDessineeQuiBougeRepeint) {

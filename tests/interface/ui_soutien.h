@@ -7,6 +7,8 @@
 #include "interface/pages.h"
 #include "interface/tache.h"
 #include "interface/ui.h"
+#include "interface/utilisateur.h"
+#include "programme/jeux.h"
 #include "programme/restauration.h"
 #include "programme/tic.h"
 #include "screens/overclock.h"
@@ -24,6 +26,7 @@ class TestUI : public TestPCDemo {
     void SetUp() override {
         TestPCDemo::SetUp();
         reinitialiserUI();
+        lireLibelleUtilisateur();
         echelle = 1.0F;
         horlogeReelle = horlogeUI;
         horlogeUI = [this] { return temps; };
@@ -37,6 +40,12 @@ class TestUI : public TestPCDemo {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         pointsAffiches = {};
+        // So does the home page's games reading.
+        while (jeuxAffiches.lectureAccueil && !jeuxAffiches.lectureAccueilFinie) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        jeuxAffiches = {};
         // A tick's graphics reading runs on a worker that reads the PC.
         oublierMesureGPU();
         horlogeUI = horlogeReelle;

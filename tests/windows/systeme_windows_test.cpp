@@ -31,6 +31,12 @@ TEST(SystemeWindows, FaitsDeLaMachine) {
     SetEnvironmentVariableW(L"VELLUMTIDE_ESSAI", nullptr);
     EXPECT_EQ(systeme->variable("VELLUMTIDE_ESSAI"), "");
 
+    // The account's user name is the one the process runs as; the display name may be
+    // unknown (a local account without one, Wine).
+    EXPECT_FALSE(systeme->nomUtilisateur().empty());
+    EXPECT_EQ(systeme->nomUtilisateur(), systeme->variable("USERNAME"));
+    EXPECT_EQ(systeme->nomAfficheCompte().find('\0'), std::string::npos);
+
     auto memoire = systeme->memoire();
     ASSERT_TRUE(memoire.has_value());
     EXPECT_GT(memoire->totalPhysique, 0u);

@@ -24,6 +24,23 @@ extern "C" __declspec(dllimport) BOOL WINAPI
                                HANDLE processus, ULONG options);
 
 namespace {
+// NameDisplay of the EXTENDED_NAME_FORMAT enumeration.
+constexpr int nomAffiche = 3;
+
+// Outside the known libraries: bound from the system folder.
+struct FonctionsSecur32 {
+    BOOLEAN(WINAPI* GetUserNameExW)(int format, LPWSTR nom, PULONG taille) = nullptr;
+};
+const Resultat<FonctionsSecur32>& fonctionsSecur32() {
+    static const auto table = [] {
+        Liaison secur32(L"secur32.dll");
+        FonctionsSecur32 fonctions;
+        secur32.lier(fonctions.GetUserNameExW, "GetUserNameExW");
+        return secur32.fin(fonctions);
+    }();
+    return table;
+}
+
 // Larger answers are not believed.
 constexpr ULONG tailleMaxEnsembles = 0xFFFFF;
 
@@ -124,6 +141,24 @@ class SystemeWindows final : public ServiceSysteme {
             n = GetEnvironmentVariableW(nomW->c_str(), texte.data(), texte.size());
         }
         texte.resize(n < texte.size() ? n : 0);
+        return depuisUtf16(texte);
+    }
+
+    std::string nomAfficheCompte() override {
+        const auto& secur32 = fonctionsSecur32();
+        if (!secur32) return {};
+        std::wstring texte(256, L'\0');
+        ULONG n = static_cast<ULONG>(texte.size());
+        if (!secur32->GetUserNameExW(nomAffiche, texte.data(), &n)) return {};
+        texte.resize(std::min<std::size_t>(n, texte.size()));
+        return depuisUtf16(texte);
+    }
+
+    std::string nomUtilisateur() override {
+        std::wstring texte(257, L'\0');
+        DWORD n = static_cast<DWORD>(texte.size());
+        if (!GetUserNameW(texte.data(), &n) || n == 0) return {};
+        texte.resize(std::min<std::size_t>(n - 1, texte.size()));
         return depuisUtf16(texte);
     }
 

@@ -1,0 +1,283 @@
+// The home page: its states as the data it reads moves on, where each card leads, and the
+// games reading it starts once per run.
+#include "screens/accueil.h"
+
+#include "diagnostics/infos_pc.h"
+#include "diagnostics/systeme.h"
+#include "interface/ui_soutien.h"
+#include "interface/utilisateur.h"
+#include "programme/jeux.h"
+#include "programme/verifications.h"
+#include "settings/reglages.h"
+
+namespace {
+class PageAccueil : public TestUI {
+  protected:
+    void SetUp() override {
+        TestUI::SetUp();
+        chargerDonneesIci();
+        creerFenetre();
+        echelle = 1;
+        infosAffichees.clear();
+        infosChargees = true;
+        infosPC = {"Ryzen 7 7800X3D", 16, "NVIDIA GeForce RTX 4070", 32ULL << 30, "Windows 11"};
+        mesures = {};
+        infosDiag = {};
+        // The figures are the test's: no tick samples over them.
+        surSeconde(nullptr);
+        allerPage(numeroPage::accueil);
+    }
+    void TearDown() override {
+        infosAffichees.clear();
+        infosChargees = false;
+        infosPC = {};
+        mesures = {};
+        infosDiag = {};
+        TestUI::TearDown();
+    }
+
+    // The cases that read a state keep the games reading out of the way.
+    static void sansLectureJeux() {
+        jeuxAffiches.lectureAccueil = true;
+        jeuxAffiches.lectureAccueilFinie = true;
+    }
+
+    // `actifs` of `recommandes` recommended settings in force.
+    static void score(int actifs, int recommandes) {
+        infosAffichees.assign(static_cast<std::size_t>(recommandes), {});
+        for (int i = 0; i < recommandes; ++i) {
+            auto& info = infosAffichees[static_cast<std::size_t>(i)];
+            info.Recommande = true;
+            info.Actif = i < actifs;
+        }
+    }
+
+    // Frames until the eased values have settled.
+    SurfaceEnregistree& imageStable() {
+        for (int i = 0; i < 40; ++i) image(0.05);
+        return image(0.05);
+    }
+
+    bool dessine(const std::string& texte) { return surface.texteDessine(texte).has_value(); }
+    long compte(const std::string& texte) {
+        const auto t = surface.textes();
+        return std::count(t.begin(), t.end(), texte);
+    }
+    // The top of the last text drawn so.
+    float hautDe(const std::string& texte) {
+        float y = -1;
+        for (const auto& op : surface.operations()) {
+            if (op.genre == OperationDessin::Genre::texte && op.texte == texte) y = op.rect.y;
+        }
+        return y;
+    }
+
+    void attendreLectureJeux() {
+        while (!jeuxAffiches.lectureAccueilFinie) {
+            viderFileUI();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        viderFileUI();
+    }
+};
+}  // namespace
+
+TEST_F(PageAccueil, AvantLePremierChargement) {
+    sansLectureJeux();
+    infosChargees = false;
+    imageStable();
+    EXPECT_TRUE(dessine("Analyse de ton PC…"));
+    EXPECT_TRUE(dessine("ANALYSE…"));
+    EXPECT_FALSE(aZone("accOptimiser"));
+    EXPECT_TRUE(dessine("Bonjour "));
+    EXPECT_TRUE(dessine("ALEX"));
+}
+
+TEST_F(PageAccueil, SelonLeScore) {
+    sansLectureJeux();
+    struct cas {
+        int actifs;
+        int recommandes;
+        const char* phrase;
+        const char* badge;
+        bool bouton;
+        const char* anneau;
+    };
+    const cas tous[] = {
+        {0, 0, "Ton PC peut encore gagner des FPS.", "OPTIMISATION CONSEILLÉE", true, "0%"},
+        {1, 2, "Ton PC est presque optimisé.", "PRESQUE OPTIMISÉ", true, "50%"},
+        {849, 1000, "Ton PC est presque optimisé.", "PRESQUE OPTIMISÉ", true, "85%"},
+        {17, 20, "Ton PC est optimisé pour le jeu.", "PC OPTIMISÉ", false, "85%"},
+    };
+    for (const auto& c : tous) {
+        SCOPED_TRACE(c.phrase + std::to_string(c.actifs));
+        score(c.actifs, c.recommandes);
+        imageStable();
+        EXPECT_TRUE(dessine(c.phrase));
+        EXPECT_TRUE(dessine(c.badge));
+        EXPECT_EQ(aZone("accOptimiser"), c.bouton);
+        EXPECT_TRUE(dessine(c.anneau));
+    }
+}
+
+TEST_F(PageAccueil, JaugesEtCarteGraphique) {
+    sansLectureJeux();
+    mesures.histCPU = {12, 37};
+    mesures.histRAM = {50};
+    mesures.memoireTotale = 16ULL << 30;
+    mesures.memoireDisponible = 4ULL << 30;
+    imageStable();
+    EXPECT_TRUE(dessine("37%"));
+    EXPECT_TRUE(dessine("50%"));
+    EXPECT_TRUE(dessine("12,0 Go / 16,0 Go"));
+    // No NVIDIA card: no figure, no arc over the track, the reason instead of the name.
+    EXPECT_TRUE(dessine("—"));
+    EXPECT_TRUE(dessine("Charge lisible avec une carte NVIDIA"));
+
+    mesures.histGPU = {64};
+    imageStable();
+    EXPECT_TRUE(dessine("64%"));
+    EXPECT_FALSE(dessine("Charge lisible avec une carte NVIDIA"));
+    EXPECT_TRUE(dessine("NVIDIA GeForce RTX 4070"));
+}
+
+TEST_F(PageAccueil, UneCarteGraphiqueSansNomLaisseSaPlace) {
+    sansLectureJeux();
+    imageStable();
+    const float avec = hautDe("32,0 Go de RAM");
+    EXPECT_EQ(hautDe("NVIDIA GeForce RTX 4070"), 554);
+    infosPC.GPU.clear();
+    imageStable();
+    EXPECT_EQ(hautDe("32,0 Go de RAM"), avec - 34);
+    EXPECT_EQ(hautDe("Ryzen 7 7800X3D"), 520);
+}
+
+TEST_F(PageAccueil, Compteurs) {
+    sansLectureJeux();
+    score(0, 0);
+    InfoReglage actifAnnulable;
+    actifAnnulable.Actif = true;
+    actifAnnulable.Annulable = true;
+    InfoReglage actifSeul;
+    actifSeul.Actif = true;
+    InfoReglage annulableSeul;
+    annulableSeul.Annulable = true;
+    infosAffichees = {actifAnnulable, actifSeul, annulableSeul, actifAnnulable};
+    mesures.histCPU = mesures.histRAM = mesures.histGPU = {10};
+    image();
+    EXPECT_TRUE(dessine("2"));
+    EXPECT_EQ(compte("—"), 2);
+    EXPECT_TRUE(dessine("Diagnostic à faire"));
+    EXPECT_FALSE(dessine("Points à corriger"));
+
+    // A snapshot on battery with the power saver on: findings to fix.
+    infosDiag.Fait = true;
+    infosDiag.PlanEco = true;
+    infosDiag.Portable = true;
+    infosDiag.SurBatterie = true;
+    const auto verifs = verifications();
+    const auto aCorriger =
+        std::count_if(verifs.begin(), verifs.end(), [](const Verif& v) { return v.Etat != 0; });
+    ASSERT_GT(aCorriger, 0);
+    image();
+    EXPECT_TRUE(dessine("Points à corriger"));
+    EXPECT_TRUE(dessine(std::to_string(aCorriger)));
+
+    // Games: one with a setting on, one with a backup only, one untouched.
+    EtatJeu allume;
+    allume.actif[1] = true;
+    EtatJeu sauvegardeSeule;
+    sauvegardeSeule.annulable[0] = true;
+    jeuxAffiches.jeux.resize(3);
+    jeuxAffiches.etats = {allume, sauvegardeSeule, {}};
+    jeuxAffiches.charge = true;
+    image();
+    EXPECT_TRUE(dessine("1"));
+    EXPECT_EQ(compte("—"), 0);
+}
+
+TEST_F(PageAccueil, ChaqueCarteMeneASaPage) {
+    sansLectureJeux();
+    const std::pair<const char*, int> liens[] = {
+        {"accCompteurOPTIMISATIONS", numeroPage::optimisations},
+        {"accCompteurDIAGNOSTIC", numeroPage::diagnostic},
+        {"accCompteurJEUX", numeroPage::jeux},
+        {"acc:Diagnostic", numeroPage::diagnostic},
+        {"acc:Nettoyage", numeroPage::nettoyage},
+        {"acc:Outils", numeroPage::outils},
+    };
+    for (const auto& [id, page] : liens) {
+        allerPage(numeroPage::accueil);
+        image();
+        cliquerZone(id);
+        EXPECT_EQ(ui.pageCourante, page) << id;
+        image();
+        attendreTache();
+    }
+}
+
+TEST_F(PageAccueil, LeLienCommunauteResteLocalEnTest) {
+    sansLectureJeux();
+    pc().systeme().definirVariable("VELLUMTIDE_DISCORD", "http://127.0.0.1:9/invite");
+    image();
+    cliquerZone("acc:Discord");
+    ASSERT_EQ(pc().shell().ouvertures().size(), 1u);
+    EXPECT_EQ(pc().shell().ouvertures()[0].cible, "http://127.0.0.1:9/invite");
+}
+
+TEST_F(PageAccueil, LibelleDuCompte) {
+    EXPECT_EQ(libelleDe("Alex Martin", "alex"), "Alex");
+    EXPECT_EQ(libelleDe("  Élodie  ", "elo"), "Élodie");
+    EXPECT_EQ(libelleDe("", "alex"), "alex");
+    EXPECT_EQ(libelleDe("", ""), "");
+}
+
+// The page reads the games once per run, however often it is drawn.
+TEST_F(PageAccueil, LesJeuxSontLusUneFoisParLancement) {
+    const auto avant = numeroterLecture();
+    image();
+    image();
+    attendreLectureJeux();
+    EXPECT_TRUE(jeuxAffiches.charge);
+    EXPECT_FALSE(ui.occupe);
+    jeuxAffiches.charge = false;
+    image();
+    image();
+    EXPECT_EQ(numeroterLecture(), avant + 2);
+}
+
+TEST_F(PageAccueil, JamaisApresLaPageDesJeux) {
+    allerPage(numeroPage::jeux);
+    image();
+    attendreTache();
+    ASSERT_TRUE(jeuxAffiches.charge);
+    allerPage(numeroPage::accueil);
+    image();
+    EXPECT_FALSE(jeuxAffiches.lectureAccueil);
+}
+
+// A list shown while the page's reading ran stays, even one whose reading began earlier (the
+// disk search stores its finds before it reads the list again).
+TEST_F(PageAccueil, UneListeArriveeEntreTempsReste) {
+    const auto deLaRecherche = numeroterLecture();
+    image();
+    ASSERT_TRUE(jeuxAffiches.lectureAccueil);
+    const Jeu trouve{"Trouvé", "C:\\Jeux\\trouve.exe", false, 0};
+    ASSERT_TRUE(remplacerJeux({deLaRecherche, {trouve}, {}}));
+    attendreLectureJeux();
+    ASSERT_EQ(jeuxAffiches.jeux.size(), 1u);
+    EXPECT_EQ(jeuxAffiches.jeux[0].Nom, "Trouvé");
+}
+
+// Each text is translated once: a label already in English is not read again as French.
+TEST_F(PageAccueil, EnAnglais) {
+    sansLectureJeux();
+    changerLangue();
+    image();
+    EXPECT_TRUE(dessine("Hello "));
+    EXPECT_TRUE(dessine("DIAGNOSTICS  →"));
+    EXPECT_TRUE(dessine("Diagnostics to run"));
+    EXPECT_TRUE(dessine("Load readable with an NVIDIA card"));
+    EXPECT_TRUE(dessine("OPTIMISATION ADVISED"));
+    changerLangue();
+}
