@@ -57,6 +57,13 @@ std::optional<json> lireEtat(const std::string& cheminEtat) {
     return etat;
 }
 
+// Read under the lock too: on Windows an open reader makes the writer's replacing rename fail,
+// and that call's change would be lost.
+std::optional<json> lireEtatVerrouille(const std::string& cheminEtat) {
+    VerrouEtat verrou(avecSuffixe(cheminNatif(cheminEtat), ".verrou"));
+    return lireEtat(cheminEtat);
+}
+
 // Readers never see a half-written state: it replaces the old one in one step.
 bool enregistrerEtat(const fs::path& chemin, const json& etat) {
     const auto temporaire = avecSuffixe(chemin, ".tmp");
@@ -89,8 +96,8 @@ bool modifierEtatSimule(const std::string& cheminEtat,
 ReponseOutil executerSubstitut(const std::string& cheminEtat, const std::string& outil,
                                const std::vector<std::string>& arguments,
                                const EffetsOutil& effets) {
-    // A hang is waited before the lock is taken: a stand-in ended meanwhile leaves no lock.
-    if (const auto etat = outil == "powershell" ? lireEtat(cheminEtat) : std::nullopt) {
+    // A hang is waited outside the lock: a stand-in ended meanwhile leaves no lock.
+    if (const auto etat = outil == "powershell" ? lireEtatVerrouille(cheminEtat) : std::nullopt) {
         std::this_thread::sleep_for(suspensionPowershell(*etat, arguments));
     }
     std::optional<ReponseOutil> reponse;

@@ -873,6 +873,10 @@ constexpr std::string_view clesTable[] = {
     "%s de RAM",
     "Discord",
     "Restauration",
+    // The home page's counters: a link, its arrow after it
+    "OPTIMISATIONS  →",
+    "DIAGNOSTIC  →",
+    "JEUX  →",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1720,6 +1724,10 @@ constexpr std::string_view valeursTable[] = {
     "%s of RAM",
     "Discord",
     "Restore",
+    // The home page's counters: a link, its arrow after it
+    "OPTIMIZATIONS  →",
+    "DIAGNOSTICS  →",
+    "GAMES  →",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace
