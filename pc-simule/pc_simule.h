@@ -15,6 +15,7 @@
 #include "reseau_simule.h"
 #include "shell_simule.h"
 #include "systeme_simule.h"
+#include "tubes_simules.h"
 
 #include <functional>
 #include <mutex>
@@ -38,6 +39,7 @@ class PCSimule {
     ReseauSimule& reseau() { return reseau_; }
     HttpSimule& http() { return http_; }
     EcransSimules& ecrans() { return ecrans_; }
+    TubesSimules& tubes() { return tubes_; }
 
     // Services forwarding to this PC, which must outlive them.
     Plateforme plateforme();
@@ -63,6 +65,7 @@ class PCSimule {
     ReseauSimule reseau_;
     HttpSimule http_;
     EcransSimules ecrans_;
+    TubesSimules tubes_;
     mutable std::mutex verrouEtat_;
     json etat_ = json::object();
     // After the state it works on: it goes first.

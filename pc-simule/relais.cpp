@@ -83,6 +83,7 @@ class SystemeRelais : public ServiceSysteme {
         return cible_.verrouInstance(attenteMs);
     }
     std::int64_t heureUnix() override { return cible_.heureUnix(); }
+    std::uint32_t identifiantProcessus() override { return cible_.identifiantProcessus(); }
     void patienter(std::chrono::milliseconds duree) override { cible_.patienter(duree); }
     DateLocale dateLocale(std::int64_t heure) override { return cible_.dateLocale(heure); }
     std::int64_t horlogeMicro() override { return cible_.horlogeMicro(); }
@@ -235,6 +236,17 @@ class ReseauRelais : public ServiceReseau {
   private:
     ServiceReseau& cible_;
 };
+class TubesRelais : public ServiceTubes {
+  public:
+    explicit TubesRelais(ServiceTubes& cible) : cible_(cible) {}
+    Resultat<std::unique_ptr<Tube>> ouvrir(const std::string& nom) override {
+        return cible_.ouvrir(nom);
+    }
+
+  private:
+    ServiceTubes& cible_;
+};
+
 class HttpRelais : public ServiceHttp {
   public:
     explicit HttpRelais(ServiceHttp& cible) : cible_(cible) {}
@@ -260,5 +272,6 @@ Plateforme plateformeRelais(const ServicesSimules& services) {
     p.reseau = std::make_unique<ReseauRelais>(services.reseau);
     p.http = std::make_unique<HttpRelais>(services.http);
     p.ecrans = std::make_unique<EcransRelais>(services.ecrans);
+    p.tubes = std::make_unique<TubesRelais>(services.tubes);
     return p;
 }

@@ -48,6 +48,7 @@ class SystemeSimule : public ServiceSysteme {
     std::optional<TempsSysteme> tempsSysteme() override;
     std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) override;
     std::int64_t heureUnix() override;
+    std::uint32_t identifiantProcessus() override { return 4242; }
     void patienter(std::chrono::milliseconds duree) override;
     // In the time zone set.
     DateLocale dateLocale(std::int64_t heure) override;

@@ -5,6 +5,7 @@
 #include "core/donnees.h"
 #include "core/globales.h"
 #include "games/partie.h"
+#include "programme/discord.h"
 #include "pc_installe.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ class TestPC : public ::testing::Test {
     void TearDown() override {
         // A watch stopped during its detection still reads the PC.
         attendreFinParties();
+        arreterDiscord();
         installe_.reset();
         // A full close run by the test (the program's whole life, say) ends with it.
         programmeFerme = false;

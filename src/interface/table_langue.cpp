@@ -877,6 +877,12 @@ constexpr std::string_view clesTable[] = {
     "OPTIMISATIONS  →",
     "DIAGNOSTIC  →",
     "JEUX  →",
+    // The chat presence
+    "Optimisation en cours…",
+    "Nous rejoindre",
+    "Discord ne répond plus",
+    "réponse de Discord trop longue",
+    "présence arrêtée",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1728,6 +1734,12 @@ constexpr std::string_view valeursTable[] = {
     "OPTIMIZATIONS  →",
     "DIAGNOSTICS  →",
     "GAMES  →",
+    // The chat presence
+    "Optimizing…",
+    "Join us",
+    "Discord stopped answering",
+    "Discord's reply is too long",
+    "presence stopped",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace

@@ -11,6 +11,7 @@
 #include "plateforme/reseau.h"
 #include "plateforme/shell.h"
 #include "plateforme/systeme.h"
+#include "plateforme/tubes.h"
 
 #include <memory>
 
@@ -26,6 +27,7 @@ struct Plateforme {
     std::unique_ptr<ServiceReseau> reseau;
     std::unique_ptr<ServiceHttp> http;
     std::unique_ptr<ServiceEcrans> ecrans;
+    std::unique_ptr<ServiceTubes> tubes;
 };
 
 // Replaces the installed bundle; the previous one is destroyed.

@@ -78,6 +78,8 @@ class ServiceSysteme {
     // Waits up to `attenteMs` for another copy to end; none when it is still running.
     virtual std::unique_ptr<VerrouInstance> verrouInstance(int attenteMs) = 0;
     virtual std::int64_t heureUnix() = 0;
+    // This process's identifier.
+    virtual std::uint32_t identifiantProcessus() = 0;
     // Blocks the calling thread; the simulated PC only adds the time up.
     virtual void patienter(std::chrono::milliseconds duree) = 0;
     // The local date and time of an instant in Unix seconds, by the time zone's rules for that

@@ -11,6 +11,7 @@
 #include "interface/utilisateur.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
+#include "programme/discord.h"
 #include "programme/fermeture.h"
 #include "programme/filtre.h"
 #include "programme/nettoyage.h"
@@ -81,6 +82,7 @@ int principal() {
     initOC(finPropre);
     reprendreVentilo(finPropre);
     if (modeDev.empty()) demarrerModePartie();
+    lancerDiscord();
     boucleMessages();
     fermetureComplete();
     return 0;

@@ -230,6 +230,8 @@ class SystemeWindows final : public ServiceSysteme {
         return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     }
 
+    std::uint32_t identifiantProcessus() override { return GetCurrentProcessId(); }
+
     void patienter(std::chrono::milliseconds duree) override { std::this_thread::sleep_for(duree); }
 
     DateLocale dateLocale(std::int64_t heure) override {
