@@ -243,6 +243,7 @@ TEST_F(PresenceDiscord, LeTravailleurSuitLePair) {
     const auto reprise = recevoir(*suivant);
     ASSERT_TRUE(reprise) << "the worker tried again";
     EXPECT_EQ(reprise->opcode, 0U);
+    suivant->fermer();
     arreterDiscord();
     choisirLangue("fr");
 }
