@@ -111,3 +111,8 @@ endforeach()
 add_executable(fenetre_minimale WIN32 EXCLUDE_FROM_ALL bancs/fenetre_minimale.cpp)
 target_link_libraries(fenetre_minimale PRIVATE avertissements)
 add_dependencies(bancs fenetre_minimale)
+
+# A stand-in for the chat program's presence pipe, for the presence end-to-end test.
+add_executable(pair_discord tests/e2e/pair_discord.cpp)
+set_target_properties(pair_discord PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pieges)
+target_link_libraries(pair_discord PRIVATE avertissements)

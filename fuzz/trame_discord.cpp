@@ -11,7 +11,8 @@
 namespace {
 class TubeMemoire : public Tube {
   public:
-    TubeMemoire(std::string_view octets, std::size_t morceau) : octets_(octets), morceau_(morceau) {}
+    TubeMemoire(std::string_view octets, std::size_t morceau)
+        : octets_(octets), morceau_(morceau) {}
     Statut ecrire(std::string_view octets, std::uint32_t) override {
         ecrits += octets;
         return {};
@@ -34,7 +35,8 @@ class TubeMemoire : public Tube {
 
 std::uint32_t longueurAnnoncee(std::string_view octets) {
     std::uint32_t m = 0;
-    for (int i = 7; i >= 4; --i) m = (m << 8) | static_cast<unsigned char>(octets[static_cast<std::size_t>(i)]);
+    for (int i = 7; i >= 4; --i)
+        m = (m << 8) | static_cast<unsigned char>(octets[static_cast<std::size_t>(i)]);
     return m;
 }
 }  // namespace
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             break;
         }
         exiger(restant.size() >= 8, "une trame a son en-tête");
-        exiger(pris == 8 + std::size_t{longueurAnnoncee(restant)}, "une trame prend juste sa longueur");
+        exiger(pris == 8 + std::size_t{longueurAnnoncee(restant)},
+               "une trame prend juste sa longueur");
     }
 
     TubeMemoire ecriture({}, 1);

@@ -5,8 +5,8 @@
 #include "core/donnees.h"
 #include "core/globales.h"
 #include "games/partie.h"
-#include "programme/discord.h"
 #include "pc_installe.h"
+#include "programme/discord.h"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@ cd "$racine"
 "$racine/build/hote/banc_tic"
 "$racine/build/hote/banc_bench"
 "$racine/build/hote/banc_analyses"
+"$racine/build/hote/banc_discord"
 
 travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
 # The disk search's tree, a few hundred thousand entries; `find` on it is the yardstick.

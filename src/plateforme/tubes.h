@@ -18,8 +18,7 @@ class Tube {
     virtual Statut ecrire(std::string_view octets, std::uint32_t delaiMs) = 0;
     // What has come, 1 to `taille` bytes (`taille` above 0); an error when the peer closed or
     // nothing came within `delaiMs`.
-    virtual Resultat<std::size_t> lire(char* tampon, std::size_t taille,
-                                       std::uint32_t delaiMs) = 0;
+    virtual Resultat<std::size_t> lire(char* tampon, std::size_t taille, std::uint32_t delaiMs) = 0;
 };
 
 class ServiceTubes {

@@ -68,9 +68,7 @@ Resultat<std::unique_ptr<Tube>> ouvrirTubeDiscord() {
     return tube;
 }
 
-nlohmann::json poigneeDeMain() {
-    return {{"v", 1}, {"client_id", VELLUMTIDE_DISCORD_APPLICATION}};
-}
+nlohmann::json poigneeDeMain() { return {{"v", 1}, {"client_id", VELLUMTIDE_DISCORD_APPLICATION}}; }
 
 std::int64_t nanosecondesUnix() {
     using namespace std::chrono;

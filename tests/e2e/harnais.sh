@@ -116,6 +116,7 @@ harnais_serveur_images() {
   export VELLUMTIDE_IMAGES="http://127.0.0.1:$(head -n 1 "$HARNAIS_TRAVAIL/images.port")"
   # Nothing the program opens in the browser leaves the machine.
   export VELLUMTIDE_DISCORD="http://127.0.0.1:9/"
+  export VELLUMTIDE_DISCORD_LOGO="http://127.0.0.1:9/logo.png?v=3"
 }
 
 # The local application-data folder of the prefix, as Windows and as Linux paths.

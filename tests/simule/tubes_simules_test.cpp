@@ -1,6 +1,6 @@
 // The simulated pipes: the backend contract.
-#include "contrats/tubes_contrat.h"
 #include "tubes_simules.h"
+#include "contrats/tubes_contrat.h"
 
 namespace {
 class PairContratSimule : public PairContrat {

@@ -62,8 +62,7 @@ class TubesWindowsContrat : public ContratTubes {
         return std::make_unique<PairWindows>(nom);
     }
     std::string nomEssai(const std::string& fin) override {
-        return "\\\\.\\pipe\\vellumtide-essai-" + std::to_string(GetCurrentProcessId()) + "-" +
-               fin;
+        return "\\\\.\\pipe\\vellumtide-essai-" + std::to_string(GetCurrentProcessId()) + "-" + fin;
     }
     std::unique_ptr<ServiceTubes> tubes_ = tubesWindows();
 };

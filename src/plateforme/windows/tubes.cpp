@@ -72,11 +72,10 @@ class TubesWindows : public ServiceTubes {
         const auto large = versUtf16(nom);
         if (!large) return large.erreur();
         // Identification only: a program that served the name first could otherwise take on
-        // the elevated program's token. No reparse point is followed on a pipe name.
-        PoigneeNoyau tube = fichierOuvert(
-            CreateFileW(large->c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
-                        nullptr));
+        // the elevated program's token.
+        PoigneeNoyau tube = fichierOuvert(CreateFileW(
+            large->c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+            FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr));
         if (!tube) return derniereErreur();
         PoigneeNoyau evenement(CreateEventW(nullptr, TRUE, FALSE, nullptr));
         if (!evenement) return derniereErreur();
