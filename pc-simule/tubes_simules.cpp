@@ -5,6 +5,9 @@
 #include <algorithm>
 
 namespace {
+// What an instance holds for its peer before a write waits.
+constexpr std::size_t capaciteCanal = 64 * 1024;
+
 class TubeSimule : public Tube {
   public:
     explicit TubeSimule(std::shared_ptr<CanalSimule> canal) : canal_(std::move(canal)) {}
@@ -18,10 +21,17 @@ class TubeSimule : public Tube {
     TubeSimule(const TubeSimule&) = delete;
     TubeSimule& operator=(const TubeSimule&) = delete;
 
-    Statut ecrire(std::string_view octets, std::uint32_t) override {
+    // As the system's buffer does, what the peer leaves unread holds the writer back.
+    Statut ecrire(std::string_view octets, std::uint32_t delaiMs) override {
         {
-            std::lock_guard garde(canal_->verrou);
+            std::unique_lock garde(canal_->verrou);
+            const bool place =
+                canal_->change.wait_for(garde, std::chrono::milliseconds(delaiMs), [&] {
+                    return canal_->pairFerme ||
+                           canal_->versPair.size() + octets.size() <= capaciteCanal;
+                });
             if (canal_->pairFerme) return echec("le canal est en cours de fermeture");
+            if (!place) return echec("le correspondant ne répond plus");
             canal_->versPair.append(octets);
         }
         canal_->change.notify_all();
@@ -54,6 +64,8 @@ std::optional<std::string> PairSimule::lire(std::size_t n, std::chrono::millisec
     if (!venu || canal_->versPair.size() < n) return std::nullopt;
     auto lus = canal_->versPair.substr(0, n);
     canal_->versPair.erase(0, n);
+    garde.unlock();
+    canal_->change.notify_all();
     return lus;
 }
 
