@@ -1,6 +1,7 @@
 // The colour filter: the ramps and vibrance the displays had before the first filter come
 // back exactly; the start-up reset leaves the displays alone when no filter was recorded.
 #include "gpu/filtre.h"
+#include "attente.h"
 
 #include "gpu/carte_simulee.h"
 #include "gpu/nvapi.h"
@@ -29,9 +30,7 @@ class Filtre : public CarteNV {
     // The reset's worker clears the field last.
     void initFiltreAttendu() {
         initFiltre();
-        for (int i = 0; i < 5000 && !filtreActuel().empty(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        attendreQue([&] { return filtreActuel().empty(); });
         ASSERT_EQ(filtreActuel(), "");
     }
 };

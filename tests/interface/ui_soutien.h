@@ -40,8 +40,9 @@ class TestUI : public TestPCDemo {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         pointsAffiches = {};
-        // So does the home page's games reading.
-        while (jeuxAffiches.lectureAccueil && !jeuxAffiches.lectureAccueilFinie) {
+        // So do the home page's games reading and the disk search an empty games page starts.
+        while ((jeuxAffiches.lectureAccueil && !jeuxAffiches.lectureAccueilFinie) ||
+               jeuxAffiches.recherche) {
             viderFileUI();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -1,6 +1,7 @@
 // The quick checks at their boundaries, the snapshot they read, and the refresh-rate change
 // with its question: tried, applied for the session, kept or taken back.
 #include "programme/verifications.h"
+#include "attente.h"
 
 #include "core/donnees.h"
 #include "interface/modale.h"
@@ -275,10 +276,10 @@ class Frequence : public VerifsRapides {
 
     // Drains the queue until the toast of the answer is shown.
     void attendreToast() {
-        for (int i = 0; i < 5000 && ui.texteToast.empty(); ++i) {
+        attendreQue([&] {
             viderFileUI();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            return !ui.texteToast.empty();
+        });
     }
 
     ModeAffichage actuel() { return pc().ecrans().ecrans()[0].actuel; }

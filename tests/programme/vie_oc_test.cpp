@@ -1,5 +1,6 @@
 // The overclock, the fans and the session marker across the program's own life: a start after
 // a run that ended badly, the full close, and the closing reminder's launches.
+#include "attente.h"
 #include "core/globales.h"
 #include "gpu/carte_simulee.h"
 #include "gpu/gpuoc.h"
@@ -38,17 +39,13 @@ class VieOC : public CarteNV {
         fermerModale();
         globales.demarrage = false;
         // The full close's worker ends before the PC.
-        for (int i = 0; i < 5000 && sessionOuverte() && programmeFerme; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        attendreQue([&] { return !(sessionOuverte() && programmeFerme); });
         arreterVentilo();
         CarteNV::TearDown();
     }
     // The start-up worker's result reaches the window through its queue.
     void attendreReveil() {
-        for (int i = 0; i < 5000 && pc().fenetre().reveils() == reveilsVus; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        attendreQue([&] { return pc().fenetre().reveils() != reveilsVus; });
         ASSERT_GT(pc().fenetre().reveils(), reveilsVus);
         reveilsVus = pc().fenetre().reveils();
         viderFileUI();
@@ -78,9 +75,7 @@ class VieOC : public CarteNV {
         viderFileUI();
     }
     void attendreVentilateurs(bool automatiques) {
-        for (int i = 0; i < 5000 && toutAuto() != automatiques; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        attendreQue([&] { return toutAuto() == automatiques; });
     }
     int reveilsVus = 0;
     bool toutAuto() {
@@ -125,9 +120,7 @@ TEST_F(VieOC, FermetureCompleteRemetTout) {
     attendreReveil();
     memoriserVentilo("performance", 60);
     demarrerVentilo();
-    for (int i = 0; i < 5000 && toutAuto(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    attendreQue([&] { return !toutAuto(); });
     ASSERT_FALSE(toutAuto());
     fermetureComplete();
     EXPECT_TRUE(toutAuto());
@@ -227,9 +220,7 @@ TEST_F(VieOC, FermetureCompleteAUneEcheance) {
     relache.set_value();
     ASSERT_TRUE(revenue) << "la fermeture attend le pilote";
     EXPECT_FALSE(fermeture.get());
-    for (int i = 0; i < 5000 && sessionOuverte(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    attendreQue([&] { return !sessionOuverte(); });
     nv().avantAppel(nullptr);
 }
 

@@ -3,6 +3,7 @@
 // stale click, optimise-all naming the games that failed, adding a game by hand, and a
 // cover's crop.
 #include "screens/jeux.h"
+#include "attente.h"
 
 #include "core/chemin_windows.h"
 #include "core/donnees.h"
@@ -125,12 +126,12 @@ class PageJeux : public TestUI {
         ADD_FAILURE() << exe;
         return jeuxAffiches.jeux.front();
     }
-    // The queue drained until `fait`, for a few seconds at most.
-    bool attendreQue(const std::function<bool()>& fait) {
-        for (int i = 0; i < 5000 && !fait(); ++i) {
+    // The queue drained until `fait`, for as long as a loaded machine may need.
+    bool fileVideeQuand(const std::function<bool()>& fait) {
+        ::attendreQue([&] {
             viderFileUI();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            return fait();
+        });
         viderFileUI();
         return fait();
     }
@@ -482,13 +483,13 @@ TEST_F(PageJeux, UnTravailleurQuiPlanteNeLaisseAucunDrapeau) {
 
     lancerRechercheJeux();
     EXPECT_TRUE(image().texteDessine("Recherche de tous tes jeux sur le PC…"));
-    EXPECT_TRUE(attendreQue([] { return !jeuxAffiches.recherche; }));
+    EXPECT_TRUE(fileVideeQuand([] { return !jeuxAffiches.recherche; }));
     EXPECT_EQ(ui.texteToast, "Erreur inattendue : disque arraché");
     EXPECT_FALSE(image().texteDessine("Recherche de tous tes jeux sur le PC…"));
 
     ui.texteToast.clear();
     ouvrirFiche(refDe(apex));
-    EXPECT_TRUE(attendreQue([] { return !fiche.lecture; }));
+    EXPECT_TRUE(fileVideeQuand([] { return !fiche.lecture; }));
     EXPECT_EQ(ui.texteToast, "Erreur inattendue : disque arraché");
     fichiers.arme = false;
     lireEtatFiche(fiche.ouverte);
@@ -500,7 +501,7 @@ TEST_F(PageJeux, UnTravailleurQuiPlanteNeLaisseAucunDrapeau) {
 TEST_F(PageJeux, RechercheNonEnregistree) {
     pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
     lancerRechercheJeux();
-    EXPECT_TRUE(attendreQue([] { return !jeuxAffiches.recherche; }));
+    EXPECT_TRUE(fileVideeQuand([] { return !jeuxAffiches.recherche; }));
     EXPECT_TRUE(ui.toastErreur);
     EXPECT_TRUE(ui.texteToast.starts_with("Les jeux trouvés n'ont pas pu être enregistrés : "))
         << ui.texteToast;

@@ -1,6 +1,7 @@
 // The overclock page's fan tab over the simulated card: what the watch read, the mode cards
 // and what each mode shows below them.
 #include "screens/ventilateur.h"
+#include "attente.h"
 #include "core/donnees.h"
 #include "gpu/carte_nv.h"
 #include "gpu/carte_simulee.h"
@@ -36,9 +37,7 @@ class PageVentilateur : public TestUI {
             const auto e = etatVentiloPublie();
             return e && e->ok == lus;
         };
-        for (int i = 0; i < 5000 && !attendu(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        attendreQue(attendu);
         ASSERT_TRUE(attendu());
         viderFileUI();
         image();
@@ -95,9 +94,7 @@ TEST_F(PageVentilateur, GlisseurEcritLeFichierAuLacher) {
     EXPECT_EQ(vitesseVentilo(), 30);
     EXPECT_EQ(fixeSurDisque(), avant);
     sourisHaut(0, y);
-    for (int i = 0; i < 5000 && fixeSurDisque() != 30; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    attendreQue([&] { return fixeSurDisque() == 30; });
     EXPECT_EQ(fixeSurDisque(), 30);
     EXPECT_EQ(modeVentilo(), "fixe");
 }
