@@ -115,6 +115,13 @@ std::optional<int> ligneSource(const Composition& c, int d) {
     return source;
 }
 
+// The view's middle more than a quarter of the band away from the band's.
+bool loinDuMilieu(const Composition& c, int pixels) {
+    const int milieuVue = pixels + c.hauteur() / 2;
+    const int milieuBande = ui.cache.debut + c.lignesCache() / 2;
+    return std::abs(milieuVue - milieuBande) > c.lignesCache() / 4;
+}
+
 std::vector<zone> zonesDefilees(float decalage) {
     std::vector<zone> zones = ui.cache.fixesAvant;
     for (const zone& z : ui.cache.zones) {
@@ -171,6 +178,7 @@ bool construireCache(Composition& c) {
         if (lignesVoulues(c) <= c.lignesCache() || c.lignesCache() >= plafond) break;
     }
     ui.cacheConstruit = true;
+    ui.cache.recentrer = false;
     ui.cache.page = ui.pageCourante;
     ui.cache.langue = langueCourante();
     ui.cache.largeur = c.largeur();
@@ -187,8 +195,15 @@ bool peindreDefil(Composition& c) {
     }
     ui.animEnCours = false;
     const int p = ui.pageCourante;
-    const float v =
-        std::clamp(animV(cleDefil(p), ui.defilCible[p], 13, 0.3F), 0.0F, ui.defilMax[p]);
+    const std::string cle = cleDefil(p);
+    float v = animV(cle, ui.defilCible[p], 13, 0.3F);
+    // Within the last third of a pixel this frame ends the scroll itself: otherwise the next
+    // one would no longer be a scroll frame and would draw everything to get there.
+    if (std::fabs(ui.defilCible[p] - v) <= 0.3F) {
+        v = ui.valeursAnim[cle] = ui.defilCible[p];
+        ui.animEnCours = false;
+    }
+    v = std::clamp(v, 0.0F, ui.defilMax[p]);
     const int pixels = pixelsDefil(v);
     ui.defilAffiche[p] = static_cast<float>(pixels) / echelle;
     auto source = ligneSource(c, pixels);
@@ -208,11 +223,12 @@ bool peindreDefil(Composition& c) {
     });
     ui.zones = zonesDefilees(ui.defilAffiche[p]);
     placerChampsDefiles(ui.defilAffiche[p]);
-    if (ui.valeursAnim[cleDefil(p)] == ui.defilCible[p]) {
+    if (ui.valeursAnim[cle] == ui.defilCible[p]) {
         ui.defilParCache = false;
         ui.survolARevoir = true;
         auto* f = fenetreDuCache();
         if (ui.changement && f) f->invalider();
+        ui.cache.recentrer = enBande(c) && loinDuMilieu(c, pixels);
         armerLiberation();
     }
     return true;
@@ -252,8 +268,8 @@ bool champVisible(float y) { return ui.dansCache || (y - 11 >= hautCopie && y + 
 
 void avantAttente() {
     auto* f = fenetreDuCache();
-    if (!f || !ui.changement || ui.cacheProgramme || !cacheEligible(f->composition()) ||
-        !menuFerme()) {
+    const bool aRefaire = ui.changement || ui.cache.recentrer;
+    if (!f || !aRefaire || ui.cacheProgramme || !cacheEligible(f->composition()) || !menuFerme()) {
         return;
     }
     ui.cacheProgramme = true;
@@ -268,7 +284,8 @@ void minuterieEchue(Minuterie m) {
         return;
     }
     ui.cacheProgramme = false;
-    if (ui.changement && cacheEligible(c) && menuFerme() && !ui.animEnCours && !ui.minimisee) {
+    const bool aRefaire = ui.changement || ui.cache.recentrer;
+    if (aRefaire && cacheEligible(c) && menuFerme() && !ui.animEnCours && !ui.minimisee) {
         construireCache(*c);
     }
 }

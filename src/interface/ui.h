@@ -64,6 +64,8 @@ struct CacheDefil {
     float echelle = 0;
     int debut = 0;
     int lignes = 0;
+    // A scroll ended far from the band's middle: it is drawn again there once idle.
+    bool recentrer = false;
     // The page's zones inside its scroll region, and where its edit fields go, in page
     // coordinates (the page at scroll 0).
     std::vector<zone> zones;

@@ -86,8 +86,7 @@ TEST_F(CacheDefilement, DeuxDefilementsDessinentLeCacheUneFois) {
     const int completes = tampons().imagesCompletes();
     defiler(2);
     EXPECT_EQ(tampons().dessinsCache(), 1) << "rien n'a changé : le même cache";
-    EXPECT_LE(tampons().imagesCompletes(), completes + 1)
-        << "rien redessiné, sauf au dernier tiers de pixel";
+    EXPECT_EQ(tampons().imagesCompletes(), completes) << "rien redessiné, la fin comprise";
     EXPECT_EQ(ui.defilAffiche[pageOptims], 480);
     EXPECT_EQ(tampons().copies().back().ligneSource, 128 + 480);
 }
@@ -288,6 +287,22 @@ TEST_F(CacheDefilement, LaMemoireEstBornee) {
     EXPECT_EQ(ui.defilAffiche[pageOptims], ui.defilMax[pageOptims]);
     EXPECT_LE(static_cast<long long>(tampons().lignesCache()) * tampons().largeurCache() * 4,
               octetsCacheMax);
+
+    // Back to the top, then a scroll that stays in the band but ends far from its middle:
+    // the band is drawn again around the view once idle.
+    ui.defilCible[pageOptims] = 0;
+    jusquAuRepos();
+    EXPECT_EQ(ui.cache.debut, 0);
+    ui.defilCible[pageOptims] = 2000;
+    jusquAuRepos();
+    const int dessins = tampons().dessinsCache();
+    ASSERT_TRUE(ui.cache.recentrer);
+    avantAttente();
+    pc().fenetre().minuterieTiree(Minuterie::cache);
+    minuterieEchue(Minuterie::cache);
+    EXPECT_EQ(tampons().dessinsCache(), dessins + 1);
+    EXPECT_NEAR(ui.cache.debut + tampons().lignesCache() / 2, 2 * 2000 + 1680 / 2, 2)
+        << "la bande autour de la vue";
 }
 
 TEST_F(CacheDefilement, PrepareAuReposEtRelacheApres) {
