@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Scrolling in the real window: the optimisations page scrolled by the wheel is drawn from
-# the page cache; once it stops, the picture is compared with the full frame the window
-# draws at the same place after coming back from the taskbar (which releases every buffer),
-# and the hand shows over the card under the still pointer. Screenshots in $HARNAIS_CAPTURES.
+# the page cache; once it stops (the pointer over no zone, so nothing asks for a full frame)
+# the picture is compared with the full frame the window draws at the same place after
+# coming back from the taskbar, which releases every buffer. Screenshots in $HARNAIS_CAPTURES.
 set -euo pipefail
 HARNAIS_NOM="e2e défilement"
 # shellcheck source=tests/e2e/harnais.sh
@@ -18,8 +18,8 @@ ecarts() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 harnais_preparer
 harnais_lancer
 aller_page "$page_optimisations"
-# The pointer over a card, still while the wheel turns.
-survoler 400 500
+# Below the scroll region's zones, beside the toast's place: it hovers nothing.
+survoler 700 830
 sleep 1.5
 capture defilement-haut
 xdotool click --repeat 12 --delay 40 5
@@ -27,7 +27,7 @@ sleep 0.1
 capture defilement-en-cours
 sleep 2
 capture defilement-arrete
-verifier "une carte sous le pointeur après le défilement" proche "$(pixel 700 300)" "$fond_carte" 40
+verifier "des cartes après le défilement" proche "$(pixel 130 400)" "$fond_carte" 40
 verifier "défilé : l'image a changé" test "$(ecarts "$HARNAIS_CAPTURES/defilement-haut.png" \
   "$HARNAIS_CAPTURES/defilement-arrete.png")" -gt 1000
 
