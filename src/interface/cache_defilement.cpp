@@ -266,10 +266,13 @@ bool horsVue(float y, float h) {
 
 bool champVisible(float y) { return ui.dansCache || (y - 11 >= hautCopie && y + 33 <= basBande); }
 
+// A page showing live readings changes every second or so: built ahead, the cache would be
+// stale before it is used, and the build would cost the processor on every tick.
 void avantAttente() {
     auto* f = fenetreDuCache();
     const bool aRefaire = ui.changement || ui.cache.recentrer;
-    if (!f || !aRefaire || ui.cacheProgramme || !cacheEligible(f->composition()) || !menuFerme()) {
+    if (!f || !aRefaire || ui.cacheProgramme || !ui.vivants.empty() ||
+        !cacheEligible(f->composition()) || !menuFerme()) {
         return;
     }
     ui.cacheProgramme = true;

@@ -309,6 +309,11 @@ TEST_F(CacheDefilement, PrepareAuReposEtRelacheApres) {
     auto& f = pc().fenetre();
     redessiner();
     imageFenetre();
+    vivant([] { return 1.0; });
+    avantAttente();
+    EXPECT_EQ(f.minuteries().count(Minuterie::cache), 0u)
+        << "une page aux relevés vivants change à chaque seconde : rien d'avance";
+    ui.vivants.clear();
     avantAttente();
     ASSERT_EQ(f.minuteries().count(Minuterie::cache), 1u);
     EXPECT_EQ(f.minuteries().at(Minuterie::cache), 180u);
