@@ -22,10 +22,11 @@ bool CompositionEnregistree::figer() {
     return true;
 }
 
-void CompositionEnregistree::reprendreFige() {
-    if (!figeePresente_) throw std::logic_error("aucune page figée");
+bool CompositionEnregistree::reprendreFige() {
+    if (!figeePresente_) return false;
     arriere_ = fige_;
     ++reprises_;
+    return true;
 }
 
 bool CompositionEnregistree::creerCache(int lignes) {

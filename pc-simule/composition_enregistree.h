@@ -18,7 +18,7 @@ class CompositionEnregistree : public Composition {
     int hauteur() const override { return hauteur_; }
     void dessiner(bool depuisFond, const std::function<void(Surface&)>& trace) override;
     bool figer() override;
-    void reprendreFige() override;
+    bool reprendreFige() override;
     int largeurCache() const override { return largeurCache_; }
     int lignesCache() const override { return lignesCache_; }
     bool creerCache(int lignes) override;

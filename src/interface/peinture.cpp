@@ -101,8 +101,10 @@ void imageComplete(Composition& c) {
     retenirZonesFixes();
 }
 
-// Only what moves, over the frozen copy of what lies under it.
-void imageSurFigee(Composition& c) {
+// Only what moves, over the frozen copy of what lies under it; false, with nothing drawn,
+// when the copy is gone.
+bool imageSurFigee(Composition& c) {
+    if (!c.reprendreFige()) return false;
     const Couche depuis = ui.figee.depuis;
     ui.animEnCours = false;
     ui.autreAnim = false;
@@ -110,13 +112,13 @@ void imageSurFigee(Composition& c) {
     ui.vivants = ui.figee.vivants;
     ui.champsPlaces = ui.figee.champsPlaces;
     ui.entreesChamps = ui.figee.entreesChamps;
-    c.reprendreFige();
     c.dessiner(false, [depuis](Surface& s) {
         dessin d(s);
         dessinerCouches(d, depuis);
     });
     // Once it stops, one full frame brings the page back to life.
     if (coucheMobile() != depuis) ui.animEnCours = true;
+    return true;
 }
 
 bool imageDefilee(Composition& c) {
@@ -152,10 +154,7 @@ void peindreCadre(Surface& s) {
 void peindreImage(Composition& c) {
     avancerHorloge();
     if (defilementEnCours(&c) && imageDefilee(c)) return;
-    if (figeeUtilisable()) {
-        imageSurFigee(c);
-        return;
-    }
+    if (figeeUtilisable() && imageSurFigee(c)) return;
     imageComplete(c);
 }
 

@@ -18,8 +18,9 @@ class Composition {
     // Only inside `dessiner`: what is drawn so far becomes the frozen page. False when that
     // buffer cannot be made.
     virtual bool figer() = 0;
-    // The frozen page back into the back buffer.
-    virtual void reprendreFige() = 0;
+    // The frozen page back into the back buffer; false when there is none (a new size
+    // released it).
+    virtual bool reprendreFige() = 0;
     // The scroll cache: the back buffer's width when made, and its rows (0 when none).
     virtual int largeurCache() const = 0;
     virtual int lignesCache() const = 0;

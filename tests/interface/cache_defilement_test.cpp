@@ -243,6 +243,11 @@ TEST_F(CacheDefilement, CeQuiBougeSeulSurLaPageFigee) {
         redessiner();
         imageFenetre();
         EXPECT_EQ(tampons().imagesCompletes(), completes + 2) << "un changement redessine tout";
+        imageFenetre();
+        tampons().definirTaille(1400, 840);
+        imageFenetre();
+        EXPECT_EQ(tampons().imagesCompletes(), completes + 3)
+            << "une autre taille a perdu la copie";
     }
 }
 

@@ -112,10 +112,10 @@ bool TamponsPeinture::figer() {
                   0, 0, SRCCOPY) != FALSE;
 }
 
-void TamponsPeinture::reprendreFige() {
-    if (!arriere_ || !fige_) return;
-    BitBlt(arriere_->contexte(), 0, 0, fige_->largeur(), fige_->hauteur(), fige_->contexte(), 0, 0,
-           SRCCOPY);
+bool TamponsPeinture::reprendreFige() {
+    if (!arriere_ || !fige_) return false;
+    return BitBlt(arriere_->contexte(), 0, 0, fige_->largeur(), fige_->hauteur(), fige_->contexte(),
+                  0, 0, SRCCOPY) != FALSE;
 }
 
 bool TamponsPeinture::creerCache(int lignes) {

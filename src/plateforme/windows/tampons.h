@@ -71,7 +71,7 @@ class TamponsPeinture final : public Composition {
     int hauteur() const override { return arriere_ ? arriere_->hauteur() : 0; }
     void dessiner(bool depuisFond, const std::function<void(Surface&)>& trace) override;
     bool figer() override;
-    void reprendreFige() override;
+    bool reprendreFige() override;
     int largeurCache() const override { return cache_ ? cache_->largeur() : 0; }
     int lignesCache() const override { return cache_ ? cache_->hauteur() : 0; }
     bool creerCache(int lignes) override;
