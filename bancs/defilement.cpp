@@ -6,6 +6,7 @@
 // same pages with 10. Prints figures; asserts nothing.
 #include "games/recherchejeux.h"
 #include "interface/cache_defilement.h"
+#include "interface/dessin.h"
 #include "interface/modale.h"
 #include "interface/pages.h"
 #include "interface/toast.h"
@@ -182,6 +183,19 @@ void mesurerFigee(TamponsPeinture& tampons) {
         ui.occupe = false;
         ui.modaleCourante.reset();
     }
+    // What the dialog's fade spends on its dimming alone: a translucent fill of the window.
+    const double voile = medianeMs(
+        [&tampons] {
+            tampons.dessiner(false, [](Surface& s) {
+                dessin d(s);
+                d.remplir(alpha(0x050309, 100), 0, 0, 1320, 840);
+            });
+        },
+        imagesMesurees);
+    std::printf(
+        "[ chiffres ] défilement, échelle %.1f, voile translucide sur toute la fenêtre : "
+        "%.2f ms\n",
+        static_cast<double>(echelle), voile);
 }
 
 void mesurerListes(TamponsPeinture& tampons) {
