@@ -130,7 +130,7 @@ int main() {
             largeur, hauteur, static_cast<double>(e), nu.min, nu.mediane, imagesMesurees);
         for (const Scene& scene : scenes) {
             preparer(scene);
-            const Mesure m = mesurer([&tampons] { tampons.composer(); });
+            const Mesure m = mesurer([&tampons] { tampons.composerComplet(); });
             std::printf(
                 "[ chiffres ] peinture %dx%d (échelle %.1f), %s : %.2f ms min, %.2f ms médiane "
                 "par image (%d images), %.1f × l'effacement et copie nus\n",

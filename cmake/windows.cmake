@@ -103,7 +103,9 @@ banc(banc_peinture bancs/peinture.cpp res/vellumtide.rc)
 banc(banc_page_jeux bancs/page_jeux.cpp res/vellumtide.rc)
 # The applications page with 300 uninstall entries: their listing and the frame time.
 banc(banc_page_applications bancs/page_applications.cpp res/vellumtide.rc)
-foreach(banc_ressources banc_peinture banc_page_jeux banc_page_applications)
+# Scroll frames from the page cache and frames over the frozen page, against full frames.
+banc(banc_defilement bancs/defilement.cpp res/vellumtide.rc)
+foreach(banc_ressources banc_peinture banc_page_jeux banc_page_applications banc_defilement)
   add_dependencies(${banc_ressources} police_icones)
 endforeach()
 

@@ -1,9 +1,11 @@
 #pragma once
 // The simulated PC's window: it draws nothing and keeps what the interface asked of it, so
 // that tests can look at captures, fields and repaint requests.
+#include "composition_enregistree.h"
 #include "plateforme/fenetre.h"
 
 #include <atomic>
+#include <map>
 #include <vector>
 
 struct ChampSimule {
@@ -25,7 +27,13 @@ class FenetreSimulee : public ServiceFenetre {
     void minuterie(bool enMarche) override { minuterie_ = enMarche; }
     void boucle() override {}
     void invalider() override { ++invalidations_; }
-    void libererTampons() override { ++liberations_; }
+    void libererTampons() override {
+        ++liberations_;
+        composition_.libererSecondaires();
+    }
+    Composition* composition() override { return &composition_; }
+    void armerMinuterie(Minuterie m, unsigned ms) override { minuteries_[m] = ms; }
+    void arreterMinuterie(Minuterie m) override { minuteries_.erase(m); }
     void reveiller() override { ++reveils_; }
     void capturerSouris() override { capture_ = true; }
     void relacherSouris() override { capture_ = false; }
@@ -64,6 +72,10 @@ class FenetreSimulee : public ServiceFenetre {
     int invalidations() const { return invalidations_; }
     int liberations() const { return liberations_; }
     bool minuterie() const { return minuterie_; }
+    CompositionEnregistree& tampons() { return composition_; }
+    // The one-shot timers armed and not fired or stopped, with their delay.
+    const std::map<Minuterie, unsigned>& minuteries() const { return minuteries_; }
+    void minuterieTiree(Minuterie m) { minuteries_.erase(m); }
     int reveils() const { return reveils_; }
     int suivis() const { return suivis_; }
     int focus() const { return focus_; }
@@ -90,4 +102,6 @@ class FenetreSimulee : public ServiceFenetre {
     Champ champFocus_ = -1;
     int fermetures_ = 0;
     std::vector<ChampSimule> champs_;
+    CompositionEnregistree composition_;
+    std::map<Minuterie, unsigned> minuteries_;
 };

@@ -156,6 +156,9 @@ class FenetreRelais : public ServiceFenetre {
     void boucle() override { cible_.boucle(); }
     void invalider() override { cible_.invalider(); }
     void libererTampons() override { cible_.libererTampons(); }
+    Composition* composition() override { return cible_.composition(); }
+    void armerMinuterie(Minuterie m, unsigned ms) override { cible_.armerMinuterie(m, ms); }
+    void arreterMinuterie(Minuterie m) override { cible_.arreterMinuterie(m); }
     void reveiller() override { cible_.reveiller(); }
     void capturerSouris() override { cible_.capturerSouris(); }
     void relacherSouris() override { cible_.relacherSouris(); }

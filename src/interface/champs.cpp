@@ -1,5 +1,6 @@
 #include "interface/champs.h"
 
+#include "core/win32.h"
 #include "interface/evenements.h"
 #include "interface/langue.h"
 #include "interface/ui.h"
@@ -54,8 +55,15 @@ void creerChamps() {
 
 void placerChamp(Champ champ, float x, float y, float w, float h) {
     auto* f = plateforme().fenetre.get();
-    // While the page is drawn into the scroll cache the field stays where it is.
-    if (!f || champ < 0 || champsCaches() || ui.dansCache) return;
+    if (!f || champ < 0) return;
+    // While the page is drawn into the scroll cache the field stays where it is: scroll
+    // frames place it from the position kept, in page coordinates.
+    if (ui.dansCache) {
+        ui.cache.positionsChamps[champ] = {x, y + static_cast<float>(ui.cache.debut) / echelle, w,
+                                           h};
+        return;
+    }
+    if (champsCaches()) return;
     ui.champsPlaces[champ] = true;
     const RectPixels place{px(x), px(y), px(w), px(h)};
     const auto derniere = ui.placesChamps.find(champ);

@@ -1,3 +1,4 @@
+#include "core/win32.h"
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "plateforme/plateforme.h"
@@ -20,8 +21,8 @@ float debutDefilement(dessin& d) {
     ui.dansDefil = true;
     ui.debutZonesDefil = static_cast<int>(ui.zones.size());
     if (ui.dansCache) {
-        ui.defilAffiche[p] = 0;
-        return hautRegion;
+        ui.defilAffiche[p] = static_cast<float>(ui.cache.debut) / echelle;
+        return hautRegion - ui.defilAffiche[p];
     }
     clipPage(d);
     const float v = animV(cleDefil(p), ui.defilCible[p], 13, 0.3F);

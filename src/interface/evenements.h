@@ -9,6 +9,9 @@
 void peindreFond(Surface& s);
 // One full frame over a copy of the background.
 void peindreCadre(Surface& s);
+// One frame into the window's buffers: a full frame, a scroll frame copied from the scroll
+// cache, or what moves drawn over the frozen page.
+void peindreImage(Composition& c);
 // After the frame reached the window: unplaced edit fields hide, hover is re-read if due.
 void apresPeinture();
 // Frames must keep coming (something moves or a task runs, and the window is on screen):
@@ -43,6 +46,12 @@ void surSeconde(std::function<void()> action);
 void finSession();
 // Given once by the program: what the end of the process must put back.
 void surFinSession(std::function<void()> action);
+// The loop is about to block: the scroll cache may be built ahead of need.
+void avantAttente();
+// One of the window's one-shot timers fired (and is stopped).
+void minuterieEchue(Minuterie m);
+// The scale or the displays changed: nothing drawn before may be shown again.
+void affichageChange();
 // The window went to the taskbar, or came back from it.
 void fenetreReduite();
 void fenetreRendue();

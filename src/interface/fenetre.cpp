@@ -1,5 +1,6 @@
 #include "core/globales.h"
 #include "core/win32.h"
+#include "interface/cache_defilement.h"
 #include "interface/champs.h"
 #include "interface/evenements.h"
 #include "interface/langue.h"
@@ -56,6 +57,7 @@ void boucleMessages() { plateforme().fenetre->boucle(); }
 // tick would wake the program for nobody.
 void fenetreReduite() {
     ui.minimisee = true;
+    oublierCache();
     plateforme().fenetre->libererTampons();
     reglerMinuterie();
 }

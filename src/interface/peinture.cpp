@@ -1,5 +1,7 @@
+#include "interface/cache_defilement.h"
 #include "interface/champs.h"
 #include "interface/evenements.h"
+#include "interface/figer.h"
 #include "interface/menu.h"
 #include "interface/modale.h"
 #include "interface/pages.h"
@@ -11,6 +13,13 @@
 #include <algorithm>
 
 namespace {
+// The buffers of the full frame being drawn into the window, which a freeze copies; none
+// for a frame drawn on a bare surface.
+Composition* compositionEnCours = nullptr;
+std::optional<Couche> coucheAFiger;
+// The page or its fade moved during this frame: a copy of it would be stale at once.
+bool pageAnimee = false;
+
 void dessinerBarreTitre(dessin& d) {
     auto* f = plateforme().fenetre.get();
     const float hMin = zoneClic(
@@ -26,27 +35,106 @@ void garderSeulementMin() {
     std::erase_if(ui.zones, [](const zone& z) { return z.id != "min"; });
 }
 
-void dessinerApplication(dessin& d) {
+void dessinerPageEtFondu(dessin& d) {
     const float t = anim("transition", 1);
+    const bool avant = ui.animEnCours;
+    ui.animEnCours = false;
     dessinerPage(d);
+    pageAnimee = ui.animEnCours || t < 1;
+    ui.animEnCours = ui.animEnCours || avant;
     if (t < 1) d.remplir(alpha(0x0B0911, 255 * (1 - t) * (1 - t)), 84, 44, 1236, 796);
-    dessinerMenu(d);
-    dessinerBarreTitre(d);
-    if (ui.occupe) {
-        garderSeulementMin();
-        dessinerOccupe(d);
-    }
 }
 
-void dessinerTout(dessin& d) {
-    dessinerApplication(d);
+// The menu freezes the page whatever it does (it lasts 200 ms); the other layers only a
+// page that stands still.
+void figerAvant(Couche couche) {
+    if (!compositionEnCours || coucheAFiger != couche) return;
+    if (couche != Couche::menu && pageAnimee) return;
+    figerPage(*compositionEnCours, couche);
+}
+
+// The frame's layers from `depuis` up; those below are already in the buffer.
+void dessinerCouches(dessin& d, Couche depuis) {
+    if (depuis <= Couche::page) dessinerPageEtFondu(d);
+    figerAvant(Couche::menu);
+    if (depuis <= Couche::menu) {
+        dessinerMenu(d);
+        dessinerBarreTitre(d);
+        if (ui.occupe) {
+            garderSeulementMin();
+            dessinerVoileOccupe(d);
+        }
+    }
+    figerAvant(Couche::sablier);
+    if (ui.occupe) dessinerSablier(d);
+    figerAvant(Couche::modale);
     if (ui.modaleCourante) {
         ui.zones.clear();
         ui.champsPlaces.clear();
         ui.entreesChamps.clear();
         dessinerModale(d);
     }
+    figerAvant(Couche::toast);
     dessinerToast(d);
+}
+
+void imageSurSurface(Surface& s) {
+    ui.defilParCache = false;
+    ui.animEnCours = false;
+    ui.autreAnim = false;
+    ui.pageFigee = false;
+    ui.zones.clear();
+    ui.champsPlaces.clear();
+    ui.entreesChamps.clear();
+    ui.vivants.clear();
+    ui.debutZonesDefil = -1;
+    ui.finZonesDefil = -1;
+    dessin d(s);
+    dessinerCouches(d, Couche::page);
+}
+
+void imageComplete(Composition& c) {
+    coucheAFiger = coucheMobile();
+    compositionEnCours = &c;
+    c.dessiner(true, imageSurSurface);
+    compositionEnCours = nullptr;
+    retenirZonesFixes();
+}
+
+// Only what moves, over the frozen copy of what lies under it; false, with nothing drawn,
+// when the copy is gone.
+bool imageSurFigee(Composition& c) {
+    if (!c.reprendreFige()) return false;
+    const Couche depuis = ui.figee.depuis;
+    ui.animEnCours = false;
+    ui.autreAnim = false;
+    ui.zones = ui.figee.zones;
+    ui.vivants = ui.figee.vivants;
+    ui.champsPlaces = ui.figee.champsPlaces;
+    ui.entreesChamps = ui.figee.entreesChamps;
+    c.dessiner(false, [depuis](Surface& s) {
+        dessin d(s);
+        dessinerCouches(d, depuis);
+    });
+    // Once it stops, one full frame brings the page back to life.
+    if (coucheMobile() != depuis) ui.animEnCours = true;
+    return true;
+}
+
+bool imageDefilee(Composition& c) {
+    if (ui.defilParCache) return peindreDefil(c);
+    if (ui.autreAnim) {
+        // Everything else jumps to its end, so that the next frame can use the cache.
+        ui.dessinFige = true;
+        imageComplete(c);
+        ui.dessinFige = false;
+        ui.animEnCours = true;
+        return true;
+    }
+    if (!cacheValide(c) && !construireCache(c)) return false;
+    ui.survolARevoir = true;
+    ui.defilParCache = true;
+    return peindreDefil(c);
 }
 }  // namespace
 
@@ -60,17 +148,14 @@ void peindreFond(Surface& s) {
 
 void peindreCadre(Surface& s) {
     avancerHorloge();
-    ui.defilParCache = false;
-    ui.animEnCours = false;
-    ui.autreAnim = false;
-    ui.zones.clear();
-    ui.champsPlaces.clear();
-    ui.entreesChamps.clear();
-    ui.vivants.clear();
-    ui.debutZonesDefil = -1;
-    ui.finZonesDefil = -1;
-    dessin d(s);
-    dessinerTout(d);
+    imageSurSurface(s);
+}
+
+void peindreImage(Composition& c) {
+    avancerHorloge();
+    if (defilementEnCours(&c) && imageDefilee(c)) return;
+    if (figeeUtilisable() && imageSurFigee(c)) return;
+    imageComplete(c);
 }
 
 void apresPeinture() {

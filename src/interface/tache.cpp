@@ -118,13 +118,22 @@ void viderFileUI() {
 }
 
 void dessinerOccupe(dessin& d) {
+    dessinerVoileOccupe(d);
+    dessinerSablier(d);
+}
+
+void dessinerVoileOccupe(dessin& d) {
     d.remplir(0xA0070B14, 84, 44, 1236, 796);
     const float b = largeurCarte(d);
     const float gauche = 702 - b / 2;
     carteSurvol(d, gauche, 406, b, 72, 16, 0);
-    ui.angleOccupe = std::fmod(ui.angleOccupe + 400 * ui.dureeImage, 360.0F);
     d.arc(0xFF2C2638, gauche + 42, 442, 13, 0, 360, 4);
-    d.arcDegrade(0xFFA78BFA, 0xFF8B5CF6, gauche + 42, 442, 13, ui.angleOccupe, 100, 4);
     d.texte(ui.texteOccupe, 1, 0xFFF4F2FA, 0, gauche + 70, 422, b - 90, 40, 15);
+}
+
+void dessinerSablier(dessin& d) {
+    const float gauche = 702 - largeurCarte(d) / 2;
+    ui.angleOccupe = std::fmod(ui.angleOccupe + 400 * ui.dureeImage, 360.0F);
+    d.arcDegrade(0xFFA78BFA, 0xFF8B5CF6, gauche + 42, 442, 13, ui.angleOccupe, 100, 4);
     ui.animEnCours = true;
 }

@@ -33,3 +33,6 @@ void surUIAttendre(std::function<void()> fermeture);
 // The window's wake-up message: runs every queued closure, then repaints.
 void viderFileUI();
 void dessinerOccupe(dessin& d);
+// Its two layers: the dimming, the card and the text, which stay still, and the spinner.
+void dessinerVoileOccupe(dessin& d);
+void dessinerSablier(dessin& d);

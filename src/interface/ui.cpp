@@ -44,6 +44,7 @@ std::string cleDefil(int page) { return "defil:" + std::to_string(page % 10); }
 
 void redessiner() {
     ui.changement = true;
+    ++ui.version;
     if (auto* f = plateforme().fenetre.get()) f->invalider();
 }
 

@@ -52,6 +52,42 @@ struct infoGlisseur {
 
 enum class VueFenetre { application, miseAJour };
 
+using Vivants = std::vector<std::pair<std::function<double()>, double>>;
+
+// What the scroll cache holds and was drawn for. `debut` is the page's device row its first
+// row shows: 0, or beyond the memory cap the top of the band it holds.
+struct CacheDefil {
+    int page = -1;
+    std::string langue;
+    int largeur = 0;
+    int hauteur = 0;
+    float echelle = 0;
+    int debut = 0;
+    int lignes = 0;
+    // A scroll ended far from the band's middle: it is drawn again there once idle.
+    bool recentrer = false;
+    // The page's zones inside its scroll region, and where its edit fields go, in page
+    // coordinates (the page at scroll 0).
+    std::vector<zone> zones;
+    std::map<Champ, Rect> positionsChamps;
+    // The last full frame's zones before and after the scroll region, and its live readings.
+    std::vector<zone> fixesAvant;
+    std::vector<zone> fixesApres;
+    Vivants vivants;
+};
+
+// The layer a frozen frame starts from: what lies under it is the frozen copy.
+enum class Couche { page, menu, sablier, modale, toast };
+
+struct PageFigee {
+    Couche depuis = Couche::page;
+    unsigned version = 0;
+    std::vector<zone> zones;
+    Vivants vivants;
+    std::map<Champ, bool> champsPlaces;
+    std::map<Champ, std::function<void()>> entreesChamps;
+};
+
 struct EtatUI {
     float dureeImage = 0.016F;
     bool changement = true;
@@ -90,7 +126,7 @@ struct EtatUI {
     // The one-second timer runs: only while a frame on screen shows a live reading.
     bool minuterieEnMarche = false;
     // The live readings the last full frame drew, each with the value it showed.
-    std::vector<std::pair<std::function<double()>, double>> vivants;
+    Vivants vivants;
 
     // The menu's opening: its target, and the value and time when the target last changed.
     float menuCible = 0;
@@ -116,6 +152,15 @@ struct EtatUI {
     // What Enter does in each field placed this frame.
     std::map<Champ, std::function<void()>> entreesChamps;
     std::map<Champ, RectPixels> placesChamps;
+
+    // The scroll cache and the frozen page.
+    bool cacheProgramme = false;
+    bool cacheConstruit = false;
+    bool pageFigee = false;
+    CacheDefil cache;
+    PageFigee figee;
+    // Counts every `redessiner`: a frozen copy older than the last one is stale.
+    unsigned version = 0;
 };
 
 extern EtatUI ui;

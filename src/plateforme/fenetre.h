@@ -1,6 +1,7 @@
 #pragma once
 // The program's one window as the interface sees it: coordinates in device pixels, native
 // single-line edit fields named by a small number, no Windows types.
+#include "plateforme/composition.h"
 #include "plateforme/graphique.h"
 
 #include <memory>
@@ -16,6 +17,10 @@ struct RectPixels {
 };
 
 using Champ = int;
+
+// The window's one-shot timers besides the one-second one: the scroll cache built ahead of
+// need, and its buffers let go after a while without scrolling.
+enum class Minuterie { cache = 3, liberation = 4 };
 
 class ServiceFenetre {
   public:
@@ -34,6 +39,11 @@ class ServiceFenetre {
     virtual void invalider() = 0;
     // The off-screen buffers go while nothing is shown; the next paint makes them again.
     virtual void libererTampons() = 0;
+    // The buffers frames are composed in; none before the window exists.
+    virtual Composition* composition() = 0;
+    // Fires once after `ms`; armed again, it starts over.
+    virtual void armerMinuterie(Minuterie m, unsigned ms) = 0;
+    virtual void arreterMinuterie(Minuterie m) = 0;
     // Wakes the interface thread to drain its queue; callable from any thread.
     virtual void reveiller() = 0;
     virtual void capturerSouris() = 0;

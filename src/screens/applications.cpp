@@ -1,6 +1,7 @@
 #include "screens/applications.h"
 
 #include "core/texte.h"
+#include "interface/cache_defilement.h"
 #include "interface/champs.h"
 #include "interface/controles.h"
 #include "interface/format.h"
@@ -23,9 +24,6 @@ using palette::pale;
 using palette::terne;
 constexpr float hauteurRangee = 72;
 constexpr float pasLigneApp = 80;
-// The scroll region's band on screen: rows wholly outside it are not drawn.
-constexpr float hautVisible = 128;
-constexpr float basVisible = 840;
 
 void ouvrirRecherche() {
     applications.recherche = true;
@@ -124,7 +122,7 @@ void pageApplications(dessin& d) {
     for (const auto& app : applications.apps) {
         if (!garder(app, cherche)) continue;
         aucune = false;
-        if (ui.dansCache || (y + hauteurRangee >= hautVisible && y <= basVisible)) {
+        if (!horsVue(y, hauteurRangee)) {
             rangee(d, app, y);
         }
         y += pasLigneApp;

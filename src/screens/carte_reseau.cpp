@@ -1,5 +1,6 @@
 #include "screens/carte_reseau.h"
 
+#include "interface/cache_defilement.h"
 #include "interface/champs.h"
 #include "interface/controles.h"
 #include "interface/format.h"
@@ -18,8 +19,6 @@ using palette::rouge;
 using palette::terne;
 using palette::vert;
 // The field is shown only while its whole box lies in the visible band.
-constexpr float hautBande = 128;
-constexpr float basBande = 820;
 
 struct colonne {
     const char* titre;
@@ -70,7 +69,7 @@ float carteOutilsReseau(dessin& d, float x, float y, float w) {
     const float g = c + 74;
     d.arrondi(0xFF201B2C, x + 24, g, 520, 44, 10);
     d.contour(0x22FFFFFF, x + 24.5F, g + 0.5F, 519, 43, 10, 1);
-    if (g >= hautBande && g + 44 <= basBande) {
+    if (champVisible(g + 11)) {
         placerChamp(champsUI.serveur, x + 40, g + 11, 490, 24);
         surEntree(champsUI.serveur, lancerPing);
     }

@@ -1,6 +1,7 @@
 #include "screens/jeux.h"
 
 #include "core/texte.h"
+#include "interface/cache_defilement.h"
 #include "interface/controles.h"
 #include "interface/format.h"
 #include "interface/langue.h"
@@ -51,7 +52,7 @@ void grille(dessin& d, float haut) {
     for (std::size_t i = 0; i < jeuxAffiches.jeux.size(); ++i) {
         const float x = 116 + pasColonne * static_cast<float>(i % parRangee);
         const float y = haut + pasRangee * static_cast<float>(i / parRangee);
-        if (!ui.dansCache && (y > 840 || y + hauteurZone < 128)) continue;
+        if (horsVue(y, hauteurZone)) continue;
         const Jeu& jeu = jeuxAffiches.jeux[i];
         const refJeu ref = refDe(jeu);
         const float survol = zoneClic(

@@ -1,6 +1,7 @@
 #include "screens/optimisations.h"
 
 #include "core/texte.h"
+#include "interface/cache_defilement.h"
 #include "interface/champs.h"
 #include "interface/controles.h"
 #include "interface/langue.h"
@@ -238,7 +239,7 @@ float hauteurCarteOptim(dessin& d, float largeur, const InfoReglage& info) {
 
 void carteOptim(dessin& d, int index, float x, float y, float largeur, float hauteur,
                 const InfoReglage& info) {
-    if (!ui.dansCache && (y > 840 || y + hauteur < 128)) return;
+    if (horsVue(y, hauteur)) return;
     const float h = zoneClic(
         "reglage:" + info.ID, [index] { basculerReglage(index); }, x, y, largeur, hauteur);
     d.arrondi(melange(0xFF16121F, 0xFF1E1929, h), x, y, largeur, hauteur, 16);

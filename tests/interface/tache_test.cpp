@@ -173,7 +173,7 @@ TEST_F(Taches, VoileDOccupation) {
         const auto& ops = surface.operations();
         ASSERT_EQ(ops.size(), 12u);
         EXPECT_EQ(ops[0].pinceau.couleur, 0xA0070B14u);
-        const auto& arc = std::get<ArcChemin>(ops[10].chemin.morceaux.at(0));
+        const auto& arc = std::get<ArcChemin>(ops[11].chemin.morceaux.at(0));
         EXPECT_FLOAT_EQ(arc.debut, 16) << "400 degrees a second, two frames of 20 ms";
         EXPECT_FLOAT_EQ(arc.balayage, 100);
         EXPECT_FLOAT_EQ(arc.boite.x, gauche + 42 - 13);

@@ -109,6 +109,40 @@ TEST_F(PageApplications, DesinstallationParClics) {
     EXPECT_TRUE(surface.texteDessine("APPLICATIONS (14)"));
 }
 
+// 300 rows: only those in the visible band are drawn and clickable; one scrolled out of it
+// leaves no zone behind, so a click where it was reaches the row drawn there now.
+TEST_F(PageApplications, SeulesLesRangeesVisiblesSontDessinees) {
+    image();
+    attendreChargement();
+    applications.apps.clear();
+    for (int i = 0; i < 300; ++i) {
+        appInstallee app;
+        app.Nom = "Appli" + std::to_string(1000 + i);
+        applications.apps.push_back(app);
+    }
+    image();
+    const auto dessinees = noms();
+    ASSERT_FALSE(dessinees.empty());
+    EXPECT_LE(dessinees.size(), 10U) << "une dizaine de rangées tiennent dans la bande";
+    int zones = 0;
+    for (const auto& z : ui.zones) zones += z.id.starts_with("desinst:") ? 1 : 0;
+    EXPECT_EQ(zones, static_cast<int>(dessinees.size())) << "une zone par rangée dessinée";
+    EXPECT_FALSE(aZone("desinst:Appli1100"));
+
+    // Row 100's button, scrolled to the middle of the band, then the page back to the top.
+    ui.defilCible[5] = ui.valeursAnim[cleDefil(5)] = 80 * 100;
+    image();
+    ASSERT_TRUE(aZone("desinst:Appli1100"));
+    const zone bouton = *std::find_if(ui.zones.begin(), ui.zones.end(),
+                                      [](const zone& z) { return z.id == "desinst:Appli1100"; });
+    ui.defilCible[5] = ui.valeursAnim[cleDefil(5)] = 0;
+    image();
+    EXPECT_FALSE(aZone("desinst:Appli1100"));
+    cliquer(bouton.x + bouton.w / 2, bouton.y + bouton.h / 2);
+    ASSERT_TRUE(ui.modaleCourante);
+    EXPECT_EQ(ui.modaleCourante->titre, "Désinstaller Appli1000 ?");
+}
+
 // The toasts are French: the interface's fixture sets the language.
 class TexteBilan : public TestUI {};
 

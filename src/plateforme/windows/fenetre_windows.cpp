@@ -135,6 +135,7 @@ void FenetreWindows::boucle() {
     MSG message{};
     for (;;) {
         if (!imagesEnContinu()) {
+            avantAttente();
             if (GetMessageW(&message, nullptr, 0, 0) < 1 || !distribuer(message)) return;
             continue;
         }
@@ -154,6 +155,14 @@ void FenetreWindows::invalider() {
 }
 
 void FenetreWindows::libererTampons() { tampons_.liberer(); }
+
+void FenetreWindows::armerMinuterie(Minuterie m, unsigned ms) {
+    if (HWND f = fenetre_.get()) SetTimer(f, static_cast<UINT_PTR>(m), ms, nullptr);
+}
+
+void FenetreWindows::arreterMinuterie(Minuterie m) {
+    if (HWND f = fenetre_.get()) KillTimer(f, static_cast<UINT_PTR>(m));
+}
 
 void FenetreWindows::reveiller() {
     if (HWND f = destinataire_) PostMessageW(f, messageReveil, 0, 0);

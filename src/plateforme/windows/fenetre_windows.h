@@ -31,6 +31,9 @@ class FenetreWindows final : public ServiceFenetre {
     void boucle() override;
     void invalider() override;
     void libererTampons() override;
+    Composition* composition() override { return &tampons_; }
+    void armerMinuterie(Minuterie m, unsigned ms) override;
+    void arreterMinuterie(Minuterie m) override;
     void reveiller() override;
     void capturerSouris() override;
     void relacherSouris() override;

@@ -18,7 +18,7 @@
     F(GdipCreateLineBrush) F(GdipCreatePath) F(GdipCreatePen2) F(GdipCreateSolidFill)           \
     F(GdipCreateStringFormat) F(GdipDeleteBrush) F(GdipDeleteGraphics) F(GdipDeletePath)        \
     F(GdipDeletePen) F(GdipDisposeImage) F(GdipDrawImageRect) F(GdipDrawPath)                   \
-    F(GdipDrawString) F(GdipFillPath) F(GdipFillRectangle) F(GdipGetFontCollectionFamilyCount)  \
+    F(GdipDrawString) F(GdipFillPath) F(GdipFillRectangle) F(GdipFlush) F(GdipGetFontCollectionFamilyCount)  \
     F(GdipGetFontCollectionFamilyList) F(GdipGetGenericFontFamilySansSerif)                     \
     F(GdipGetImageHeight) F(GdipGetImageWidth) F(GdipMeasureString)                             \
     F(GdipNewInstalledFontCollection) F(GdipNewPrivateFontCollection)                           \

@@ -23,6 +23,19 @@ bool toucheTraduite(WPARAM w, LPARAM l) {
     return true;
 }
 
+// The one-shot timers are killed before their handler runs: each fires once.
+void minuterieEchue(HWND fenetre, WPARAM w) {
+    if (w == minuterieSeconde) {
+        seconde();
+        return;
+    }
+    for (const Minuterie m : {Minuterie::cache, Minuterie::liberation}) {
+        if (w != static_cast<UINT_PTR>(m)) continue;
+        KillTimer(fenetre, w);
+        minuterieEchue(m);
+    }
+}
+
 LRESULT testZone(HWND fenetre, LPARAM l) {
     POINT p{xDe(l), yDe(l)};
     ScreenToClient(fenetre, &p);
@@ -120,8 +133,12 @@ LRESULT FenetreWindows::traiter(HWND fenetre, UINT message, WPARAM w, LPARAM l) 
             taille(w);
             break;
         case WM_TIMER:
-            if (w == minuterieSeconde) seconde();
+            minuterieEchue(fenetre, w);
             return 0;
+        case WM_DPICHANGED:
+        case WM_DISPLAYCHANGE:
+            affichageChange();
+            break;
         case WM_CTLCOLOREDIT:
             return couleursChamp(reinterpret_cast<HDC>(w));
         case WM_MOUSEMOVE:

@@ -56,8 +56,14 @@ std::unique_ptr<TamponDIB> creerDIB(HDC reference, int largeur, int hauteur) {
 }
 
 void TamponsPeinture::liberer() {
+    libererSecondaires();
     arriere_.reset();
     fond_.reset();
+}
+
+void TamponsPeinture::libererSecondaires() {
+    cache_.reset();
+    fige_.reset();
 }
 
 bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
@@ -75,11 +81,60 @@ bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
     return true;
 }
 
-void TamponsPeinture::composer() {
-    BitBlt(arriere_->contexte(), 0, 0, arriere_->largeur(), arriere_->hauteur(), fond_->contexte(),
-           0, 0, SRCCOPY);
+void TamponsPeinture::composer() { peindreImage(*this); }
+
+void TamponsPeinture::composerComplet() { dessiner(true, peindreCadre); }
+
+void TamponsPeinture::dessiner(bool depuisFond, const std::function<void(Surface&)>& trace) {
+    if (!arriere_) return;
+    if (depuisFond) {
+        BitBlt(arriere_->contexte(), 0, 0, arriere_->largeur(), arriere_->hauteur(),
+               fond_->contexte(), 0, 0, SRCCOPY);
+    }
     if (auto graphique = graphiqueSur(arriere_->contexte())) {
         SurfaceGdiplus surface(graphique.get());
-        peindreCadre(surface);
+        enCours_ = graphique.get();
+        trace(surface);
+        enCours_ = nullptr;
     }
+}
+
+bool TamponsPeinture::figer() {
+    if (!arriere_ || !enCours_) return false;
+    if (!fige_ || fige_->largeur() != arriere_->largeur() ||
+        fige_->hauteur() != arriere_->hauteur()) {
+        fige_ = creerDIB(arriere_->contexte(), arriere_->largeur(), arriere_->hauteur());
+        if (!fige_) return false;
+    }
+    gdip().GdipFlush(enCours_, gp::FlushIntentionSync);
+    GdiFlush();
+    return BitBlt(fige_->contexte(), 0, 0, fige_->largeur(), fige_->hauteur(), arriere_->contexte(),
+                  0, 0, SRCCOPY) != FALSE;
+}
+
+bool TamponsPeinture::reprendreFige() {
+    if (!arriere_ || !fige_) return false;
+    return BitBlt(arriere_->contexte(), 0, 0, fige_->largeur(), fige_->hauteur(), fige_->contexte(),
+                  0, 0, SRCCOPY) != FALSE;
+}
+
+bool TamponsPeinture::creerCache(int lignes) {
+    cache_.reset();
+    if (!arriere_) return false;
+    cache_ = creerDIB(arriere_->contexte(), arriere_->largeur(), lignes);
+    return cache_ != nullptr;
+}
+
+void TamponsPeinture::dessinerCache(const std::function<void(Surface&)>& trace) {
+    if (!cache_) return;
+    if (auto graphique = graphiqueSur(cache_->contexte())) {
+        SurfaceGdiplus surface(graphique.get());
+        trace(surface);
+    }
+}
+
+void TamponsPeinture::copierCache(int x, int y, int ligneSource) {
+    if (!arriere_ || !cache_) return;
+    BitBlt(arriere_->contexte(), x, y, arriere_->largeur() - x, arriere_->hauteur() - y,
+           cache_->contexte(), x, ligneSource, SRCCOPY);
 }

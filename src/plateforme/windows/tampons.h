@@ -1,6 +1,7 @@
 #pragma once
 // The off-screen bitmaps behind the window's paint, and the GDI+ set-up every frame is drawn
 // with. The benchmark composes frames through the same code as the window.
+#include "plateforme/composition.h"
 #include "plateforme/windows/fonctions_gdiplus.h"
 #include "plateforme/windows/poignee.h"
 
@@ -49,21 +50,40 @@ class TamponDIB {
 // Compatible with `reference`; none for an empty size or when the system refuses.
 std::unique_ptr<TamponDIB> creerDIB(HDC reference, int largeur, int hauteur);
 
-// The frame being composed and the background it starts from, both of the client size.
-class TamponsPeinture {
+// The frame being composed and the background it starts from, both of the client size; the
+// scroll cache and the frozen page, made on first need.
+class TamponsPeinture final : public Composition {
   public:
     // Both are made again, and the background redrawn, when the size changed. False when
     // they cannot be made (a minimised window has an empty client area).
     bool preparer(HDC reference, int largeur, int hauteur);
-    // The background copied, then one full frame drawn over it.
+    // One frame, of whichever kind the interface chooses.
     void composer();
+    // The background copied, then one full frame drawn over it.
+    void composerComplet();
     // Valid after a successful `preparer`.
     const TamponDIB& arriere() const { return *arriere_; }
-    // Both go; the next `preparer` makes them again.
+    // All go; the next `preparer` makes them again.
     void liberer();
     bool presents() const { return arriere_ != nullptr; }
+
+    int largeur() const override { return arriere_ ? arriere_->largeur() : 0; }
+    int hauteur() const override { return arriere_ ? arriere_->hauteur() : 0; }
+    void dessiner(bool depuisFond, const std::function<void(Surface&)>& trace) override;
+    bool figer() override;
+    bool reprendreFige() override;
+    int largeurCache() const override { return cache_ ? cache_->largeur() : 0; }
+    int lignesCache() const override { return cache_ ? cache_->hauteur() : 0; }
+    bool creerCache(int lignes) override;
+    void dessinerCache(const std::function<void(Surface&)>& trace) override;
+    void copierCache(int x, int y, int ligneSource) override;
+    void libererSecondaires() override;
 
   private:
     std::unique_ptr<TamponDIB> arriere_;
     std::unique_ptr<TamponDIB> fond_;
+    std::unique_ptr<TamponDIB> cache_;
+    std::unique_ptr<TamponDIB> fige_;
+    // The graphics object of the drawing under way, which a freeze flushes.
+    Gdiplus::GpGraphics* enCours_ = nullptr;
 };

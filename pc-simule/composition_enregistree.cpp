@@ -1,0 +1,67 @@
+#include "composition_enregistree.h"
+
+#include <stdexcept>
+
+void CompositionEnregistree::dessiner(bool depuisFond, const std::function<void(Surface&)>& trace) {
+    if (depuisFond) {
+        arriere_.effacer();
+        ++imagesCompletes_;
+    }
+    dansDessin_ = true;
+    trace(arriere_);
+    dansDessin_ = false;
+}
+
+bool CompositionEnregistree::figer() {
+    // The copy needs the drawing flushed: outside a drawing there is nothing to flush into.
+    if (!dansDessin_) throw std::logic_error("figer hors d'un dessin");
+    if (refus_) return false;
+    fige_ = arriere_;
+    figeePresente_ = true;
+    ++figements_;
+    return true;
+}
+
+bool CompositionEnregistree::reprendreFige() {
+    if (!figeePresente_) return false;
+    arriere_ = fige_;
+    ++reprises_;
+    return true;
+}
+
+bool CompositionEnregistree::creerCache(int lignes) {
+    libererSecondaires();
+    if (refus_ || lignes <= 0 || largeur_ <= 0) return false;
+    largeurCache_ = largeur_;
+    lignesCache_ = lignes;
+    ++creationsCache_;
+    return true;
+}
+
+void CompositionEnregistree::dessinerCache(const std::function<void(Surface&)>& trace) {
+    if (lignesCache_ == 0) throw std::logic_error("aucun cache");
+    cache_.effacer();
+    ++dessinsCache_;
+    trace(cache_);
+}
+
+void CompositionEnregistree::copierCache(int x, int y, int ligneSource) {
+    if (ligneSource < 0 || ligneSource + (hauteur_ - y) > lignesCache_) {
+        throw std::out_of_range("copie hors du cache");
+    }
+    copies_.push_back({x, y, ligneSource});
+}
+
+void CompositionEnregistree::libererSecondaires() {
+    largeurCache_ = 0;
+    lignesCache_ = 0;
+    cache_.effacer();
+    fige_.effacer();
+    figeePresente_ = false;
+}
+
+void CompositionEnregistree::definirTaille(int largeur, int hauteur) {
+    if (largeur != largeur_ || hauteur != hauteur_) libererSecondaires();
+    largeur_ = largeur;
+    hauteur_ = hauteur;
+}

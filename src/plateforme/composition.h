@@ -1,0 +1,35 @@
+#pragma once
+// The buffers a frame is composed in, as the interface drives them: the back buffer the
+// window shows, the scroll cache (the page drawn whole into a tall bitmap) and the frozen
+// page (a copy of the back buffer taken in the middle of a frame). Device pixels.
+#include "plateforme/surface.h"
+
+#include <functional>
+
+class Composition {
+  public:
+    virtual ~Composition() = default;
+    // The back buffer's size, the client area's; 0 while there is none.
+    virtual int largeur() const = 0;
+    virtual int hauteur() const = 0;
+    // Draws into the back buffer, first cleared to the background when `depuisFond`, else
+    // over what it holds.
+    virtual void dessiner(bool depuisFond, const std::function<void(Surface&)>& trace) = 0;
+    // Only inside `dessiner`: what is drawn so far becomes the frozen page. False when that
+    // buffer cannot be made.
+    virtual bool figer() = 0;
+    // The frozen page back into the back buffer; false when there is none (a new size
+    // released it).
+    virtual bool reprendreFige() = 0;
+    // The scroll cache: the back buffer's width when made, and its rows (0 when none).
+    virtual int largeurCache() const = 0;
+    virtual int lignesCache() const = 0;
+    // Made again that many rows tall; false, and none, when the system refuses.
+    virtual bool creerCache(int lignes) = 0;
+    virtual void dessinerCache(const std::function<void(Surface&)>& trace) = 0;
+    // The cache's rows from `ligneSource` into the back buffer at (x, y), out to its right
+    // and bottom edges.
+    virtual void copierCache(int x, int y, int ligneSource) = 0;
+    // The cache and the frozen page go; the back buffer stays.
+    virtual void libererSecondaires() = 0;
+};
