@@ -877,6 +877,8 @@ constexpr std::string_view clesTable[] = {
     "OPTIMISATIONS  →",
     "DIAGNOSTIC  →",
     "JEUX  →",
+    // The greeting's end: no space before "!" in English
+    " !",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1728,6 +1730,8 @@ constexpr std::string_view valeursTable[] = {
     "OPTIMIZATIONS  →",
     "DIAGNOSTICS  →",
     "GAMES  →",
+    // The greeting's end: no space before "!" in English
+    "!",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace
