@@ -27,8 +27,10 @@ plante() {  # plante <folder> <file> <size>
   truncate -s "$3" "$1/$2"
   touch -d '3 days ago' "$1/$2"
 }
-plante "$HARNAIS_LOCAL/Temp" setup-4f2a.tmp 38M
-plante "$HARNAIS_LOCAL/Temp/chrome_installer" unpacked.7z 112M
+temp=$(cd "$WINEPREFIX/drive_c" && wine cmd /c 'echo %TEMP%' 2>/dev/null </dev/null | tr -d '\r')
+temp=$(winepath -u "$temp" 2>/dev/null)
+plante "$temp" setup-4f2a.tmp 38M
+plante "$temp/chrome_installer" unpacked.7z 112M
 plante "$HARNAIS_LOCAL/Google/Chrome/User Data/Default/Cache/Cache_Data" data_3 240M
 plante "$HARNAIS_LOCAL/D3DSCache/9c3e1d" shaders.idx 96M
 plante "$HARNAIS_LOCAL/NVIDIA/DXCache" cs2.bin 61M

@@ -879,6 +879,8 @@ constexpr std::string_view clesTable[] = {
     "JEUX  →",
     // The greeting's end: no space before "!" in English
     " !",
+    // One cleanup item
+    "%d élément",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1732,6 +1734,8 @@ constexpr std::string_view valeursTable[] = {
     "GAMES  →",
     // The greeting's end: no space before "!" in English
     "!",
+    // One cleanup item
+    "%d item",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace
