@@ -164,13 +164,22 @@ void dessin::texteAjuste(const std::string& t, int style, Couleur c, int alignem
 
 void dessin::texteMulti(const std::string& t, int style, Couleur c, int alignement, float x,
                         float y, float w, float h, float taille) {
-    surface_.texte(tr(t), {style, taille}, {alignement, true}, c, {x, y, w, h});
+    texteMultiTel(tr(t), style, c, alignement, x, y, w, h, taille);
+}
+
+void dessin::texteMultiTel(const std::string& t, int style, Couleur c, int alignement, float x,
+                           float y, float w, float h, float taille) {
+    surface_.texte(t, {style, taille}, {alignement, true}, c, {x, y, w, h});
 }
 
 Taille dessin::mesure(const std::string& t, int style, bool multiLigne, float largeurMax,
                       float taille) {
-    return surface_.mesure(traduit(t, style), {style, taille}, {0, multiLigne},
-                           {0, 0, largeurMax, 10000});
+    return mesureTelle(traduit(t, style), style, multiLigne, largeurMax, taille);
+}
+
+Taille dessin::mesureTelle(const std::string& t, int style, bool multiLigne, float largeurMax,
+                           float taille) {
+    return surface_.mesure(t, {style, taille}, {0, multiLigne}, {0, 0, largeurMax, 10000});
 }
 
 // Trailing spaces count: a bar after the text keeps them inside the measured box.

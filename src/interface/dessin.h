@@ -41,11 +41,15 @@ class dessin {
                   float w, float h, float taille);
     void texteMulti(const std::string& t, int style, Couleur c, int alignement, float x, float y,
                     float w, float h, float taille);
+    void texteMultiTel(const std::string& t, int style, Couleur c, int alignement, float x, float y,
+                       float w, float h, float taille);
     // One line that fits its box: cut between characters and ended with "…" when it would
     // not, whatever the surface does with what overflows.
     void texteAjuste(const std::string& t, int style, Couleur c, int alignement, float x, float y,
                      float w, float h, float taille);
     Taille mesure(const std::string& t, int style, bool multiLigne, float largeurMax, float taille);
+    Taille mesureTelle(const std::string& t, int style, bool multiLigne, float largeurMax,
+                       float taille);
     float avance(const std::string& t, int style, float taille);
     void ligneSegments(const std::vector<segment>& segments, int alignement, float x, float y,
                        float h, float taille);
