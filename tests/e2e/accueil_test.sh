@@ -43,13 +43,13 @@ trouver_primaire() {
 # and white and cut to what it draws) differs from every other's by many pixels, where
 # missing glyphs would all be the same box, or nothing.
 icones_distinctes() {
-  local i j dessin ecarts=() ecart pire=100000
+  local i j dessin boite ecart pire=100000
   photographier
   for i in $(seq 0 8); do
     dessin="$HARNAIS_TRAVAIL/icone-$i.png"
-    convert "$HARNAIS_PHOTO" -crop "$(dans_photo 56)x$(dans_photo 46)+$(dans_photo 14)+$(dans_photo $((112 + 54 * i)))" \
-      +repage -colorspace Gray -threshold 45% -trim +repage -gravity center -background black \
-      -extent 48x48 "$dessin"
+    boite="$(dans_photo 56)x$(dans_photo 46)+$(dans_photo 14)+$(dans_photo $((112 + 54 * i)))"
+    convert "$HARNAIS_PHOTO" -crop "$boite" +repage -colorspace Gray -threshold 45% -trim +repage \
+      -gravity center -background black -extent 48x48 "$dessin"
     [ "$(convert "$dessin" -format '%[fx:int(mean * w * h)]' info:)" -ge 20 ] || return 1
   done
   for i in $(seq 0 7); do
