@@ -1,17 +1,21 @@
 // The cost of one full frame as the window composes it: the background copied into the
 // 32-bit back buffer, then the frame drawn over it through GDI+, at the window's size for
-// scale 1.0 and 1.5, on the data of the PC it runs on. The copy to the screen is left out:
+// scale 1.0 and 1.5, on the data of the PC it runs on: the tools page under what may lie over
+// it, and the home page whole, its gauges at fixed figures. The copy to the screen is left out:
 // there is no window here. Beside it, the least any frame costs, a bare clear of the whole
 // buffer and its copy to another one as big, so each frame also reads as a multiple of that.
 // Prints figures; asserts nothing.
 #include "core/donnees.h"
 #include "core/win32.h"
+#include "diagnostics/infos_pc.h"
+#include "diagnostics/systeme.h"
 #include "interface/langue.h"
 #include "interface/toast.h"
 #include "interface/ui.h"
 #include "pc_du_banc.h"
 #include "plateforme/windows/poignee.h"
 #include "plateforme/windows/tampons.h"
+#include "programme/jeux.h"
 #include "settings/reglages.h"
 
 #include <windows.h>
@@ -25,6 +29,7 @@ namespace {
 constexpr int imagesMesurees = 30;
 constexpr int imagesDeChauffe = 3;
 constexpr int pageOutils = 8;
+constexpr int pageAccueil = 0;
 
 // What lies over the tools page.
 struct Scene {
@@ -32,6 +37,7 @@ struct Scene {
     bool menu;
     bool toast;
     bool occupe;
+    int page = pageOutils;
 };
 
 constexpr Scene scenes[] = {
@@ -40,12 +46,13 @@ constexpr Scene scenes[] = {
     {"toast", false, true, false},
     {"occupé", false, false, true},
     {"menu ouvert, toast et occupé", true, true, true},
+    {"page Accueil", false, false, false, pageAccueil},
 };
 
 // Settled, as after the animations ended: every frame then draws the same picture.
 void preparer(const Scene& scene) {
     reinitialiserUI();
-    ui.pageCourante = pageOutils;
+    ui.pageCourante = scene.page;
     if (scene.menu) {
         ui.menuSurvole = true;
         ui.menuCible = 1;
@@ -110,6 +117,12 @@ int main() {
     initLangue();
     construireReglages(catalogue());
     infosAffichees = lireInfos();
+    infosPC = lireInfosPC();
+    mesures.histCPU = {37};
+    mesures.histRAM = {48};
+    mesures.histGPU = {12};
+    // The home page's games reading is a worker's: not part of a frame.
+    jeuxAffiches.lectureAccueil = true;
 
     const ContexteEcran ecran(GetDC(nullptr));
     for (const float e : {1.0F, 1.5F}) {

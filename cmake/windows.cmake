@@ -13,6 +13,8 @@ par_lots(vellumtide_windows)
 # The crash log's test needs the backend's own crash log.
 target_link_libraries(tests_unitaires PRIVATE vellumtide_windows)
 set_target_properties(tests_unitaires PROPERTIES FAUSSES_ALERTES_GCC ON)
+# Under Wine a fault must fail the run, not end it early as a success.
+target_sources(tests_unitaires PRIVATE tests/windows/garde_faute.cpp)
 
 add_executable(Vellumtide WIN32 src/plateforme/windows/entree.cpp res/vellumtide.rc)
 # The resource script reads the built-in icon font from the build folder.

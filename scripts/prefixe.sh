@@ -100,6 +100,7 @@ prefixe_importer() (
   wine cmd /c exit </dev/null >/dev/null 2>&1
   wine regedit /S 'C:\vellumtide-simu\fixtures\demo-pc.reg' </dev/null >/dev/null 2>&1
   wine regedit /S 'C:\vellumtide-simu\fixtures\jeux-demo.reg' </dev/null >/dev/null 2>&1
+  wine regedit /S 'C:\vellumtide-simu\fixtures\applications-bureau.reg' </dev/null >/dev/null 2>&1
   wine reg query 'HKLM\HARDWARE\DESCRIPTION\System\CentralProcessor\0' /v ProcessorNameString \
     | grep -q '7800X3D'
 )

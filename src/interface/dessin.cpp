@@ -116,16 +116,24 @@ std::string dessin::traduit(const std::string& t, int style) {
 
 void dessin::texte(const std::string& t, int style, Couleur c, int alignement, float x, float y,
                    float w, float h, float taille) {
+    texteTel(traduit(t, style), style, c, alignement, x, y, w, h, taille);
+}
+
+void dessin::texteTel(const std::string& t, int style, Couleur c, int alignement, float x, float y,
+                      float w, float h, float taille) {
     if (t.empty()) return;
-    surface_.texte(traduit(t, style), {style, taille}, {alignement, false}, c, {x, y, w, h});
+    surface_.texte(t, {style, taille}, {alignement, false}, c, {x, y, w, h});
 }
 
 void dessin::texteAjuste(const std::string& t, int style, Couleur c, int alignement, float x,
                          float y, float w, float h, float taille) {
     if (t.empty()) return;
     const auto texte = traduit(t, style);
+    // Judged by the box the surface lays the line out in, its margins included: GDI+ pads a
+    // line on both sides, and a line whose advance fits but not with them is cut short.
     const auto tient = [&](const std::string& essai) {
-        return avanceBrute(essai, style, taille) <= w;
+        return surface_.mesure(essai, {style, taille}, {alignement, false}, {0, 0, 4000, 10000})
+                   .w <= w;
     };
     if (tient(texte)) {
         surface_.texte(texte, {style, taille}, {alignement, false}, c, {x, y, w, h});
@@ -156,13 +164,22 @@ void dessin::texteAjuste(const std::string& t, int style, Couleur c, int alignem
 
 void dessin::texteMulti(const std::string& t, int style, Couleur c, int alignement, float x,
                         float y, float w, float h, float taille) {
-    surface_.texte(tr(t), {style, taille}, {alignement, true}, c, {x, y, w, h});
+    texteMultiTel(tr(t), style, c, alignement, x, y, w, h, taille);
+}
+
+void dessin::texteMultiTel(const std::string& t, int style, Couleur c, int alignement, float x,
+                           float y, float w, float h, float taille) {
+    surface_.texte(t, {style, taille}, {alignement, true}, c, {x, y, w, h});
 }
 
 Taille dessin::mesure(const std::string& t, int style, bool multiLigne, float largeurMax,
                       float taille) {
-    return surface_.mesure(traduit(t, style), {style, taille}, {0, multiLigne},
-                           {0, 0, largeurMax, 10000});
+    return mesureTelle(traduit(t, style), style, multiLigne, largeurMax, taille);
+}
+
+Taille dessin::mesureTelle(const std::string& t, int style, bool multiLigne, float largeurMax,
+                           float taille) {
+    return surface_.mesure(t, {style, taille}, {0, multiLigne}, {0, 0, largeurMax, 10000});
 }
 
 // Trailing spaces count: a bar after the text keeps them inside the measured box.
@@ -183,7 +200,7 @@ void dessin::ligneSegments(const std::vector<segment>& segments, int alignement,
     std::vector<float> avances;
     float total = 0;
     for (const auto& s : segments) {
-        textes.push_back(traduit(s.texte, s.police));
+        textes.push_back(s.tel ? s.texte : traduit(s.texte, s.police));
         avances.push_back(avanceBrute(textes.back(), s.police, taille));
         total += avances.back();
     }

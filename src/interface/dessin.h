@@ -10,6 +10,8 @@ struct segment {
     std::string texte;
     int police = 0;
     Couleur couleur = 0;
+    // A name the user or the system gave (the account's): drawn as is, never translated.
+    bool tel = false;
 };
 
 Couleur melange(Couleur a, Couleur b, float t);
@@ -34,13 +36,20 @@ class dessin {
     void ligne(Couleur c, float x1, float y1, float x2, float y2, float largeur);
     void texte(const std::string& t, int style, Couleur c, int alignement, float x, float y,
                float w, float h, float taille);
+    // A name the user or the system gave, drawn as is: `tr` would replace a known phrase in it.
+    void texteTel(const std::string& t, int style, Couleur c, int alignement, float x, float y,
+                  float w, float h, float taille);
     void texteMulti(const std::string& t, int style, Couleur c, int alignement, float x, float y,
                     float w, float h, float taille);
+    void texteMultiTel(const std::string& t, int style, Couleur c, int alignement, float x, float y,
+                       float w, float h, float taille);
     // One line that fits its box: cut between characters and ended with "…" when it would
     // not, whatever the surface does with what overflows.
     void texteAjuste(const std::string& t, int style, Couleur c, int alignement, float x, float y,
                      float w, float h, float taille);
     Taille mesure(const std::string& t, int style, bool multiLigne, float largeurMax, float taille);
+    Taille mesureTelle(const std::string& t, int style, bool multiLigne, float largeurMax,
+                       float taille);
     float avance(const std::string& t, int style, float taille);
     void ligneSegments(const std::vector<segment>& segments, int alignement, float x, float y,
                        float h, float taille);

@@ -66,9 +66,9 @@ void dessinerPied(dessin& d, float a) {
     d.arrondiDegrade(0xFF2E2642, 0xFF1A1524, 18, 758, 48, 48, 24);
     d.contour(0x22FFFFFF, 18.5F, 758.5F, 47, 47, 23.5F, 1);
     const std::string& nom = libelleUtilisateur();
-    d.texte(majuscules(premierCaractere(nom)), 2, 0xFFF4F2FA, 1, 18, 758, 48, 48, 19);
+    d.texteTel(majuscules(premierCaractere(nom)), 2, 0xFFF4F2FA, 1, 18, 758, 48, 48, 19);
     if (a <= 0) return;
-    d.texte(nom, 2, alpha(0xF4F2FA, a), 0, 78, 760, 156, 24, 15);
+    d.texteTel(nom, 2, alpha(0xF4F2FA, a), 0, 78, 760, 156, 24, 15);
     d.texte(formater(tr("Optimisé à %d %%"), {static_cast<int>(scoreOptimisation() + 0.5F)}), 1,
             alpha(0xA78BFA, a), 0, 78, 782, 156, 20, 12.5F);
 }

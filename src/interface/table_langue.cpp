@@ -883,6 +883,10 @@ constexpr std::string_view clesTable[] = {
     "Discord ne répond plus",
     "réponse de Discord trop longue",
     "présence arrêtée",
+    // The greeting's end: no space before "!" in English
+    " !",
+    // One cleanup item
+    "%d élément",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1740,6 +1744,10 @@ constexpr std::string_view valeursTable[] = {
     "Discord stopped answering",
     "Discord's reply is too long",
     "presence stopped",
+    // The greeting's end: no space before "!" in English
+    "!",
+    // One cleanup item
+    "%d item",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace

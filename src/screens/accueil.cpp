@@ -51,9 +51,10 @@ std::string entierPourcent(float v) { return formater("%d%%", {static_cast<int>(
 void salutation(dessin& d, float score) {
     d.arrondiDegrade(0xFF2A1E4A, 0xFF16121F, 116, 46, 1172, 150, 20);
     d.contour(0x26A78BFA, 116.5F, 46.5F, 1171, 149, 20, 1);
-    d.ligneSegments(
-        {{"Bonjour ", 2, blanc}, {majuscules(libelleUtilisateur()), 2, accent}, {" !", 2, blanc}},
-        0, 148, 76, 44, 30);
+    d.ligneSegments({{"Bonjour ", 2, blanc},
+                     {majuscules(libelleUtilisateur()), 2, accent, true},
+                     {" !", 2, blanc}},
+                    0, 148, 76, 44, 30);
     d.texte(etatPCDe(score).phrase, 0, pale, 0, 148, 124, 752, 24, 15);
     if (infosChargees && score < 85) {
         bouton(d, "accOptimiser", "OPTIMISER MON PC", 0xE945, boutonPrincipal, optimiserMaintenant,

@@ -87,9 +87,9 @@ void rangee(dessin& d, const appInstallee& app, float y) {
     d.arrondi(0xFF16121F, 116, y, 1172, hauteurRangee, 14);
     d.contour(0x10FFFFFF, 116.5F, y + 0.5F, 1171, hauteurRangee - 1, 14, 1);
     d.arrondi(0xFF2A2338, 136, y + 14, 44, 44, 10);
-    d.texte(majuscules(premierCaractere(app.Nom)), 2, accent, 1, 136, y + 14, 44, 44, 18);
-    d.texte(app.Nom, 2, blanc, 0, 196, y + 12, 860, 24, 15);
-    d.texte(detail(app), 0, pale, 0, 196, y + 38, 860, 22, 12);
+    d.texteTel(majuscules(premierCaractere(app.Nom)), 2, accent, 1, 136, y + 14, 44, 44, 18);
+    d.texteTel(app.Nom, 2, blanc, 0, 196, y + 12, 860, 24, 15);
+    d.texteTel(detail(app), 0, pale, 0, 196, y + 38, 860, 22, 12);
     bouton(
         d, "desinst:" + app.Nom + app.Version, "Désinstaller", 0xE74D, boutonSecondaire,
         [app] { desinstallerApp(app); }, 1108, y + 16, 160, 40);

@@ -14,10 +14,10 @@ constexpr float largeurNomMax = 752;
 void rangee(dessin& d, int i, const ProgrammeDemarrage& p, float y) {
     rangeeOutil(
         d, formater("dem:%d", {i}), [i] { basculerDemarrage(i); }, y);
-    const float n = std::min(largeurNomMax, d.mesure(p.Nom, 1, false, 4000, 15).w + 4);
-    d.texte(p.Nom, 1, 0xFFF4F2FA, 0, 140, y + 13, n, 24, 15);
+    const float n = std::min(largeurNomMax, d.mesureTelle(p.Nom, 1, false, 4000, 15).w + 4);
+    d.texteTel(p.Nom, 1, 0xFFF4F2FA, 0, 140, y + 13, n, 24, 15);
     badge(d, p.Lieu, 0xFFB9B4D6, 148 + n, y + 15);
-    d.texte(p.Commande, 0, 0xFF6E6886, 0, 140, y + 40, 1042, 22, 12);
+    d.texteTel(p.Commande, 0, 0xFF6E6886, 0, 140, y + 40, 1042, 22, 12);
     interrupteur(d, formater("dem:%s:%d", {p.Nom, p.Source}), p.Actif, false, 1220, y + 25);
 }
 }  // namespace

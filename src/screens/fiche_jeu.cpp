@@ -48,10 +48,10 @@ float banniere(dessin& d, const Jeu& jeu, float y) {
                       18);
     const float haut = y + hauteurBanniere - 130;
     tuileJeu(d, jeu, gauche + 32, haut, 130, 195, 0);
-    d.texte(jeu.Nom, 2, blanc, 0, gauche + 186, y + hauteurBanniere - 86, largeurPage - 220, 44,
-            28);
-    d.texte(dossierParent(jeu.Chemin), 0, pale, 0, gauche + 188, y + hauteurBanniere - 38,
-            largeurPage - 220, 24, 13);
+    d.texteTel(jeu.Nom, 2, blanc, 0, gauche + 186, y + hauteurBanniere - 86, largeurPage - 220, 44,
+               28);
+    d.texteTel(dossierParent(jeu.Chemin), 0, pale, 0, gauche + 188, y + hauteurBanniere - 38,
+               largeurPage - 220, 24, 13);
     return haut + 195 + 24;
 }
 

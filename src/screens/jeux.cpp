@@ -60,8 +60,8 @@ void grille(dessin& d, float haut) {
         tuileJeu(d, jeu, x, y, largeurTuile, hauteurTuile, survol);
         const auto& actifs = jeuxAffiches.etats[i].actif;
         if (actifs[0] && actifs[1] && actifs[2]) pastilleOptimise(d, x, y);
-        d.texte(jeu.Nom, 1, melange(blanc, accent, survol), 0, x + 2, y + hauteurTuile + 10,
-                largeurTuile - 4, 22, 13.5F);
+        d.texteTel(jeu.Nom, 1, melange(blanc, accent, survol), 0, x + 2, y + hauteurTuile + 10,
+                   largeurTuile - 4, 22, 13.5F);
     }
 }
 }  // namespace
@@ -71,9 +71,9 @@ void tuileJeu(dessin& d, const Jeu& jeu, float x, float y, float w, float h, flo
         imageCouverture(d, couverture, x, y, w, h, 14);
     } else {
         d.arrondiDegradeV(0xFF241D33, 0xFF120F19, x, y, w, h, 14);
-        d.texte(majuscules(premierCaractere(jeu.Nom)), 2, alpha(accent, 0x70), 1, x, y + h / 2 - 88,
-                w, 84, 56);
-        d.texteMulti(jeu.Nom, 1, 0xFFB9B4D6, 1, x + 14, y + h / 2 + 6, w - 28, h / 2 - 20, 14);
+        d.texteTel(majuscules(premierCaractere(jeu.Nom)), 2, alpha(accent, 0x70), 1, x,
+                   y + h / 2 - 88, w, 84, 56);
+        d.texteMultiTel(jeu.Nom, 1, 0xFFB9B4D6, 1, x + 14, y + h / 2 + 6, w - 28, h / 2 - 20, 14);
     }
     d.contour(melange(0x1AFFFFFF, accent, survol), x + 0.75F, y + 0.75F, w - 1.5F, h - 1.5F, 14,
               1.5F);

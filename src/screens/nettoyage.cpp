@@ -28,7 +28,8 @@ void mesure(dessin& d, const CategorieNettoyage& c, float y) {
         d.texte("Déjà propre", 2, terne, 2, 1068, y + 12, 196, 28, 17);
     }
     if (c.Fichiers > 0) {
-        d.texte(formater(tr("%d éléments"), {c.Fichiers}), 0, terne, 2, 1068, y + 40, 196, 20, 12);
+        const char* compte = c.Fichiers == 1 ? "%d élément" : "%d éléments";
+        d.texte(formater(tr(compte), {c.Fichiers}), 0, terne, 2, 1068, y + 40, 196, 20, 12);
     }
 }
 

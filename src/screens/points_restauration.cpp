@@ -21,8 +21,8 @@ void ligne(dessin& d, std::size_t i, const PointRestauration& p, float x, float 
     d.arrondi(0x22A78BFA, x + 14, y + 14, 36, 36, 10);
     d.icone(glyphePoint, 0xFFA78BFA, x + 14, y + 14, 36, 36, 16);
     const float largeurTexte = w - 380;
-    d.texte(p.Description, 1, 0xFFF4F2FA, 0, x + 64, y + 10, largeurTexte, 24, 14.5F);
-    d.texte(p.Date, 0, 0xFF6E6886, 0, x + 64, y + 34, largeurTexte, 20, 12.5F);
+    d.texteTel(p.Description, 1, 0xFFF4F2FA, 0, x + 64, y + 10, largeurTexte, 24, 14.5F);
+    d.texteTel(p.Date, 0, 0xFF6E6886, 0, x + 64, y + 34, largeurTexte, 20, 12.5F);
     if (p.Description == nomProgramme) {
         const float large = std::max(d.avance(p.Description, 1, 14.5F), d.avance(p.Date, 0, 12.5F));
         badge(d, "Créé par Vellumtide", 0xFF8B5CF6, x + 64 + std::min(large, largeurTexte) + 12,

@@ -39,15 +39,41 @@ trouver_primaire() {
   return 1
 }
 
+# The menu's icons are glyphs: each entry's ink (its icon box, 14 to 70 across, made black
+# and white and cut to what it draws) differs from every other's by many pixels, where
+# missing glyphs would all be the same box, or nothing.
+icones_distinctes() {
+  local i j dessin boite ecart pire=100000
+  photographier
+  for i in $(seq 0 8); do
+    dessin="$HARNAIS_TRAVAIL/icone-$i.png"
+    boite="$(dans_photo 56)x$(dans_photo 46)+$(dans_photo 14)+$(dans_photo $((112 + 54 * i)))"
+    convert "$HARNAIS_PHOTO" -crop "$boite" +repage -colorspace Gray -threshold 45% -trim +repage \
+      -gravity center -background black -extent 48x48 "$dessin"
+    [ "$(convert "$dessin" -format '%[fx:int(mean * w * h)]' info:)" -ge 20 ] || return 1
+  done
+  for i in $(seq 0 7); do
+    for j in $(seq $((i + 1)) 8); do
+      ecart=$(compare -metric AE "$HARNAIS_TRAVAIL/icone-$i.png" "$HARNAIS_TRAVAIL/icone-$j.png" \
+        null: 2>&1 || true)
+      ecart=${ecart%% *}
+      [ "${ecart%.*}" -lt "$pire" ] && pire=${ecart%.*}
+    done
+  done
+  echo "$HARNAIS_NOM: icônes du menu, écart minimal entre deux : $pire pixels"
+  [ "$pire" -ge 20 ]
+}
+
 harnais_preparer
 harnais_lancer
 sleep 1
+HARNAIS_PHOTO="$HARNAIS_TRAVAIL/photo.png"
 verifier "ouvert sur l'accueil" attendre selection_sur 0 1
 verifier "la carte de salutation est dessinée" attendre carte_salutation
 capture 01-accueil
+verifier "les neuf icônes du menu sont des glyphes distincts" icones_distinctes
 
 # The one-click optimisation asks about the restore point first; the ring then fills.
-HARNAIS_PHOTO="$HARNAIS_TRAVAIL/photo.png"
 verifier "anneau presque vide avant" test "$(violet_de "$(pixel 1232 121)")" -lt 40
 cliquer 258 167
 verifier "question du point de restauration" attendre trouver_primaire

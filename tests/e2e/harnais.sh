@@ -9,7 +9,8 @@
 #   cliquer 40 567; capture menu; pixel 200 600
 #
 # Settings: VELLUMTIDE_CONSTRUCTION, the Windows build folder (build/windows by default);
-# DISPLAY, used as given, otherwise a new Xvfb of 1600 x 1000 on a free display;
+# DISPLAY, used as given, otherwise a new Xvfb on a free display, of HARNAIS_ECRAN pixels
+# (1600x1000 by default);
 # HARNAIS_CAPTURES, the screenshot folder (sortie/e2e by default).
 # After harnais_lancer: HARNAIS_PID (the program's Linux process: the script follows its own
 # copy by it, never by name, since other copies may run elsewhere on the machine),
@@ -84,7 +85,7 @@ harnais_xvfb() {
   local n
   for n in $(seq 90 189); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${HARNAIS_ECRAN:-1600x1000}x24" -nolisten tcp </dev/null >/dev/null 2>&1 &
     HARNAIS_XVFB_PID=$!
     for _ in $(seq 50); do
       [ -e "/tmp/.X11-unix/X$n" ] && break

@@ -2,8 +2,10 @@
 // games reading it starts once per run.
 #include "screens/accueil.h"
 
+#include "core/texte.h"
 #include "diagnostics/infos_pc.h"
 #include "diagnostics/systeme.h"
+#include "interface/langue.h"
 #include "interface/ui_soutien.h"
 #include "interface/utilisateur.h"
 #include "programme/jeux.h"
@@ -275,9 +277,29 @@ TEST_F(PageAccueil, EnAnglais) {
     changerLangue();
     image();
     EXPECT_TRUE(dessine("Hello "));
+    EXPECT_TRUE(dessine("!"));
     EXPECT_TRUE(dessine("DIAGNOSTICS  →"));
     EXPECT_TRUE(dessine("Diagnostics to run"));
     EXPECT_TRUE(dessine("Load readable with an NVIDIA card"));
     EXPECT_TRUE(dessine("OPTIMISATION ADVISED"));
+    changerLangue();
+}
+
+// The account's name is drawn as the account gives it, in the greeting and in the menu foot:
+// translated, a name that is also a phrase of the interface would come out as another word.
+TEST_F(PageAccueil, LeNomDuCompteNEstJamaisTraduit) {
+    sansLectureJeux();
+    changerLangue();
+    ui.menuSurvole = true;
+    for (const std::string nom : {"Jeux", "Nettoyage", "Langue"}) {
+        SCOPED_TRACE(nom);
+        ASSERT_NE(tr(nom), nom) << "the name must be one the table knows";
+        pc().systeme().definirCompte(nom + " Martin", "alex");
+        lireLibelleUtilisateur();
+        imageStable();
+        EXPECT_TRUE(dessine(majuscules(nom)));
+        EXPECT_TRUE(dessine(nom));
+        EXPECT_TRUE(dessine(nom.substr(0, 1)));
+    }
     changerLangue();
 }

@@ -67,6 +67,8 @@ TEST_F(PageNettoyage, DecocheeGardeSaMesureMaisQuitteLeTotal) {
                                     taille(40 * mio), "Déjà propre", taille(2 * mio), "Déjà propre",
                                     taille(8 * mio), "Déjà propre", "Déjà propre", taille(mio)}));
     EXPECT_TRUE(s.texteDessine("3 éléments"));
+    EXPECT_TRUE(s.texteDessine("1 élément"));
+    EXPECT_FALSE(s.texteDessine("1 éléments"));
     EXPECT_FALSE(s.texteDessine("0 éléments")) << "pas de compte sous une catégorie vide";
     EXPECT_TRUE(
         s.texteDessine("Clique sur « Nettoyer » pour supprimer les éléments sélectionnés."));

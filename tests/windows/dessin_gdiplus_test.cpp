@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 using namespace Gdiplus::DllExports;
 
@@ -35,6 +38,7 @@ class DessinGdiplus : public ::testing::Test {
         return c;
     }
     dessin& d() { return *d_; }
+    Surface& surface() { return *surface_; }
 
   private:
     Gdiplus::GpBitmap* bitmap_ = nullptr;
@@ -42,7 +46,50 @@ class DessinGdiplus : public ::testing::Test {
     std::unique_ptr<SurfaceGdiplus> surface_;
     std::unique_ptr<dessin> d_;
 };
+
+// GDI+ itself, keeping the texts it was given.
+class SurfaceNotee final : public Surface {
+  public:
+    explicit SurfaceNotee(Surface& s) : s_(s) {}
+    void remplirRect(Couleur c, Rect r) override { s_.remplirRect(c, r); }
+    void remplir(const Chemin& c, const Pinceau& p) override { s_.remplir(c, p); }
+    void tracer(const Chemin& c, const Stylo& s) override { s_.tracer(c, s); }
+    void texte(const std::string& t, Police p, Format f, Couleur c, Rect r) override {
+        textes.push_back(t);
+        s_.texte(t, p, f, c, r);
+    }
+    Taille mesure(const std::string& t, Police p, Format f, Rect r) override {
+        return s_.mesure(t, p, f, r);
+    }
+    void image(const Image& i, Rect r) override { s_.image(i, r); }
+    void clip(Rect r) override { s_.clip(r); }
+    void clipChemin(const Chemin& c) override { s_.clipChemin(c); }
+    void declip() override { s_.declip(); }
+
+    std::vector<std::string> textes;
+
+  private:
+    Surface& s_;
+};
 }  // namespace
+
+// A line whose advance fits its box but not with the margins GDI+ lays it out with was cut
+// short without its "…" under Wine, which ignores the trimming: what is drawn fits its box.
+TEST_F(DessinGdiplus, UneLigneQuiNeTientPasFinitParPointsDeSuspension) {
+    SurfaceNotee notee(surface());
+    dessin d(notee);
+    const std::string cpu = "AMD Ryzen 7 7800X3D 8-Core Processor";
+    const Police police{1, 12.5F};
+    const Format ligne{0, false};
+    const float largeur = d.avance(cpu, 1, 12.5F) + 1;
+    ASSERT_GT(notee.mesure(cpu, police, ligne, {0, 0, 4000, 100}).w, largeur)
+        << "GDI+ lays a line out wider than its advance";
+    d.texteAjuste(cpu, 1, blanc, 0, 0, 0, largeur, 28, 12.5F);
+    ASSERT_EQ(notee.textes.size(), 1u);
+    const auto& dessine = notee.textes[0];
+    EXPECT_EQ(dessine.substr(dessine.size() - 3), "…") << dessine;
+    EXPECT_LE(notee.mesure(dessine, police, ligne, {0, 0, 4000, 100}).w, largeur) << dessine;
+}
 
 // A radius larger than half the height makes a pill: the ends are half discs.
 TEST_F(DessinGdiplus, PiluleQuandLeRayonDepasseLaDemiHauteur) {

@@ -12,6 +12,7 @@
 #include "plateforme/windows/poignee.h"
 #include "plateforme/windows/tampons.h"
 #include "plateforme/windows/utf16.h"
+#include "programme/jeux.h"
 
 #include <windows.h>
 
@@ -106,8 +107,13 @@ class TamponsPeintureTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(graphiqueWindows()->initGDIPlus());
         reinitialiserUI();
+        // The home page, drawn here, reads the games on a worker: no PC to read here.
+        jeuxAffiches.lectureAccueil = true;
     }
-    void TearDown() override { reinitialiserUI(); }
+    void TearDown() override {
+        jeuxAffiches = {};
+        reinitialiserUI();
+    }
     ContexteEcran ecran_;
 };
 
@@ -132,7 +138,8 @@ TEST_F(TamponsPeintureTest, RefaitsSeulementQuandLaTailleChange) {
     ASSERT_TRUE(tampons.preparer(ecran_.get(), 300, 120));
     tampons.composer();
     EXPECT_EQ(tampons.arriere().largeur(), 300);
-    EXPECT_EQ(rgb(tampons.arriere(), 290, 80), fondFenetre) << "the background grew too";
+    // Between the menu strip and the page, in the rows the buffer gained.
+    EXPECT_EQ(rgb(tampons.arriere(), 100, 110), fondFenetre) << "the background grew too";
 
     EXPECT_FALSE(tampons.preparer(ecran_.get(), 0, 0)) << "a minimised window has no client area";
 }
@@ -144,7 +151,7 @@ TEST_F(TamponsPeintureTest, LiberesPuisRefaitsParLaPeintureSuivante) {
     EXPECT_FALSE(tampons.presents());
     ASSERT_TRUE(tampons.preparer(ecran_.get(), 200, 100));
     tampons.composer();
-    EXPECT_EQ(rgb(tampons.arriere(), 190, 80), fondFenetre) << "the background is drawn again";
+    EXPECT_EQ(rgb(tampons.arriere(), 100, 80), fondFenetre) << "the background is drawn again";
 }
 
 bool affichagePresent() {

@@ -136,6 +136,16 @@ TEST_F(ProcessusWindowsTest, FauteMaterielleRendLaMain) {
     EXPECT_EQ(faute.erreur->texte, "exit status " + std::to_string(EXCEPTION_ACCESS_VIOLATION));
 }
 
+// A test whose worker faults fails its whole run, with the fault's code, instead of ending it
+// early as a success.
+TEST_F(ProcessusWindowsTest, UneFauteDansLesTestsFaitEchouerLaSuite) {
+    const auto suite = lancer(depuisUtf16(cheminAide(L"tests_windows")),
+                              {"--gtest_also_run_disabled_tests",
+                               "--gtest_filter=GardeFaute.DISABLED_FauteDansUnTravailleur"});
+    ASSERT_TRUE(suite.erreur);
+    EXPECT_EQ(suite.erreur->texte, "exit status " + std::to_string(EXCEPTION_ACCESS_VIOLATION));
+}
+
 // More than the pipe holds: the output is drained while the child runs.
 TEST_F(ProcessusWindowsTest, GrandeSortieSansBlocage) {
     auto sortie = lancer(enfant(), {"--beaucoup"});
