@@ -51,9 +51,11 @@ class PageDiagnosticWindows : public ::testing::Test {
         installerPlateforme({});
     }
 
-    // Two frames, so that animations started by the first have their value.
+    // Two frames, so that animations started by the first have their value. The test sets
+    // the page's state directly: it says so, as every change in the program does.
     void dessiner(const std::string& nom) {
         for (int i = 0; i < 2; ++i) {
+            redessiner();
             ui.zones.clear();
             tampons_.composer();
             GdiFlush();
