@@ -245,6 +245,42 @@ class HttpRelais : public ServiceHttp {
   private:
     ServiceHttp& cible_;
 };
+class InstallationRelais : public ServiceInstallation {
+  public:
+    explicit InstallationRelais(ServiceInstallation& cible) : cible_(cible) {}
+    std::optional<IdentiteFichier> identite(const std::string& chemin) override {
+        return cible_.identite(chemin);
+    }
+    std::optional<std::string> cheminFinal(const std::string& chemin) override {
+        return cible_.cheminFinal(chemin);
+    }
+    std::string cheminCourt(const std::string& chemin) override {
+        return cible_.cheminCourt(chemin);
+    }
+    Statut protegerDossier(const std::string& dossier) override {
+        return cible_.protegerDossier(dossier);
+    }
+    bool dossierProtege(const std::string& dossier) override {
+        return cible_.dossierProtege(dossier);
+    }
+    Statut creerRaccourci(const std::string& lien, const Raccourci& raccourci) override {
+        return cible_.creerRaccourci(lien, raccourci);
+    }
+    Resultat<Raccourci> lireRaccourci(const std::string& lien) override {
+        return cible_.lireRaccourci(lien);
+    }
+    Statut demarrerDetache(const std::string& programme, const std::vector<std::string>& arguments,
+                           const std::string& dossierTravail) override {
+        return cible_.demarrerDetache(programme, arguments, dossierTravail);
+    }
+    Statut demarrerCache(const std::string& programme, const std::string& ligneDeCommande,
+                         const VariablesEnvironnement& variables) override {
+        return cible_.demarrerCache(programme, ligneDeCommande, variables);
+    }
+
+  private:
+    ServiceInstallation& cible_;
+};
 }  // namespace
 
 Plateforme plateformeRelais(const ServicesSimules& services) {
@@ -260,5 +296,6 @@ Plateforme plateformeRelais(const ServicesSimules& services) {
     p.reseau = std::make_unique<ReseauRelais>(services.reseau);
     p.http = std::make_unique<HttpRelais>(services.http);
     p.ecrans = std::make_unique<EcransRelais>(services.ecrans);
+    p.installation = std::make_unique<InstallationRelais>(services.installation);
     return p;
 }

@@ -15,6 +15,7 @@ struct ServicesSimules {
     ServiceReseau& reseau;
     ServiceHttp& http;
     ServiceEcrans& ecrans;
+    ServiceInstallation& installation;
 };
 
 // The services must outlive the bundle.

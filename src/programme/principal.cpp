@@ -9,6 +9,7 @@
 #include "interface/evenements.h"
 #include "interface/langue.h"
 #include "interface/utilisateur.h"
+#include "lifecycle/installation.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
 #include "programme/fermeture.h"
@@ -50,6 +51,7 @@ int principal() {
     initGlobales();
     langueDuFichier();
     if (!verifierElevation(!modeDev.empty())) return 0;
+    if (installerSiBesoin()) return 0;
     // Two copies writing the same data file would lose backups.
     const auto instance = plateforme().systeme->verrouInstance(attenteAutreCopieMs);
     if (!instance) {
