@@ -877,6 +877,7 @@ constexpr std::string_view clesTable[] = {
     "OPTIMISATIONS  →",
     "DIAGNOSTIC  →",
     "JEUX  →",
+    "la copie relue diffère de l'original",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1728,6 +1729,7 @@ constexpr std::string_view valeursTable[] = {
     "OPTIMIZATIONS  →",
     "DIAGNOSTICS  →",
     "GAMES  →",
+    "the copy read back differs from the original",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace

@@ -73,7 +73,7 @@ Statut copierFichier(const std::string& source, const std::string& destination) 
     if (auto statut = fichiers.ecrireAtomique(destination, *octets)) return statut;
     const auto relu = fichiers.lire(destination);
     if (!relu) return relu.erreur();
-    if (*relu != *octets) return echec("la copie de " + destination + " diffère de l'original");
+    if (*relu != *octets) return echec("la copie relue diffère de l'original");
     return {};
 }
 
@@ -105,8 +105,7 @@ bool dansDossierTelechargement(const std::string& chemin) {
     }
     const std::string profil = plateforme().systeme->variable("USERPROFILE");
     if (profil.empty()) return false;
-    for (const char* suite :
-         {"Desktop", "Downloads", "OneDrive\\Desktop", "OneDrive\\Bureau"}) {
+    for (const char* suite : {"Desktop", "Downloads", "OneDrive\\Desktop", "OneDrive\\Bureau"}) {
         if (memeChemin(dossier, joindre(profil, suite))) return true;
     }
     return false;

@@ -17,7 +17,9 @@ std::string ligneSuppression(const std::string& systeme, std::size_t nombreFichi
     for (std::size_t i = 0; i < nombreFichiers; ++i) {
         commande += " & del /f /q " + entreGuillemets("%" + variableFichier(i) + "%");
     }
-    if (avecDossier) commande += std::string(" & rd ") + entreGuillemets(std::string("%") + variableDossier + "%");
+    if (avecDossier)
+        commande +=
+            std::string(" & rd ") + entreGuillemets(std::string("%") + variableDossier + "%");
     // /d: the user's AutoRun commands never run; the outer quotes are cmd's own to strip.
     return entreGuillemets(joindre(systeme, "cmd.exe")) + " /d /c " + entreGuillemets(commande);
 }
@@ -32,7 +34,8 @@ void supprimerApresSortie(const std::vector<std::string>& fichiers, const std::s
     for (std::size_t i = 0; i < fichiers.size(); ++i) {
         variables.emplace_back(variableFichier(i), installation.cheminCourt(fichiers[i]));
     }
-    if (!dossier.empty()) variables.emplace_back(variableDossier, installation.cheminCourt(dossier));
+    if (!dossier.empty())
+        variables.emplace_back(variableDossier, installation.cheminCourt(dossier));
     (void)installation.demarrerCache(joindre(*systeme, "cmd.exe"),
                                      ligneSuppression(*systeme, fichiers.size(), !dossier.empty()),
                                      variables);

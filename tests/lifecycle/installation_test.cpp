@@ -1,8 +1,8 @@
+#include "lifecycle/installation.h"
 #include "core/chemin_windows.h"
 #include "core/globales.h"
 #include "core/texte.h"
 #include "lifecycle/entree_desinstallation.h"
-#include "lifecycle/installation.h"
 #include "lifecycle/suppression_differee.h"
 #include "settings/registre.h"
 #include "test_pc.h"
@@ -86,11 +86,14 @@ TEST_F(Installation, UnTelechargementSInstalleEtDemarreLaCopieAvecLesMemesArgume
         const auto chemins = supprimes();
         const bool demandee = pc().installation().demarrages().size() - avant == 2;
         EXPECT_EQ(demandee, c.supprimee);
-        if (demandee) EXPECT_EQ(chemins.back(), c.source);
+        if (demandee) {
+            EXPECT_EQ(chemins.back(), c.source);
+        }
         for (const auto& lien : cheminsRaccourcis()) {
             const auto raccourci = pc().installation().lireRaccourci(lien);
             ASSERT_TRUE(raccourci) << lien;
-            EXPECT_EQ(*raccourci, (Raccourci{cible, dossierInstallation(), cible, 0, "Vellumtide"}));
+            EXPECT_EQ(*raccourci,
+                      (Raccourci{cible, dossierInstallation(), cible, 0, "Vellumtide"}));
         }
         EXPECT_EQ(regTexte("HKCU", cleDesinstallation, "UninstallString"),
                   "\"" + cible + "\" --desinstaller");

@@ -11,15 +11,15 @@ const std::wstring racineTests = L"Software\\VellumtideTests";
 class RegistreWindowsTest : public ContratRegistre {
   protected:
     void TearDown() override {
-        for (HKEY racine : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        for (HKEY ruche : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
             HKEY parent = nullptr;
-            if (RegOpenKeyExW(racine, racineTests.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY,
+            if (RegOpenKeyExW(ruche, racineTests.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY,
                               &parent) != ERROR_SUCCESS) {
                 continue;
             }
             RegDeleteTreeW(parent, unique_.c_str());
             RegCloseKey(parent);
-            RegDeleteKeyExW(racine, racineTests.c_str(), KEY_WOW64_64KEY, 0);
+            RegDeleteKeyExW(ruche, racineTests.c_str(), KEY_WOW64_64KEY, 0);
         }
     }
 

@@ -13,5 +13,6 @@ Plateforme plateformeWindows() {
     p.reseau = reseauWindows();
     p.http = httpWindows();
     p.ecrans = ecransGdi();
+    p.installation = installationWindows();
     return p;
 }

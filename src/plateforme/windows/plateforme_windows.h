@@ -18,3 +18,4 @@ std::unique_ptr<ServiceReseau> reseauWindows();
 std::unique_ptr<ServiceHttp> httpWindows();
 // Not "ecransWindows": the colour filter's list of desktop displays has that name.
 std::unique_ptr<ServiceEcrans> ecransGdi();
+std::unique_ptr<ServiceInstallation> installationWindows();
