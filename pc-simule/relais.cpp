@@ -112,7 +112,9 @@ class ShellRelais : public ServiceShell {
     void ouvrir(const std::string& cible, const std::string& parametres) override {
         cible_.ouvrir(cible, parametres);
     }
-    bool relancerEnAdmin() override { return cible_.relancerEnAdmin(); }
+    bool relancerEnAdmin(const std::string& parametres) override {
+        return cible_.relancerEnAdmin(parametres);
+    }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
     std::string choisirFichier(const std::string& titre,
                                const std::vector<FiltreFichier>& filtres) override {

@@ -45,5 +45,7 @@ Statut supprimerEntreeDesinstallation() {
     for (const auto& nom : regValueNames("HKCU", cleDesinstallation)) {
         if (auto statut = regDelete("HKCU", cleDesinstallation, nom)) return statut;
     }
-    return supprimerCleVide("HKCU", cleDesinstallation);
+    if (auto statut = supprimerCleVide("HKCU", cleDesinstallation)) return statut;
+    // The entries' key, when writing ours made it and nothing else is there.
+    return supprimerCleVide("HKCU", dossierParent(cleDesinstallation));
 }

@@ -11,5 +11,5 @@ inline constexpr const char* argumentDesinstaller = "--desinstaller";
 
 // Name, icon, version (the build), install folder, size, NoModify, NoRepair and the command.
 Statut ecrireEntreeDesinstallation(const std::string& executable);
-// The entry's values, then its key once empty.
+// The entry's values, then its key once empty, and the entries' key when it is left empty.
 Statut supprimerEntreeDesinstallation();

@@ -12,6 +12,7 @@
 #include "lifecycle/installation.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
+#include "programme/desinstaller.h"
 #include "programme/fermeture.h"
 #include "programme/filtre.h"
 #include "programme/nettoyage.h"
@@ -38,7 +39,9 @@ void langueDuFichier() {
 // False when the process must stop: the elevated copy takes over, or elevation failed.
 bool verifierElevation(bool dev) {
     if (dev || plateforme().systeme->estAdministrateur()) return true;
-    if (!relancerEnAdmin()) {
+    // Settings › Apps starts the uninstall unelevated: it must reach the elevated copy.
+    const auto arguments = plateforme().systeme->arguments();
+    if (!relancerEnAdmin(estDesinstallation(arguments) ? arguments.front() : std::string())) {
         message(
             tr("Vellumtide a besoin des droits administrateur pour modifier les réglages de "
                "Windows."));
@@ -83,8 +86,10 @@ int principal() {
     initOC(finPropre);
     reprendreVentilo(finPropre);
     if (modeDev.empty()) demarrerModePartie();
+    if (estDesinstallation(plateforme().systeme->arguments())) proposerDesinstallation();
     boucleMessages();
     fermetureComplete();
+    finirDesinstallation();
     return 0;
 }
 
