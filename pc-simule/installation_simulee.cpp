@@ -7,8 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -27,10 +26,16 @@ std::string InstallationSimulee::cle(const std::string& chemin) const {
 
 std::optional<IdentiteFichier> InstallationSimulee::identite(const std::string& chemin) {
     if (contientNul(chemin)) return std::nullopt;
+#ifdef _WIN32
+    // MinGW's stat gives no file index: the file's one long name stands for it.
+    if (!fichiers_.existe(chemin)) return std::nullopt;
+    return IdentiteFichier{0, std::hash<std::string>{}(cle(chemin))};
+#else
     struct stat etat {};
     if (::stat(fichiers_.local(chemin).c_str(), &etat) != 0) return std::nullopt;
     return IdentiteFichier{static_cast<std::uint64_t>(etat.st_dev),
                            static_cast<std::uint64_t>(etat.st_ino)};
+#endif
 }
 
 std::optional<std::string> InstallationSimulee::cheminFinal(const std::string& chemin) {
@@ -115,6 +120,7 @@ Statut InstallationSimulee::demarrerCache(const std::string& programme,
         textes.push_back(valeur);
     }
     if (unNul(textes)) return caractereNul();
+    if (!fichiers_.existe(programme)) return echec("fichier introuvable : " + programme);
     std::lock_guard garde(verrou_);
     if (auto statut = verifierDemarrage(programme)) return statut;
     demarrages_.push_back({programme, {}, ligneDeCommande, {}, variables, true});

@@ -238,6 +238,19 @@ cliquer() {
 y_entree() { echo $((112 + 54 * $1 + 23)); }
 
 # To a page through the menu, as a user would: the strip opens under the pointer first.
+# A primary button (purple 8B5CF6) on a column, searched downwards: sets y_bouton.
+y_bouton=""
+trouver_bouton() {  # trouver_bouton x y_debut y_fin
+  local y
+  for y in $(seq "$2" 6 "$3"); do
+    if proche "$(pixel "$1" "$y")" 8B5CF6 40; then
+      y_bouton=$((y + 10))
+      return 0
+    fi
+  done
+  return 1
+}
+
 aller_page() {
   survoler 40 400
   sleep 0.3

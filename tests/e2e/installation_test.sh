@@ -68,8 +68,10 @@ arreter_tout() {
 
 # A first download, in the Downloads folder, with an argument the copy must get too.
 cp "$HARNAIS_CONSTRUCTION/Vellumtide.exe" "$profil/Downloads/Download Vellumtide.exe"
+debut=$(date +%s%N)
 verifier "téléchargement : la copie installée ouvre sa fenêtre" \
   lancer_telechargement "Download Vellumtide.exe" --essai-installation
+echo "$HARNAIS_NOM: du téléchargement lancé à la fenêtre installée : $((($(date +%s%N) - debut) / 1000000)) ms"
 verifier "copie identique à l'octet" cmp -s "$HARNAIS_CONSTRUCTION/Vellumtide.exe" "$installe"
 verifier "la fenêtre est celle de la copie installée" test "$HARNAIS_PID" != "$HARNAIS_PID_INSTALLEUR"
 verifier "mêmes arguments" eval 'ligne_du_processus | grep -q -- "--essai-installation"'
@@ -112,19 +114,6 @@ ventilateurs_manuels() {
   python3 -c 'import json, sys
 v = json.load(open(sys.argv[1]))["nvidia"]["ventilateurs"]
 sys.exit(0 if v and all(x.get("manuel") for x in v) else 1)' "$(etat_simule)"
-}
-# The primary button (purple 8B5CF6) of a one-button dialog, searched down its middle: sets
-# y_bouton.
-y_bouton=""
-trouver_bouton() {  # trouver_bouton x y_debut y_fin
-  local y
-  for y in $(seq "$2" 6 "$3"); do
-    if proche "$(pixel "$1" "$y")" 8B5CF6 40; then
-      y_bouton=$((y + 10))
-      return 0
-    fi
-  done
-  return 1
 }
 sauvegardes() { python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["sauvegardes"]))' "$HARNAIS_DONNEES"; }
 sauvegardes_au_nombre() { [ "$(sauvegardes)" -eq "$1" ]; }

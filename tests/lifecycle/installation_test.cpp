@@ -131,10 +131,15 @@ TEST_F(Installation, LaCopieInstalleeSeReconnaitAParSonIdentite) {
     lancerDepuis(profil() + "/Downloads/Vellumtide.exe");
     ASSERT_TRUE(installerSiBesoin());
     const std::string cible = cheminInstalle();
+    std::vector<std::string> sources{cible, minuscules(cible)};
+#ifndef _WIN32
+    // MinGW's library cannot make links under Wine.
     const std::string lien = dossier() + "/Ailleurs/Vellumtide.exe";
     std::filesystem::create_directories(dossier() + "/Ailleurs");
     std::filesystem::create_symlink(pc().fichiers().local(cible), lien);
-    for (const std::string& source : {cible, minuscules(cible), lien}) {
+    sources.push_back(lien);
+#endif
+    for (const std::string& source : sources) {
         SCOPED_TRACE(source);
         const auto avant = pc().installation().demarrages().size();
         pc().installation().ouvrirAuxUtilisateurs(dossierInstallation());

@@ -1,3 +1,4 @@
+#include "contrats/installation_contrat.h"
 #include "plateforme/windows/plateforme_windows.h"
 #include "windows/soutien.h"
 
@@ -17,21 +18,16 @@ class InstallationWindowsTest : public ::testing::Test {
     std::string chemin(const std::string& nom) const { return dossier_.cheminUtf8() + "\\" + nom; }
 };
 
-// Another spelling of one file is the same file; another file is not.
+// Other spellings Windows gives one file: a "\\?\" form, another letter case.
 TEST_F(InstallationWindowsTest, UnFichierSeReconnaitSousUnAutreNom) {
     const std::string fichier = chemin("Vellumtide installé.exe");
     ASSERT_FALSE(fichiers_->ecrireNouveau(fichier, "MZ"));
-    ASSERT_FALSE(fichiers_->ecrireNouveau(chemin("autre.exe"), "MZ"));
     const auto identite = installation_->identite(fichier);
     ASSERT_TRUE(identite);
-    const std::string court = installation_->cheminCourt(fichier);
-    for (const std::string& nom : {court, "\\\\?\\" + fichier, chemin("VELLUMTIDE INSTALLÉ.EXE")}) {
+    for (const std::string& nom : {"\\\\?\\" + fichier, chemin("VELLUMTIDE INSTALLÉ.EXE")}) {
         EXPECT_EQ(installation_->identite(nom), identite) << nom;
     }
-    EXPECT_NE(installation_->identite(chemin("autre.exe")), identite);
-    EXPECT_FALSE(installation_->identite(chemin("absent.exe")));
     EXPECT_EQ(installation_->cheminFinal("\\\\?\\" + fichier), fichier);
-    EXPECT_FALSE(installation_->identite(fichier + std::string(1, '\0') + "x"));
 }
 
 TEST_F(InstallationWindowsTest, LeDossierNEstModifiableQueParLesAdministrateurs) {
@@ -39,23 +35,12 @@ TEST_F(InstallationWindowsTest, LeDossierNEstModifiableQueParLesAdministrateurs)
     ASSERT_FALSE(fichiers_->creerDossiers(dossier));
     EXPECT_FALSE(installation_->dossierProtege(dossier));
     ASSERT_FALSE(installation_->protegerDossier(dossier));
-    EXPECT_TRUE(installation_->protegerDossier(chemin("absent")));
     // Wine 8 accepts a folder's descriptor but keeps none: it answers one made from the Unix
     // permissions.
     if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) {
         GTEST_SKIP() << "Wine ne garde pas les listes d'accès des dossiers";
     }
     EXPECT_TRUE(installation_->dossierProtege(dossier));
-}
-
-TEST_F(InstallationWindowsTest, RaccourciParLObjetLienDuShell) {
-    const std::string cible = chemin("Programs & 100% é\\Vellumtide.exe");
-    const Raccourci voulu{cible, dossier_.cheminUtf8(), cible, 0, "Vellumtide"};
-    ASSERT_FALSE(installation_->creerRaccourci(chemin("Vellumtide.lnk"), voulu));
-    const auto lu = installation_->lireRaccourci(chemin("Vellumtide.lnk"));
-    ASSERT_TRUE(lu) << lu.erreur().texte;
-    EXPECT_EQ(*lu, voulu);
-    EXPECT_TRUE(installation_->creerRaccourci(chemin("absent\\Vellumtide.lnk"), voulu));
 }
 
 // The hidden command gets the path through its environment: "%" and "&" in a name reach it
@@ -77,6 +62,21 @@ TEST_F(InstallationWindowsTest, CommandeCacheeAvecLeCheminDansSonEnvironnement) 
     }
     EXPECT_FALSE(fichiers_->existe(cible));
     EXPECT_TRUE(fichiers_->existe(voisin));
-    EXPECT_TRUE(installation_->demarrerCache(chemin("absent.exe"), "absent.exe", {}));
 }
 }  // namespace
+
+namespace {
+class InstallationWindowsContrat : public ContratInstallation {
+  protected:
+    ServiceInstallation& installation() override { return *installation_; }
+    ServiceFichiers& fichiers() override { return *fichiers_; }
+    std::string dossierEssai() override { return dossier_.cheminUtf8(); }
+
+  private:
+    std::unique_ptr<ServiceInstallation> installation_ = installationWindows();
+    std::unique_ptr<ServiceFichiers> fichiers_ = fichiersWindows();
+    DossierTemporaire dossier_{L"contrat installation"};
+};
+}  // namespace
+
+CONTRAT_INSTALLATION(InstallationWindowsContrat)
