@@ -86,6 +86,15 @@ std::vector<std::string> cheminsRaccourcis() {
     return liens;
 }
 
+std::vector<std::string> raccourcisVers(const std::string& executable) {
+    std::vector<std::string> liens;
+    for (const auto& lien : cheminsRaccourcis()) {
+        const auto raccourci = systemeInstallation().lireRaccourci(lien);
+        if (raccourci && memeChemin(raccourci->cible, executable)) liens.push_back(lien);
+    }
+    return liens;
+}
+
 void creerRaccourcis(const std::string& executable) {
     const Raccourci raccourci{executable, dossierParent(executable), executable, 0, "Vellumtide"};
     for (const auto& lien : cheminsRaccourcis()) {
@@ -121,8 +130,8 @@ bool installerSiBesoin() {
     const std::string dossier = dossierInstallation();
     auto& installation = systemeInstallation();
     if (memeFichier(source, cible)) {
-        // What any program of the user wrote into the folder since is taken back.
-        (void)installation.protegerDossier(dossier);
+        // An access list some other program opened to the user's programs is taken back.
+        if (!installation.dossierProtege(dossier)) (void)installation.protegerDossier(dossier);
         (void)ecrireEntreeDesinstallation(cible);
         return false;
     }

@@ -21,6 +21,9 @@ Statut copierFichier(const std::string& source, const std::string& destination);
 void creerRaccourcis(const std::string& executable);
 // The shortcuts `creerRaccourcis` makes.
 std::vector<std::string> cheminsRaccourcis();
+// Those of them that point at `executable`: a "Vellumtide.lnk" the user made to something
+// else is not ours.
+std::vector<std::string> raccourcisVers(const std::string& executable);
 bool dansDossierTelechargement(const std::string& chemin);
 bool estTelechargeur(const std::string& chemin);
 // Deletes the file a few seconds later, from a separate hidden process.

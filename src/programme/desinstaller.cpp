@@ -46,8 +46,8 @@ etapeResultat desinstallerVellumtide() {
     rendreVentilo();
     // Absent already, the task is no problem.
     (void)retirerTacheDemarrage();
-    for (const auto& lien : cheminsRaccourcis()) {
-        if (plateforme().fichiers->existe(lien)) (void)plateforme().fichiers->supprimer(lien);
+    for (const auto& lien : raccourcisVers(cheminInstalle())) {
+        (void)plateforme().fichiers->supprimer(lien);
     }
     if (auto statut = supprimerEntreeDesinstallation()) {
         problemes.push_back("• " + tr("Entrée de désinstallation") + " : " + statut->texte);

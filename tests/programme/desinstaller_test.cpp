@@ -58,6 +58,8 @@ class DesinstallationPropre : public TestUI {
 };
 
 TEST_F(DesinstallationPropre, ToutEstRemisPuisLeProgrammeEtSesTracesPartent) {
+    const Raccourci autre{"C:\\Jeux\\Vellumtide.exe", "C:\\Jeux", "", 0, "à moi"};
+    ASSERT_FALSE(pc().installation().creerRaccourci(cheminsRaccourcis()[1], autre));
     // The applications page never offers the program itself.
     for (const auto& app : listerApps()) EXPECT_NE(app.Nom, "Vellumtide");
     infosAffichees = lireInfos();
@@ -65,7 +67,10 @@ TEST_F(DesinstallationPropre, ToutEstRemisPuisLeProgrammeEtSesTracesPartent) {
     EXPECT_EQ(titreModale(), "Vellumtide est désinstallé");
     for (const auto& info : infosAffichees) EXPECT_FALSE(info.Annulable) << info.ID;
     EXPECT_EQ(pc().registre().exporter(), avant_);
-    for (const auto& lien : cheminsRaccourcis()) EXPECT_FALSE(plateforme().fichiers->existe(lien));
+    const auto liens = cheminsRaccourcis();
+    EXPECT_FALSE(plateforme().fichiers->existe(liens[0]));
+    // The user's own link of that name, to something else, stays.
+    EXPECT_TRUE(plateforme().fichiers->existe(liens[1]));
     bool tacheRetiree = false;
     for (const auto& appel : pc().processus().appels()) {
         tacheRetiree = tacheRetiree || appel.arguments == std::vector<std::string>{
