@@ -91,9 +91,16 @@ Resultat<Raccourci> InstallationSimulee::lireRaccourci(const std::string& lien) 
                      champs.value("description", "")};
 }
 
-Statut InstallationSimulee::verifierDemarrage(const std::string& programme) const {
+// What the system refuses to start, else the start recorded; `textes` are every text it got.
+Statut InstallationSimulee::demarrer(DemarrageSimule demarrage,
+                                     const std::vector<std::string>& textes) {
+    if (unNul(textes)) return caractereNul();
+    const std::string& programme = demarrage.programme;
+    if (!fichiers_.existe(programme)) return echec("fichier introuvable : " + programme);
     if (!estAbsolu(programme)) return echec("chemin relatif refusé : " + programme);
+    std::lock_guard garde(verrou_);
     if (refus_) return echec("le système a refusé de démarrer " + programme);
+    demarrages_.push_back(std::move(demarrage));
     return {};
 }
 
@@ -103,12 +110,7 @@ Statut InstallationSimulee::demarrerDetache(const std::string& programme,
     std::vector<std::string> textes = arguments;
     textes.push_back(programme);
     textes.push_back(dossierTravail);
-    if (unNul(textes)) return caractereNul();
-    if (!fichiers_.existe(programme)) return echec("fichier introuvable : " + programme);
-    std::lock_guard garde(verrou_);
-    if (auto statut = verifierDemarrage(programme)) return statut;
-    demarrages_.push_back({programme, arguments, {}, dossierTravail, {}, false});
-    return {};
+    return demarrer({programme, arguments, {}, dossierTravail, {}, false}, textes);
 }
 
 Statut InstallationSimulee::demarrerCache(const std::string& programme,
@@ -119,12 +121,7 @@ Statut InstallationSimulee::demarrerCache(const std::string& programme,
         textes.push_back(nom);
         textes.push_back(valeur);
     }
-    if (unNul(textes)) return caractereNul();
-    if (!fichiers_.existe(programme)) return echec("fichier introuvable : " + programme);
-    std::lock_guard garde(verrou_);
-    if (auto statut = verifierDemarrage(programme)) return statut;
-    demarrages_.push_back({programme, {}, ligneDeCommande, {}, variables, true});
-    return {};
+    return demarrer({programme, {}, ligneDeCommande, {}, variables, true}, textes);
 }
 
 void InstallationSimulee::definirCourt(const std::string& long_, const std::string& court) {

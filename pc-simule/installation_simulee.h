@@ -58,5 +58,5 @@ class InstallationSimulee : public ServiceInstallation {
     bool refus_ = false;
 
     std::string cle(const std::string& chemin) const;
-    Statut verifierDemarrage(const std::string& programme) const;
+    Statut demarrer(DemarrageSimule demarrage, const std::vector<std::string>& textes);
 };
