@@ -95,8 +95,23 @@ TEST_F(Installation, UnTelechargementSInstalleEtDemarreLaCopieAvecLesMemesArgume
             EXPECT_EQ(*raccourci,
                       (Raccourci{cible, dossierInstallation(), cible, 0, "Vellumtide"}));
         }
-        EXPECT_EQ(regTexte("HKCU", cleDesinstallation, "UninstallString"),
-                  "\"" + cible + "\" --desinstaller");
+        const struct {
+            const char* nom;
+            std::string texte;
+        } textes[] = {
+            {"DisplayName", "Vellumtide"},
+            {"DisplayIcon", cible + ",0"},
+            {"DisplayVersion", "60"},
+            {"InstallLocation", dossierInstallation()},
+            {"UninstallString", "\"" + cible + "\" --desinstaller"},
+        };
+        for (const auto& t : textes)
+            EXPECT_EQ(regTexte("HKCU", cleDesinstallation, t.nom), t.texte);
+        // Settings › Apps reads the size in KiB, rounded up.
+        const auto kio = static_cast<std::uint32_t>((octetsProgramme.size() + 1023) / 1024);
+        EXPECT_EQ(regEntier("HKCU", cleDesinstallation, "EstimatedSize"), kio);
+        EXPECT_EQ(regEntier("HKCU", cleDesinstallation, "NoModify"), 1u);
+        EXPECT_EQ(regEntier("HKCU", cleDesinstallation, "NoRepair"), 1u);
     }
     EXPECT_EQ(cheminsRaccourcis().size(), 2u);
 }
