@@ -205,7 +205,8 @@ Statut FichiersPosix::supprimer(const std::string& chemin) {
     if (contientNul(chemin)) return caractereNul();
     std::error_code erreur;
     const auto natif = cheminNatif(local(chemin));
-    if (fs::is_directory(fs::symlink_status(natif, erreur)) || !fs::remove(natif, erreur)) {
+    if (enCours(local(chemin)) || fs::is_directory(fs::symlink_status(natif, erreur)) ||
+        !fs::remove(natif, erreur)) {
         return echec("impossible de supprimer le fichier " + chemin);
     }
     return {};
@@ -219,7 +220,7 @@ Statut FichiersPosix::supprimerFichierTrouve(const std::string& chemin) {
     bool tenu = false;
     {
         std::lock_guard garde(verrou_);
-        tenu = verrouilles_.contains(ici);
+        tenu = verrouilles_.contains(ici) || executables_.contains(ici);
     }
     std::error_code erreur;
     if (!entree || entree->lien || entree->dossier || entree->lectureSeule || tenu ||
@@ -314,6 +315,7 @@ void FichiersPosix::refuserLectures(const std::string& chemin, int nombre) {
 Statut FichiersPosix::ecrireAtomique(const std::string& chemin, const std::string& contenu) {
     if (contientNul(chemin)) return caractereNul();
     const auto cible = cheminNatif(local(chemin));
+    if (enCours(local(chemin))) return erreurEcriture(chemin);
     const auto temporaire = temporaireA(cible);
     std::error_code erreur;
     if (ecrireFichier(temporaire, contenu) && versLeDisque(temporaire)) {
@@ -339,7 +341,21 @@ Statut FichiersPosix::ecrireNouveau(const std::string& chemin, const std::string
 Statut FichiersPosix::renommer(const std::string& de, const std::string& vers) {
     if (contientNul(de) || contientNul(vers)) return caractereNul();
     std::error_code erreur;
+    if (enCours(local(vers))) return echec("impossible de renommer " + de + " en " + vers);
     fs::rename(cheminNatif(local(de)), cheminNatif(local(vers)), erreur);
     if (erreur) return echec("impossible de renommer " + de + " en " + vers);
+    std::lock_guard garde(verrou_);
+    if (executables_.erase(local(de)) > 0) executables_.insert(local(vers));
     return {};
+}
+
+void FichiersPosix::executer(const std::string& chemin) {
+    const std::string natif = local(chemin);
+    std::lock_guard garde(verrou_);
+    executables_.insert(natif);
+}
+
+bool FichiersPosix::enCours(const std::string& natif) {
+    std::lock_guard garde(verrou_);
+    return executables_.contains(natif);
 }

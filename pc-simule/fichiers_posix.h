@@ -41,6 +41,9 @@ class FichiersPosix : public ServiceFichiers {
     void refuserLectures(const std::string& chemin, int nombre);
     // Another program holds `chemin` open without leave to delete it.
     void verrouiller(const std::string& chemin);
+    // `chemin` is the image of a running process: it cannot be replaced or deleted, but it
+    // can be renamed, as Windows allows.
+    void executer(const std::string& chemin);
     // `court` (a whole path, e.g. "C:\\PROGRA~1") names the same as `long_`.
     void definirNomCourt(const std::string& court, const std::string& long_);
 
@@ -49,8 +52,10 @@ class FichiersPosix : public ServiceFichiers {
     std::mutex verrou_;
     std::map<std::string, int> lecturesRefusees_;
     std::set<std::string> verrouilles_;
+    std::set<std::string> executables_;
     mutable std::mutex verrouNoms_;
     std::map<std::string, std::string> nomsCourts_;
 
     std::string nomsLongs(const std::string& chemin) const;
+    bool enCours(const std::string& natif);
 };

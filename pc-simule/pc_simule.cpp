@@ -29,7 +29,8 @@ PCSimule::PCSimule(const std::string& racine)
 
 Plateforme PCSimule::plateforme() {
     return plateformeRelais({registre_, processus_, systeme_, fichiers_, shell_, graphique_,
-                             fenetre_, nvidia_, reseau_, http_, ecrans_, tubes_});
+                             fenetre_, nvidia_, reseau_, http_, ecrans_, tubes_,
+                             installation_});
 }
 
 Statut PCSimule::chargerFixture(const std::string& nom) {

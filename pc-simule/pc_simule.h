@@ -7,6 +7,7 @@
 #include "fichiers_posix.h"
 #include "graphique_simule.h"
 #include "http_simule.h"
+#include "installation_simulee.h"
 #include "nvidia_simule.h"
 #include "outil_simule.h"
 #include "plateforme/plateforme.h"
@@ -40,6 +41,7 @@ class PCSimule {
     HttpSimule& http() { return http_; }
     EcransSimules& ecrans() { return ecrans_; }
     TubesSimules& tubes() { return tubes_; }
+    InstallationSimulee& installation() { return installation_; }
 
     // Services forwarding to this PC, which must outlive them.
     Plateforme plateforme();
@@ -66,6 +68,7 @@ class PCSimule {
     HttpSimule http_;
     EcransSimules ecrans_;
     TubesSimules tubes_;
+    InstallationSimulee installation_{fichiers_};
     mutable std::mutex verrouEtat_;
     json etat_ = json::object();
     // After the state it works on: it goes first.

@@ -113,7 +113,9 @@ class ShellRelais : public ServiceShell {
     void ouvrir(const std::string& cible, const std::string& parametres) override {
         cible_.ouvrir(cible, parametres);
     }
-    bool relancerEnAdmin() override { return cible_.relancerEnAdmin(); }
+    bool relancerEnAdmin(const std::string& parametres) override {
+        return cible_.relancerEnAdmin(parametres);
+    }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
     std::string choisirFichier(const std::string& titre,
                                const std::vector<FiltreFichier>& filtres) override {
@@ -260,6 +262,42 @@ class HttpRelais : public ServiceHttp {
   private:
     ServiceHttp& cible_;
 };
+class InstallationRelais : public ServiceInstallation {
+  public:
+    explicit InstallationRelais(ServiceInstallation& cible) : cible_(cible) {}
+    std::optional<IdentiteFichier> identite(const std::string& chemin) override {
+        return cible_.identite(chemin);
+    }
+    std::optional<std::string> cheminFinal(const std::string& chemin) override {
+        return cible_.cheminFinal(chemin);
+    }
+    std::string cheminCourt(const std::string& chemin) override {
+        return cible_.cheminCourt(chemin);
+    }
+    Statut protegerDossier(const std::string& dossier) override {
+        return cible_.protegerDossier(dossier);
+    }
+    bool dossierProtege(const std::string& dossier) override {
+        return cible_.dossierProtege(dossier);
+    }
+    Statut creerRaccourci(const std::string& lien, const Raccourci& raccourci) override {
+        return cible_.creerRaccourci(lien, raccourci);
+    }
+    Resultat<Raccourci> lireRaccourci(const std::string& lien) override {
+        return cible_.lireRaccourci(lien);
+    }
+    Statut demarrerDetache(const std::string& programme, const std::vector<std::string>& arguments,
+                           const std::string& dossierTravail) override {
+        return cible_.demarrerDetache(programme, arguments, dossierTravail);
+    }
+    Statut demarrerCache(const std::string& programme, const std::string& ligneDeCommande,
+                         const VariablesEnvironnement& variables) override {
+        return cible_.demarrerCache(programme, ligneDeCommande, variables);
+    }
+
+  private:
+    ServiceInstallation& cible_;
+};
 }  // namespace
 
 Plateforme plateformeRelais(const ServicesSimules& services) {
@@ -276,5 +314,6 @@ Plateforme plateformeRelais(const ServicesSimules& services) {
     p.http = std::make_unique<HttpRelais>(services.http);
     p.ecrans = std::make_unique<EcransRelais>(services.ecrans);
     p.tubes = std::make_unique<TubesRelais>(services.tubes);
+    p.installation = std::make_unique<InstallationRelais>(services.installation);
     return p;
 }

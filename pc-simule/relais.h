@@ -16,6 +16,7 @@ struct ServicesSimules {
     ServiceHttp& http;
     ServiceEcrans& ecrans;
     ServiceTubes& tubes;
+    ServiceInstallation& installation;
 };
 
 // The services must outlive the bundle.

@@ -17,9 +17,11 @@ void ShellSimule::ouvrir(const std::string& cible, const std::string& parametres
     ouvertures_.push_back({cible, parametres});
 }
 
-bool ShellSimule::relancerEnAdmin() {
+bool ShellSimule::relancerEnAdmin(const std::string& parametres) {
+    if (contientNul(parametres)) return false;
     std::lock_guard garde(verrou_);
     ++demandesElevation_;
+    parametresElevation_ = parametres;
     return elevationAcceptee_;
 }
 
@@ -46,6 +48,11 @@ std::vector<Ouverture> ShellSimule::ouvertures() const {
 int ShellSimule::demandesElevation() const {
     std::lock_guard garde(verrou_);
     return demandesElevation_;
+}
+
+std::string ShellSimule::parametresElevation() const {
+    std::lock_guard garde(verrou_);
+    return parametresElevation_;
 }
 
 int ShellSimule::autreInstanceMontree() const {

@@ -25,7 +25,7 @@ class ShellSimule : public ServiceShell {
     explicit ShellSimule(FichiersPosix& fichiers) : fichiers_(fichiers) {}
     void message(const std::string& texte) override;
     void ouvrir(const std::string& cible, const std::string& parametres) override;
-    bool relancerEnAdmin() override;
+    bool relancerEnAdmin(const std::string& parametres) override;
     void montrerAutreInstance() override;
     // Like the system's, refuses a text holding a NUL, then shows nothing.
     std::string choisirFichier(const std::string& titre,
@@ -42,6 +42,8 @@ class ShellSimule : public ServiceShell {
     std::vector<std::string> messages() const;
     std::vector<Ouverture> ouvertures() const;
     int demandesElevation() const;
+    // The parameters of the last request.
+    std::string parametresElevation() const;
     int autreInstanceMontree() const;
     // What the user picks in the next file dialogs; empty cancels.
     void definirFichierChoisi(std::string chemin);
@@ -73,6 +75,7 @@ class ShellSimule : public ServiceShell {
     std::vector<std::string> messages_;
     std::vector<Ouverture> ouvertures_;
     int demandesElevation_ = 0;
+    std::string parametresElevation_;
     int autreInstanceMontree_ = 0;
     std::string fichierChoisi_;
     std::vector<DialogueFichier> dialoguesFichier_;

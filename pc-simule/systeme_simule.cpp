@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -97,6 +99,10 @@ SystemeSimule::SystemeSimule(const std::string& racine)
         std::filesystem::create_directories(cheminNatif(chemin), erreur);
     }
     std::filesystem::create_directories(cheminNatif(racine + "/Temp"), erreur);
+    // The system's own programs the program starts by their full path.
+    for (const char* programme : {"cmd.exe", "PING.EXE"}) {
+        std::ofstream(cheminNatif(dossiers_[DossierConnu::Systeme] + "/" + programme)) << "MZ";
+    }
 }
 
 bool SystemeSimule::estAdministrateur() {

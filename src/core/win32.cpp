@@ -51,7 +51,9 @@ void ouvrir(const std::string& cible, const std::string& parametres) {
     plateforme().shell->ouvrir(cible, parametres);
 }
 
-bool relancerEnAdmin() { return plateforme().shell->relancerEnAdmin(); }
+bool relancerEnAdmin(const std::string& parametres) {
+    return plateforme().shell->relancerEnAdmin(parametres);
+}
 
 void initDPI() { echelle = plateforme().graphique->initDPI(); }
 

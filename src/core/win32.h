@@ -33,7 +33,7 @@ std::optional<std::u16string> u16(const std::string& texte);
 
 void message(const std::string& texte);
 void ouvrir(const std::string& cible, const std::string& parametres);
-bool relancerEnAdmin();
+bool relancerEnAdmin(const std::string& parametres = {});
 void initDPI();
 bool initGDIPlus();
 std::unique_ptr<Image> chargerImage(const Octets& octets);

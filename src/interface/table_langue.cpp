@@ -887,6 +887,20 @@ constexpr std::string_view clesTable[] = {
     " !",
     // One cleanup item
     "%d élément",
+    "la copie relue diffère de l'original",
+    "Vellumtide est désinstallé",
+    "Tout ce que Vellumtide avait changé est remis comme avant. Le programme sera supprimé dès que "
+    "tu fermeras cette fenêtre.",
+    "Désinstallation incomplète",
+    "Ces réglages n'ont pas pu être remis comme avant :\n",
+    "\n\nLeurs sauvegardes restent dans Vellumtide.json : réinstalle Vellumtide pour réessayer.",
+    "Entrée de désinstallation",
+    "Désinstaller Vellumtide ?",
+    "Tout ce que Vellumtide a changé dans Windows va être remis comme avant : les optimisations, "
+    "l'overclock, les ventilateurs et les priorités du mode jeu. Le programme, ses raccourcis et "
+    "sa tâche de démarrage seront ensuite supprimés.",
+    "Désinstallation",
+    "Fermer",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1748,6 +1762,20 @@ constexpr std::string_view valeursTable[] = {
     "!",
     // One cleanup item
     "%d item",
+    "the copy read back differs from the original",
+    "Vellumtide is uninstalled",
+    "Everything Vellumtide had changed is back as it was. The program will be deleted as soon as "
+    "you close this window.",
+    "Uninstall incomplete",
+    "These settings could not be put back as they were:\n",
+    "\n\nTheir backups stay in Vellumtide.json: reinstall Vellumtide to try again.",
+    "Uninstall entry",
+    "Uninstall Vellumtide?",
+    "Everything Vellumtide changed in Windows will be put back as it was: the optimisations, the "
+    "overclock, the fans and the game mode's priorities. The program, its shortcuts and its "
+    "startup task will then be removed.",
+    "Uninstalling",
+    "Close",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace

@@ -5,6 +5,7 @@
 #include "plateforme/fichiers.h"
 #include "plateforme/graphique.h"
 #include "plateforme/http.h"
+#include "plateforme/installation.h"
 #include "plateforme/nvidia.h"
 #include "plateforme/processus.h"
 #include "plateforme/registre.h"
@@ -28,6 +29,7 @@ struct Plateforme {
     std::unique_ptr<ServiceHttp> http;
     std::unique_ptr<ServiceEcrans> ecrans;
     std::unique_ptr<ServiceTubes> tubes;
+    std::unique_ptr<ServiceInstallation> installation;
 };
 
 // Replaces the installed bundle; the previous one is destroyed.

@@ -30,8 +30,9 @@ class ServiceShell {
     virtual void message(const std::string& texte) = 0;
     // "open" verb; empty parameters are passed as none. The result is not checked.
     virtual void ouvrir(const std::string& cible, const std::string& parametres) = 0;
-    // Starts the program's own executable again with the "runas" verb.
-    virtual bool relancerEnAdmin() = 0;
+    // Starts the program's own executable again with the "runas" verb and these parameters
+    // (none when empty).
+    virtual bool relancerEnAdmin(const std::string& parametres) = 0;
     // Brings the window of another running copy to the front.
     virtual void montrerAutreInstance() = 0;
     // The open-file dialog, modal on the main window, for one file that must exist. The

@@ -23,6 +23,8 @@ using finAppliquer =
 // The task shared by the one-click optimisation and the undo-all.
 void appliquer(bool pointRestauration, const std::string& texteOccupe, bool annuler,
                std::function<bool(const InfoReglage&)> filtre, finAppliquer fin);
+// Everything undo-all puts back, on the calling worker: the problems in the order met.
+std::vector<std::string> toutRemettre();
 void optimiserMaintenant();
 void toutAnnuler();
 // The summary toast of a run: singular for 0 or 1 change, error style with problems.

@@ -102,6 +102,14 @@ void passerLesReglages(bool annuler, const std::function<bool(const InfoReglage&
     }
 }
 
+bilan passer(bool annuler, const std::function<bool(const InfoReglage&)>& filtre) {
+    bilan b;
+    if (annuler) annulerHorsCatalogue(filtre, b);
+    passerLesReglages(annuler, filtre, b);
+    if (annuler) annulerPlanNormal(filtre, b);
+    return b;
+}
+
 void terminerOptimisation(int n, const std::vector<std::string>& problemes, const Statut& point) {
     std::string texte = formater(tr("%d optimisations ont été appliquées. Redémarre ton PC pour "
                                     "profiter de tous les réglages."),
@@ -133,16 +141,17 @@ void appliquer(bool pointRestauration, const std::string& texteOccupe, bool annu
     tache(texteOccupe, [=]() -> etapeResultat {
         Statut point;
         if (pointRestauration) point = creerPointPendant(texteOccupe);
-        bilan b;
-        if (annuler) annulerHorsCatalogue(filtre, b);
-        passerLesReglages(annuler, filtre, b);
-        if (annuler) annulerPlanNormal(filtre, b);
+        const bilan b = passer(annuler, filtre);
         auto infos = lireInfos();
         return [fin, b, point, infos = std::move(infos)]() mutable {
             infosAffichees = std::move(infos);
             fin(b.changements, b.problemes, point);
         };
     });
+}
+
+std::vector<std::string> toutRemettre() {
+    return passer(true, [](const InfoReglage&) { return true; }).problemes;
 }
 
 void optimiserMaintenant() {

@@ -9,9 +9,11 @@
 #include "interface/evenements.h"
 #include "interface/langue.h"
 #include "interface/utilisateur.h"
+#include "lifecycle/installation.h"
 #include "plateforme/plateforme.h"
 #include "programme/chargement.h"
 #include "programme/discord.h"
+#include "programme/desinstaller.h"
 #include "programme/fermeture.h"
 #include "programme/filtre.h"
 #include "programme/nettoyage.h"
@@ -38,7 +40,9 @@ void langueDuFichier() {
 // False when the process must stop: the elevated copy takes over, or elevation failed.
 bool verifierElevation(bool dev) {
     if (dev || plateforme().systeme->estAdministrateur()) return true;
-    if (!relancerEnAdmin()) {
+    // Settings › Apps starts the uninstall unelevated: it must reach the elevated copy.
+    const auto arguments = plateforme().systeme->arguments();
+    if (!relancerEnAdmin(estDesinstallation(arguments) ? arguments.front() : std::string())) {
         message(
             tr("Vellumtide a besoin des droits administrateur pour modifier les réglages de "
                "Windows."));
@@ -51,6 +55,7 @@ int principal() {
     initGlobales();
     langueDuFichier();
     if (!verifierElevation(!modeDev.empty())) return 0;
+    if (installerSiBesoin()) return 0;
     // Two copies writing the same data file would lose backups.
     const auto instance = plateforme().systeme->verrouInstance(attenteAutreCopieMs);
     if (!instance) {
@@ -83,8 +88,10 @@ int principal() {
     reprendreVentilo(finPropre);
     if (modeDev.empty()) demarrerModePartie();
     lancerDiscord();
+    if (estDesinstallation(plateforme().systeme->arguments())) proposerDesinstallation();
     boucleMessages();
     fermetureComplete();
+    finirDesinstallation();
     return 0;
 }
 

@@ -162,12 +162,25 @@ harnais_preparer() {
 
 # The Linux process Wine starts for the program keeps the shell's process id: its window is
 # the one of that process (Wine marks its windows with it), whatever else the display shows.
+# Started from anywhere but its install folder, the program installs itself, starts the
+# installed copy and ends: the script then follows that copy (HARNAIS_PID_INSTALLEUR keeps
+# the first one).
 harnais_lancer() {
   (cd "$WINEPREFIX/drive_c" \
     && exec wine "$HARNAIS_EXE_WINDOWS" "$@" </dev/null >"$HARNAIS_TRAVAIL/vellumtide.log" 2>&1) &
   HARNAIS_PID=$!
-  HARNAIS_FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --all --pid "$HARNAIS_PID" \
-    --name '^Vellumtide$' 2>/dev/null | head -n 1)
+  HARNAIS_PID_INSTALLEUR=$HARNAIS_PID
+  HARNAIS_FENETRE=""
+  local fin=$((SECONDS + 60)) installe
+  while [ -z "$HARNAIS_FENETRE" ] && [ $SECONDS -lt $fin ]; do
+    HARNAIS_FENETRE=$(xdotool search --onlyvisible --all --pid "$HARNAIS_PID" \
+      --name '^Vellumtide$' 2>/dev/null | head -n 1) || HARNAIS_FENETRE=""
+    if [ -z "$HARNAIS_FENETRE" ] && harnais_programme_fini; then
+      installe=$(harnais_processus 'Programs.Vellumtide.Vellumtide\.exe' | head -n 1)
+      [ -n "$installe" ] && HARNAIS_PID=$installe
+    fi
+    [ -n "$HARNAIS_FENETRE" ] || sleep 0.3
+  done
   [ -n "$HARNAIS_FENETRE" ] || harnais_echec "la fenêtre n'est pas apparue en 60 s" || return 1
   harnais_geometrie
 }
@@ -193,7 +206,8 @@ harnais_tuer() {
 harnais_processus() {
   local pid
   for pid in $(pgrep -f "$1"); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+    # A process may end between the listing and the reading.
+    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
       echo "$pid"
     fi
   done
@@ -226,6 +240,19 @@ cliquer() {
 y_entree() { echo $((112 + 54 * $1 + 23)); }
 
 # To a page through the menu, as a user would: the strip opens under the pointer first.
+# A primary button (purple 8B5CF6) on a column, searched downwards: sets y_bouton.
+y_bouton=""
+trouver_bouton() {  # trouver_bouton x y_debut y_fin
+  local y
+  for y in $(seq "$2" 6 "$3"); do
+    if proche "$(pixel "$1" "$y")" 8B5CF6 40; then
+      y_bouton=$((y + 10))
+      return 0
+    fi
+  done
+  return 1
+}
+
 aller_page() {
   survoler 40 400
   sleep 0.3

@@ -29,19 +29,6 @@ PY
 }
 accord_enregistre() { grep -q '"accord_oc_admin": *[1-9]' "$HARNAIS_DONNEES" 2>/dev/null; }
 
-# A primary button (purple 8B5CF6) on a column, searched downwards: sets y_bouton.
-y_bouton=""
-trouver_bouton() {  # trouver_bouton x y_debut y_fin
-  local y
-  for y in $(seq "$2" 6 "$3"); do
-    if proche "$(pixel "$1" "$y")" 8B5CF6 40; then
-      y_bouton=$((y + 10))
-      return 0
-    fi
-  done
-  return 1
-}
-
 harnais_preparer
 # One launch already counted: this one is the second, which shows the reminder.
 mkdir -p "$(dirname "$HARNAIS_DONNEES")"

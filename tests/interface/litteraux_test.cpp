@@ -45,6 +45,8 @@ const std::map<std::string, std::string> pasDesTextes = {
     {"biosVers ventilo", "click zone identifier"},
     {"générique", "word searched in the monitor names Windows gives"},
     {"Windows Registry Editor Version 5.00\r\n\r\n", "header of the registry editor's files"},
+    {"download vellumtide", "the downloaded file name's start the installer recognises"},
+    {" & rd ", "a piece of the command line that deletes the install folder"},
 };
 
 // Sources that hold only proper names, shown as they are in every language.

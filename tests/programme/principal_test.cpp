@@ -48,10 +48,24 @@ TEST_F(Demarrage, AdministrateurVaJusquAuxDonnees) {
     EXPECT_EQ(globales.build, 60);
 }
 
+// Only the uninstall's argument reaches the elevated copy: Settings › Apps starts it
+// unelevated.
 TEST_F(Demarrage, SansDroitsLaCopieEleveeReprend) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string transmis;
+    } cas[] = {{{}, ""},
+               {{"--demarrage"}, ""},
+               {{"--desinstaller"}, "--desinstaller"},
+               {{"x", "--desinstaller"}, ""}};
     pc().systeme().definirAdministrateur(false);
-    EXPECT_EQ(principal(), 0);
-    EXPECT_EQ(pc().shell().demandesElevation(), 1);
+    int demandes = 0;
+    for (const auto& c : cas) {
+        pc().systeme().definirArguments(c.arguments);
+        EXPECT_EQ(principal(), 0);
+        EXPECT_EQ(pc().shell().demandesElevation(), ++demandes);
+        EXPECT_EQ(pc().shell().parametresElevation(), c.transmis);
+    }
     EXPECT_TRUE(pc().shell().messages().empty());
     EXPECT_FALSE(fichierCree());
 }

@@ -1,3 +1,4 @@
+#include "contrats/installation_contrat.h"
 #include "contrats/services_contrat.h"
 #include "core/win32.h"
 #include "test_pc.h"
@@ -196,3 +197,19 @@ TEST_F(ServicesSimules, TextesAvecNulSansEffet) {
     EXPECT_TRUE(pc().shell().messages().empty());
     EXPECT_TRUE(pc().shell().ouvertures().empty());
 }
+
+namespace {
+class InstallationSimuleeContrat : public ContratInstallation {
+  protected:
+    void SetUp() override { ASSERT_FALSE(pc_.fichiers().creerDossiers(dossierEssai())); }
+    ServiceInstallation& installation() override { return pc_.installation(); }
+    ServiceFichiers& fichiers() override { return pc_.fichiers(); }
+    std::string dossierEssai() override { return "C:\\Essai"; }
+
+  private:
+    PCInstalle installe_;
+    PCSimule& pc_ = installe_.pc();
+};
+}  // namespace
+
+CONTRAT_INSTALLATION(InstallationSimuleeContrat)

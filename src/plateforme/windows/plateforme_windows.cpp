@@ -14,5 +14,6 @@ Plateforme plateformeWindows() {
     p.http = httpWindows();
     p.ecrans = ecransGdi();
     p.tubes = tubesWindows();
+    p.installation = installationWindows();
     return p;
 }

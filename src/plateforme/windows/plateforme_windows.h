@@ -19,3 +19,4 @@ std::unique_ptr<ServiceHttp> httpWindows();
 // Not "ecransWindows": the colour filter's list of desktop displays has that name.
 std::unique_ptr<ServiceEcrans> ecransGdi();
 std::unique_ptr<ServiceTubes> tubesWindows();
+std::unique_ptr<ServiceInstallation> installationWindows();

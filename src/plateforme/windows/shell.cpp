@@ -69,9 +69,12 @@ class ServiceShellWindows final : public ServiceShell {
                       afficherNormal);
     }
 
-    bool relancerEnAdmin() override {
-        return reussi(ShellExecuteW(nullptr, L"runas", cheminExecutableW().c_str(), nullptr,
-                                    nullptr, afficherNormal));
+    bool relancerEnAdmin(const std::string& parametres) override {
+        auto parametresW = versUtf16(parametres);
+        if (!parametresW) return false;
+        return reussi(ShellExecuteW(nullptr, L"runas", cheminExecutableW().c_str(),
+                                    parametresW->empty() ? nullptr : parametresW->c_str(), nullptr,
+                                    afficherNormal));
     }
 
     void montrerAutreInstance() override {
