@@ -11,6 +11,7 @@
 #include "settings/catalogue.h"
 #include "settings/powercfg.h"
 #include "settings/reglage_plan.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 
