@@ -18,6 +18,7 @@ class FichiersPosix : public ServiceFichiers {
     Resultat<std::string> lire(const std::string& chemin) override;
     Statut ecrireAtomique(const std::string& chemin, const std::string& contenu) override;
     Statut ecrireNouveau(const std::string& chemin, const std::string& contenu) override;
+    Resultat<std::unique_ptr<FichierEcrit>> creerEcrit(const std::string& chemin) override;
     Statut renommer(const std::string& de, const std::string& vers) override;
     Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override;
     std::optional<EntreeDossier> decrire(const std::string& chemin) override;
@@ -41,6 +42,7 @@ class FichiersPosix : public ServiceFichiers {
     void refuserLectures(const std::string& chemin, int nombre);
     // Another program holds `chemin` open without leave to delete it.
     void verrouiller(const std::string& chemin);
+    void deverrouiller(const std::string& chemin);
     // `court` (a whole path, e.g. "C:\\PROGRA~1") names the same as `long_`.
     void definirNomCourt(const std::string& court, const std::string& long_);
 

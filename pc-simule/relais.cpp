@@ -113,6 +113,9 @@ class ShellRelais : public ServiceShell {
         cible_.ouvrir(cible, parametres);
     }
     bool relancerEnAdmin() override { return cible_.relancerEnAdmin(); }
+    Statut demarrerSeul(const std::string& executable) override {
+        return cible_.demarrerSeul(executable);
+    }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
     std::string choisirFichier(const std::string& titre,
                                const std::vector<FiltreFichier>& filtres) override {

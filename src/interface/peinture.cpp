@@ -39,6 +39,13 @@ void dessinerApplication(dessin& d) {
 }
 
 void dessinerTout(dessin& d) {
+    if (ui.ecranExclusif) {
+        // Nothing behind it can be reached: a dialog it covers is dropped.
+        ui.modaleCourante.reset();
+        dessinerEcranExclusif(d);
+        dessinerBarreTitre(d);
+        return;
+    }
     dessinerApplication(d);
     if (ui.modaleCourante) {
         ui.zones.clear();

@@ -13,6 +13,8 @@
 #include "programme/chargement.h"
 #include "programme/fermeture.h"
 #include "programme/filtre.h"
+#include "programme/instance.h"
+#include "programme/maj.h"
 #include "programme/nettoyage.h"
 #include "programme/partie.h"
 #include "programme/rappel.h"
@@ -51,8 +53,7 @@ int principal() {
     langueDuFichier();
     if (!verifierElevation(!modeDev.empty())) return 0;
     // Two copies writing the same data file would lose backups.
-    const auto instance = plateforme().systeme->verrouInstance(attenteAutreCopieMs);
-    if (!instance) {
+    if (!prendreInstance(attenteAutreCopieMs)) {
         plateforme().shell->montrerAutreInstance();
         return 0;
     }
@@ -76,6 +77,7 @@ int principal() {
     creerFenetre();
     chargerTout();
     rappelFermeture();
+    surveillerMaj();
     initFiltre();
     const bool finPropre = !modeDev.empty() || ouvrirSession();
     initOC(finPropre);
@@ -83,6 +85,7 @@ int principal() {
     if (modeDev.empty()) demarrerModePartie();
     boucleMessages();
     fermetureComplete();
+    libererInstance();
     return 0;
 }
 

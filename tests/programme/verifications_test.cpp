@@ -9,6 +9,7 @@
 #include "programme/fermeture.h"
 #include "settings/catalogue.h"
 #include "settings/powercfg.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_plan.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"

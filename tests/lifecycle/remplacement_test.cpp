@@ -1,0 +1,361 @@
+// The updater's defences: every tampered reply of the service is refused before the running
+// executable is touched, and a failure at any step of the swap leaves it in place.
+#include "lifecycle/remplacement.h"
+
+#include "core/globales.h"
+#include "fichiers_relais.h"
+#include "lifecycle/soutien_maj.h"
+#include "plateforme/plateforme.h"
+#include "programme/maj.h"
+
+#include <atomic>
+#include <functional>
+
+using namespace soutienMaj;
+
+namespace {
+const std::string abime = "fichier reçu abîmé, réessaie";
+const std::string plusDisponible = "la mise à jour n'est plus disponible";
+const std::string interrompu = "téléchargement interrompu, réessaie";
+
+struct casFalsifie {
+    const char* nom;
+    std::function<void(PCSimule&)> servir;
+    // None: no update is offered at all.
+    const char* erreur;
+};
+
+json avec(json j, const char* cle, json valeur) {
+    j[cle] = std::move(valeur);
+    return j;
+}
+
+json sans(json j, const char* cle) {
+    j.erase(cle);
+    return j;
+}
+
+void versionBrute(PCSimule& pc, int statut, std::string corps, bool complet = true) {
+    pc.http().definirReponse(hote + "/version", reponse(statut, std::move(corps), complet));
+}
+
+// A valid signed offer, then this download.
+std::function<void(PCSimule&)> telechargement(ReponseHttp r, std::size_t coupure = std::string::npos) {
+    return [r, coupure](PCSimule& pc) {
+        servirVersion(pc, versionSignee("bonne"));
+        pc.http().definirReponse(hote + "/telecharger", r);
+        if (coupure != std::string::npos) pc.http().couperApres(hote + "/telecharger", coupure);
+    };
+}
+
+std::function<void(PCSimule&)> version(json j) {
+    return [j](PCSimule& pc) {
+        servirVersion(pc, j);
+        pc.http().definirReponse(hote + "/telecharger", reponse(200, corpsEssai()));
+    };
+}
+
+std::string basculer(std::string s, std::size_t i) {
+    s[i] = static_cast<char>(s[i] ^ 0x10);
+    return s;
+}
+
+const casFalsifie casFalsifies[] = {
+    // "/version" itself
+    {"PasJson", [](PCSimule& pc) { versionBrute(pc, 200, "<html>ok</html>"); }, nullptr},
+    {"Tableau", [](PCSimule& pc) { versionBrute(pc, 200, "[1,2,3]"); }, nullptr},
+    {"TresImbrique", [](PCSimule& pc) { versionBrute(pc, 200, std::string(100000, '[')); },
+     nullptr},
+    {"CinqMio",
+     [](PCSimule& pc) {
+         versionBrute(pc, 200,
+                      R"({"pad":")" + std::string(5 << 20, 'a') + "\"," +
+                          versionSignee("bonne").dump().substr(1));
+     },
+     nullptr},
+    {"Statut403",
+     [](PCSimule& pc) { versionBrute(pc, 403, versionSignee("bonne").dump()); }, nullptr},
+    {"RedirectionVersion",
+     [](PCSimule& pc) { versionBrute(pc, 302, ""); }, nullptr},
+    {"ServiceAbsent", [](PCSimule&) {}, nullptr},
+    {"OkFaux", version(avec(versionSignee("bonne"), "ok", false)), nullptr},
+    // the signature
+    {"SansSignature", version(sans(versionSignee("bonne"), "signature")), nullptr},
+    {"SignatureVide", version(avec(versionSignee("bonne"), "signature", "")), nullptr},
+    {"SignatureIllisible", version(avec(versionSignee("bonne"), "signature", "!!!!")), nullptr},
+    {"SignatureCourte",
+     version(avec(versionSignee("bonne"), "signature",
+                  std::string(signee("bonne").signature).substr(0, 84) + "==")),
+     nullptr},
+    {"SignatureBasculee",
+     version(avec(versionSignee("bonne"), "signature", basculer(signee("bonne").signature, 10))),
+     nullptr},
+    {"AutreCle", version(versionSignee("autreCle")), nullptr},
+    {"SigneePourUnAutreBuild", version(versionSignee("autreBuild")), nullptr},
+    {"AncienneSignee", version(versionSignee("ancienne")), nullptr},
+    {"EgaleSignee", version(versionSignee("egale")), nullptr},
+    {"ShaAutreQueSigne", version(avec(versionSignee("bonne"), "sha", std::string(64, 'a'))),
+     nullptr},
+    // the fields' forms, even signed
+    {"ShaMajuscules", version(versionSignee("majuscules")), nullptr},
+    {"ShaCourt",
+     version(avec(versionSignee("bonne"), "sha", std::string(signaturesEssai::shaCorps).substr(1))),
+     nullptr},
+    {"TailleNulle", version(versionSignee("nulle")), nullptr},
+    {"TailleNegative", version(versionSignee("negative")), nullptr},
+    {"TailleAuDelaDe200Mio", version(versionSignee("tropGrande")), nullptr},
+    {"TailleEnorme", version(versionSignee("enorme")), nullptr},
+    {"TailleFlottante", version(avec(versionSignee("bonne"), "taille", 4096.0)), nullptr},
+    {"TailleHorsDe64Bits",
+     version(avec(versionSignee("bonne"), "taille", 18446744073709551615ULL)), nullptr},
+    {"BuildEnTexte", version(avec(versionSignee("bonne"), "build", "61")), nullptr},
+    // a signed size that is not the file's
+    {"TailleSigneeUnDeMoins", version(versionSignee("moinsUn")), abime.c_str()},
+    {"TailleSigneeUnDePlus", version(versionSignee("plusUn")), abime.c_str()},
+    // the download
+    {"UnOctetDeMoins", telechargement(reponse(200, corpsEssai().substr(1))), abime.c_str()},
+    {"UnOctetDePlus", telechargement(reponse(200, corpsEssai() + "x")), abime.c_str()},
+    {"Tronque", telechargement(reponse(200, corpsEssai().substr(0, 2048), false)), abime.c_str()},
+    {"OctetBascule", telechargement(reponse(200, basculer(corpsEssai(), 3000))), abime.c_str()},
+    {"OctetsAjoutes", telechargement(reponse(200, corpsEssai() + std::string(1 << 20, 'z'))),
+     abime.c_str()},
+    {"Html200", telechargement(reponse(200, "<html>" + std::string(4090, ' ') + "</html>")),
+     abime.c_str()},
+    {"Html403", telechargement(reponse(403, "<html>interdit</html>")), plusDisponible.c_str()},
+    {"Html404", telechargement(reponse(404, "<html>absent</html>")), plusDisponible.c_str()},
+    {"RedirectionAilleurs", telechargement(reponse(302, "")), plusDisponible.c_str()},
+    {"CoupureEnCours", telechargement(reponse(200, corpsEssai()), 2000), interrompu.c_str()},
+    {"FiletPasseLeDelai", telechargement(reponse(200, corpsEssai()), 10), interrompu.c_str()},
+};
+
+class Falsification : public TestPC, public ::testing::WithParamInterface<casFalsifie> {
+  protected:
+    void SetUp() override {
+        TestPC::SetUp();
+        preparerPC(pc());
+    }
+};
+
+void PrintTo(const casFalsifie& c, std::ostream* os) { *os << c.nom; }
+
+std::string nomCas(const ::testing::TestParamInfo<casFalsifie>& info) { return info.param.nom; }
+}  // namespace
+
+TEST_P(Falsification, RefuseeSansToucherAuProgramme) {
+    const auto& c = GetParam();
+    c.servir(pc());
+    const auto info = demanderMaj();
+    if (c.erreur == nullptr) {
+        EXPECT_FALSE(info) << "aucun écran de mise à jour";
+    } else {
+        ASSERT_TRUE(info);
+        std::atomic<std::int64_t> recus{0};
+        const auto erreur = telechargerEtRemplacer(*info, recus);
+        ASSERT_TRUE(erreur);
+        EXPECT_EQ(erreur->texte, c.erreur);
+        EXPECT_LE(recus.load(), info->Taille + 1) << "rien n'est lu au-delà de Taille + 1";
+    }
+    EXPECT_EQ(contenu(pc(), exe), octetsCourants);
+    EXPECT_FALSE(pc().fichiers().existe(exe + ".new"));
+    EXPECT_FALSE(pc().fichiers().existe(exe + ".old"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, Falsification, ::testing::ValuesIn(casFalsifies), nomCas);
+
+namespace {
+// Each file operation of the swap, made to fail in turn.
+enum class etapeSwap { creation, ecriture, vidage, ancienSupprime, cibleRenommee, nouveauRenomme };
+
+class EcritEnPanne final : public FichierEcrit {
+  public:
+    EcritEnPanne(std::unique_ptr<FichierEcrit> vrai, etapeSwap panne)
+        : vrai_(std::move(vrai)), panne_(panne) {}
+    Statut ecrire(std::string_view octets) override {
+        if (panne_ == etapeSwap::ecriture) return Erreur{"disque plein"};
+        return vrai_->ecrire(octets);
+    }
+    Statut terminer() override {
+        if (panne_ == etapeSwap::vidage) return Erreur{"disque plein"};
+        return vrai_->terminer();
+    }
+
+  private:
+    std::unique_ptr<FichierEcrit> vrai_;
+    etapeSwap panne_;
+};
+
+class FichiersEnPanne final : public FichiersRelais {
+  public:
+    FichiersEnPanne(ServiceFichiers& vrai, etapeSwap panne) : FichiersRelais(vrai), panne_(panne) {}
+    Resultat<std::unique_ptr<FichierEcrit>> creerEcrit(const std::string& chemin) override {
+        if (panne_ == etapeSwap::creation) return Erreur{"accès refusé"};
+        auto vrai = FichiersRelais::creerEcrit(chemin);
+        if (!vrai) return vrai;
+        return std::unique_ptr<FichierEcrit>(
+            std::make_unique<EcritEnPanne>(std::move(*vrai), panne_));
+    }
+    Statut supprimer(const std::string& chemin) override {
+        if (panne_ == etapeSwap::ancienSupprime && chemin.ends_with(".old")) {
+            return Erreur{"fichier utilisé"};
+        }
+        return FichiersRelais::supprimer(chemin);
+    }
+    Statut renommer(const std::string& de, const std::string& vers) override {
+        ++renommages;
+        if ((panne_ == etapeSwap::cibleRenommee && renommages == 1) ||
+            (panne_ == etapeSwap::nouveauRenomme && renommages == 2)) {
+            return Erreur{"accès refusé"};
+        }
+        return FichiersRelais::renommer(de, vers);
+    }
+    int renommages = 0;
+
+  private:
+    etapeSwap panne_;
+};
+
+struct casPanne {
+    const char* nom;
+    etapeSwap etape;
+    const char* erreur;  // none: the swap succeeds all the same
+};
+
+const casPanne casPannes[] = {
+    {"Creation", etapeSwap::creation, "impossible d'écrire dans le dossier de Vellumtide"},
+    {"Ecriture", etapeSwap::ecriture, "téléchargement interrompu, réessaie"},
+    {"Vidage", etapeSwap::vidage, "téléchargement interrompu, réessaie"},
+    {"CibleRenommee", etapeSwap::cibleRenommee, "impossible de remplacer Vellumtide"},
+    {"NouveauRenomme", etapeSwap::nouveauRenomme, "impossible de remplacer Vellumtide"},
+    // A stale old file that cannot go is replaced by the rename.
+    {"AncienIndelebile", etapeSwap::ancienSupprime, nullptr},
+};
+
+class PanneSwap : public TestPC, public ::testing::WithParamInterface<casPanne> {
+  protected:
+    void SetUp() override {
+        TestPC::SetUp();
+        preparerPC(pc());
+        servirVersion(pc(), versionSignee("bonne"));
+        pc().http().definirReponse(hote + "/telecharger", reponse(200, corpsEssai()));
+        ASSERT_FALSE(pc().fichiers().ecrireNouveau(exe + ".old", "un ancien build"));
+    }
+};
+
+void PrintTo(const casPanne& c, std::ostream* os) { *os << c.nom; }
+
+std::string nomPanne(const ::testing::TestParamInfo<casPanne>& info) { return info.param.nom; }
+}  // namespace
+
+TEST_P(PanneSwap, LeProgrammeResteLancable) {
+    const auto& c = GetParam();
+    const auto info = demanderMaj();
+    ASSERT_TRUE(info);
+    auto vrai = std::move(plateforme().fichiers);
+    plateforme().fichiers = std::make_unique<FichiersEnPanne>(*vrai, c.etape);
+    std::atomic<std::int64_t> recus{0};
+    const auto erreur = telechargerEtRemplacer(*info, recus);
+    plateforme().fichiers = std::move(vrai);
+    EXPECT_FALSE(pc().fichiers().existe(exe + ".new"));
+    if (c.erreur == nullptr) {
+        EXPECT_FALSE(erreur);
+        EXPECT_EQ(contenu(pc(), exe), corpsEssai());
+        EXPECT_EQ(contenu(pc(), exe + ".old"), octetsCourants);
+        return;
+    }
+    ASSERT_TRUE(erreur);
+    EXPECT_EQ(erreur->texte, c.erreur);
+    EXPECT_EQ(contenu(pc(), exe), octetsCourants);
+    EXPECT_FALSE(pc().shell().demarrerSeul(exe)) << "toujours lançable";
+}
+
+INSTANTIATE_TEST_SUITE_P(Etapes, PanneSwap, ::testing::ValuesIn(casPannes), nomPanne);
+
+namespace {
+class Remplacement : public TestPC {
+  protected:
+    void SetUp() override {
+        TestPC::SetUp();
+        preparerPC(pc());
+    }
+};
+}  // namespace
+
+TEST_F(Remplacement, LeBonBuildPrendLaPlaceEtLAncienDevientOld) {
+    servirVersion(pc(), versionSignee("bonne"));
+    pc().http().definirReponse(hote + "/telecharger", reponse(200, corpsEssai()));
+    const auto info = demanderMaj();
+    ASSERT_TRUE(info);
+    std::atomic<std::int64_t> recus{0};
+    EXPECT_FALSE(telechargerEtRemplacer(*info, recus));
+    EXPECT_EQ(recus.load(), signaturesEssai::tailleCorps);
+    EXPECT_EQ(contenu(pc(), exe), corpsEssai());
+    EXPECT_EQ(contenu(pc(), exe + ".old"), octetsCourants);
+    EXPECT_FALSE(pc().fichiers().existe(exe + ".new"));
+    // Both calls are POSTs of "{}" to the service's base, its trailing "/" dropped; the
+    // download reads one byte past the signed size at most.
+    const auto requetes = pc().http().requetes();
+    ASSERT_EQ(requetes.size(), 2U);
+    for (const auto& r : requetes) {
+        EXPECT_EQ(r.methode, "POST");
+        EXPECT_EQ(r.envoi, "{}");
+        EXPECT_FALSE(r.securise);
+        EXPECT_EQ(r.port, 8765);
+    }
+    EXPECT_EQ(requetes[0].chemin, "/maj/version");
+    EXPECT_EQ(requetes[0].delaiMs, 15'000U);
+    EXPECT_EQ(requetes[1].chemin, "/maj/telecharger");
+    EXPECT_EQ(requetes[1].delaiMs, 600'000U);
+    EXPECT_EQ(requetes[1].maxOctets, static_cast<std::size_t>(signaturesEssai::tailleCorps + 1));
+}
+
+TEST_F(Remplacement, AdresseHorsHttpsOuBouclageJamaisDemandee) {
+    for (const char* adresse : {"http://exemple.fr/maj", "http://10.0.0.1:8765", "ftp://127.0.0.1",
+                                "http://127.0.0.1.exemple.fr"}) {
+        pc().systeme().definirVariable("VELLUMTIDE_MAJ", adresse);
+        EXPECT_FALSE(demanderMaj()) << adresse;
+    }
+    EXPECT_TRUE(pc().http().requetes().empty());
+    pc().systeme().definirVariable("VELLUMTIDE_MAJ", "https://maj.exemple.fr");
+    static_cast<void>(demanderMaj());
+    ASSERT_EQ(pc().http().requetes().size(), 1U);
+    EXPECT_TRUE(pc().http().requetes()[0].securise);
+}
+
+TEST_F(Remplacement, AuDemarrageNewOublieEtOldVerrouilleRetires) {
+    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exe + ".new", "moitié d'un téléchargement"));
+    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exe + ".old", "le build d'avant"));
+    // The previous copy is still ending: its file is held for the first tries.
+    pc().fichiers().verrouiller(exe + ".old");
+    class LibereAuTroisieme final : public FichiersRelais {
+      public:
+        LibereAuTroisieme(FichiersPosix& vrai) : FichiersRelais(vrai), vrai_(vrai) {}
+        Statut supprimer(const std::string& chemin) override {
+            if (chemin.ends_with(".old") && ++essais == 3) vrai_.deverrouiller(chemin);
+            return FichiersRelais::supprimer(chemin);
+        }
+        int essais = 0;
+
+      private:
+        FichiersPosix& vrai_;
+    };
+    auto vrai = std::move(plateforme().fichiers);
+    auto relais = std::make_unique<LibereAuTroisieme>(pc().fichiers());
+    auto* suivi = relais.get();
+    plateforme().fichiers = std::move(relais);
+    retirerAncienExe();
+    const int essais = suivi->essais;
+    plateforme().fichiers = std::move(vrai);
+    EXPECT_EQ(essais, 3);
+    EXPECT_FALSE(pc().fichiers().existe(exe + ".new"));
+    EXPECT_FALSE(pc().fichiers().existe(exe + ".old"));
+    EXPECT_EQ(contenu(pc(), exe), octetsCourants);
+}
+
+TEST_F(Remplacement, OldToujoursTenuAbandonneApresVingtEssais) {
+    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exe + ".old", "le build d'avant"));
+    pc().fichiers().verrouiller(exe + ".old");
+    const auto avant = pc().systeme().tempsPatiente();
+    retirerAncienExe();
+    EXPECT_EQ(pc().systeme().tempsPatiente() - avant, std::chrono::seconds(20));
+    EXPECT_TRUE(pc().fichiers().existe(exe + ".old"));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What the updater's tests share: the running executable on the simulated PC, the service's
+// signed replies and the bytes of the new build.
+#include "core/globales.h"
+#include "core/marqueur.h"
+#include "lifecycle/info_maj.h"
+#include "lifecycle/signatures_essai.h"
+#include "test_pc.h"
+
+#include <string>
+#include <string_view>
+
+namespace soutienMaj {
+inline const std::string exe = R"(C:\Vellumtide\Vellumtide.exe)";
+inline const std::string hote = "127.0.0.1/maj";
+inline const std::string octetsCourants = "MZ VELLUMTIDE-BUILD=0060; the running build";
+
+// The same bytes as faire-signatures.py signs.
+inline std::string corpsEssai() {
+    std::string corps = "MZ VELLUMTIDE-BUILD=0061;";
+    for (std::size_t i = 0; corps.size() < 4096; ++i) {
+        corps += static_cast<char>((i * 31 + 7) % 256);
+    }
+    return corps;
+}
+
+inline const signaturesEssai::reponseSignee& signee(std::string_view nom) {
+    for (const auto& r : signaturesEssai::reponses) {
+        if (r.nom == nom) return r;
+    }
+    throw std::logic_error("pas de réponse signée " + std::string(nom));
+}
+
+inline json versionSignee(std::string_view nom) {
+    const auto& r = signee(nom);
+    return json{{"ok", true},   {"build", r.build},         {"sha", r.sha},
+                {"taille", r.taille}, {"date", 1798870852}, {"erreur", ""},
+                {"signature", r.signature}};
+}
+
+inline ReponseHttp reponse(int statut, std::string corps, bool complet = true) {
+    return ReponseHttp{statut, std::move(corps), complet};
+}
+
+// The running executable in place, the service's address at the simulated loopback.
+inline void preparerPC(PCSimule& pc) {
+    globales.build = lireMarqueur(marqueurBuild);
+    pc.systeme().definirCheminExecutable(exe);
+    pc.systeme().definirVariable("VELLUMTIDE_MAJ", "http://127.0.0.1:8765/maj/");
+    ASSERT_FALSE(pc.fichiers().creerDossiers(R"(C:\Vellumtide)"));
+    ASSERT_FALSE(pc.fichiers().ecrireNouveau(exe, octetsCourants));
+}
+
+// What the file holds; empty when it cannot be read.
+inline std::string contenu(PCSimule& pc, const std::string& chemin) {
+    const auto octets = pc.fichiers().lire(chemin);
+    return octets ? *octets : std::string();
+}
+
+inline void servirVersion(PCSimule& pc, const json& reponseJson) {
+    pc.http().definirReponse(hote + "/version", reponse(200, reponseJson.dump()));
+}
+}  // namespace soutienMaj
