@@ -6,6 +6,8 @@
 #include "core/globales.h"
 #include "games/partie.h"
 #include "pc_installe.h"
+#include "programme/instance.h"
+#include "programme/maj.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,9 @@ class TestPC : public ::testing::Test {
     void TearDown() override {
         // A watch stopped during its detection still reads the PC.
         attendreFinParties();
+        // So does the updater's watch started by a whole run.
+        arreterMaj();
+        libererInstance();
         installe_.reset();
         // A full close run by the test (the program's whole life, say) ends with it.
         programmeFerme = false;

@@ -28,7 +28,6 @@ std::unique_ptr<Image> depuisFichier(const std::string& chemin) {
     return octets ? decoder(*octets) : nullptr;
 }
 
-
 std::string cleImage(const std::string& source, tailleVignette taille) {
     return source + "/" + std::to_string(taille.largeur) + "x" + std::to_string(taille.hauteur);
 }

@@ -37,8 +37,8 @@ int chiffreHexa(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
 ClePubliqueP256 cleDepuisHexa(std::string_view hexa) {
     ClePubliqueP256 cle{};
     for (std::size_t i = 0; i < cle.size() && 2 * i + 1 < hexa.size(); ++i) {
-        cle[i] = static_cast<std::uint8_t>(chiffreHexa(hexa[2 * i]) * 16 +
-                                           chiffreHexa(hexa[2 * i + 1]));
+        cle[i] =
+            static_cast<std::uint8_t>(chiffreHexa(hexa[2 * i]) * 16 + chiffreHexa(hexa[2 * i + 1]));
     }
     return cle;
 }
@@ -66,8 +66,8 @@ std::optional<infoMaj> lireInfoMaj(std::string_view texte) {
 }
 
 std::string texteSigneMaj(int build, std::int64_t taille, const std::string& sha) {
-    return "Vellumtide maj\nbuild=" + std::to_string(build) + "\ntaille=" +
-           std::to_string(taille) + "\nsha=" + sha + "\n";
+    return "Vellumtide maj\nbuild=" + std::to_string(build) + "\ntaille=" + std::to_string(taille) +
+           "\nsha=" + sha + "\n";
 }
 
 const ClePubliqueP256& cleMaj() {

@@ -29,8 +29,8 @@ Statut appelServeur(const std::string& chemin, const json& corps, json& destinat
     if (!reponse) return Erreur{erreurConnexionMaj};
     if (reponse->statut == 403) return Erreur{erreurConnexionMaj};
     // A reply cut at the bound is no reply, whatever its first bytes say.
-    auto valeur = reponse->complet ? decoderJsonBorne(reponse->corps, profondeurMaxMaj)
-                                   : std::nullopt;
+    auto valeur =
+        reponse->complet ? decoderJsonBorne(reponse->corps, profondeurMaxMaj) : std::nullopt;
     if (!valeur) return Erreur{erreurConnexionMaj};
     destination = std::move(*valeur);
     return {};

@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-inline constexpr const char* erreurConnexionMaj = "pas de connexion Internet (ou serveur injoignable)";
+inline constexpr const char* erreurConnexionMaj =
+    "pas de connexion Internet (ou serveur injoignable)";
 
 // POST to the service's base (VELLUMTIDE_MAJ from the environment, else the build's) and
 // `chemin`; none when the address is not HTTPS, or plain HTTP to a literal 127/8 address.

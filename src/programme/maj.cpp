@@ -12,7 +12,9 @@
 #include "programme/principal.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 std::function<void(int)> finProcessusMaj = terminer;
@@ -55,17 +57,63 @@ void retirerAncienExe() {
     }
 }
 
-void nettoyerAncienExe() { std::thread(retirerAncienExe).detach(); }
+namespace {
+std::mutex verrouSondageMaj;
+std::condition_variable reveilSondageMaj;
+bool arretSondageMaj = false;
+std::thread travailleurSondageMaj;
+std::thread travailleurNettoyageMaj;
+
+// True when the watch must stop: the close, or a test's end.
+bool attendreProchainSondage() {
+    std::unique_lock garde(verrouSondageMaj);
+    return reveilSondageMaj.wait_for(garde, intervalleSondage,
+                                     [] { return arretSondageMaj || programmeFerme.load(); });
+}
+
+void sonder() {
+    while (true) {
+        if (auto info = demanderMaj()) {
+            surUI([i = *info] { annoncerMaj(i); });
+            return;
+        }
+        if (attendreProchainSondage()) return;
+    }
+}
+
+void joindreTravailleursMaj() {
+    {
+        std::lock_guard garde(verrouSondageMaj);
+        arretSondageMaj = true;
+    }
+    reveilSondageMaj.notify_all();
+    for (auto* t : {&travailleurSondageMaj, &travailleurNettoyageMaj}) {
+        if (t->joinable()) t->join();
+    }
+    std::lock_guard garde(verrouSondageMaj);
+    arretSondageMaj = false;
+}
+}  // namespace
+
+void nettoyerAncienExe() {
+    if (travailleurNettoyageMaj.joinable()) travailleurNettoyageMaj.join();
+    travailleurNettoyageMaj = std::thread(retirerAncienExe);
+}
 
 void surveillerMaj() {
+    // Once per run; a second run in the same process (the tests) takes over from the first.
+    joindreTravailleursMaj();
     nettoyerAncienExe();
-    enArrierePlan([]() -> etapeResultat {
-        while (!programmeFerme) {
-            if (auto info = demanderMaj()) return [i = *info] { annoncerMaj(i); };
-            plateforme().systeme->patienter(intervalleSondage);
-        }
-        return {};
-    });
+    travailleurSondageMaj = std::thread(sonder);
+}
+
+void arreterMaj() {
+    joindreTravailleursMaj();
+    auto& m = majUI();
+    m.connue.reset();
+    m.etat.clear();
+    m.erreur.clear();
+    m.recus.store(0);
 }
 
 void installerMaj() {

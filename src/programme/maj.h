@@ -29,6 +29,9 @@ void retirerAncienExe();
 std::optional<infoMaj> demanderMaj();
 // Made known on the interface thread: the update screen from then on.
 void annoncerMaj(const infoMaj& info);
+// Stops the watch and waits for its workers; the known update is forgotten. The end of a
+// test, since the process's own end needs none of it.
+void arreterMaj();
 // The install button: one download at a time.
 void installerMaj();
 // The full close, the single-instance lock let go, the new executable started, then the end

@@ -36,6 +36,13 @@ void langueDuFichier() {
     choisirLangue(texte ? decoderDonnees(*texte).donnees.Langue : std::string());
 }
 
+struct lacherInstanceEnSortant {
+    lacherInstanceEnSortant() = default;
+    lacherInstanceEnSortant(const lacherInstanceEnSortant&) = delete;
+    lacherInstanceEnSortant& operator=(const lacherInstanceEnSortant&) = delete;
+    ~lacherInstanceEnSortant() { libererInstance(); }
+};
+
 // False when the process must stop: the elevated copy takes over, or elevation failed.
 bool verifierElevation(bool dev) {
     if (dev || plateforme().systeme->estAdministrateur()) return true;
@@ -53,7 +60,10 @@ int principal() {
     langueDuFichier();
     if (!verifierElevation(!modeDev.empty())) return 0;
     // Two copies writing the same data file would lose backups.
-    if (!prendreInstance(attenteAutreCopieMs)) {
+    const bool seule = prendreInstance(attenteAutreCopieMs);
+    // Let go on every way out, or a later run in this process would find it taken.
+    const lacherInstanceEnSortant garde;
+    if (!seule) {
         plateforme().shell->montrerAutreInstance();
         return 0;
     }
@@ -85,7 +95,6 @@ int principal() {
     if (modeDev.empty()) demarrerModePartie();
     boucleMessages();
     fermetureComplete();
-    libererInstance();
     return 0;
 }
 

@@ -38,8 +38,8 @@ void enTeteMaj(dessin& d, const infoMaj& info) {
     d.arrondi(alpha(palette::accent, 0x24), 660 - w / 2, 161, w, 30, 15);
     d.texte(pastille, 2, palette::accent, 1, 660 - w / 2, 161, w, 30, 11.5F);
     d.texte("Une mise à jour est prête", 2, palette::blanc, 1, 0, 200, 1320, 48, 40);
-    d.texte("Installe-la pour continuer à utiliser Vellumtide.", 0, palette::gris, 1, 0, 272,
-            1320, 24, 15.5F);
+    d.texte("Installe-la pour continuer à utiliser Vellumtide.", 0, palette::gris, 1, 0, 272, 1320,
+            24, 15.5F);
     carteMaj(d, 290, 0xE713, "Réglages conservés", "Tes optimisations restent");
     carteMaj(d, 668, 0xE72C, "Redémarrage auto", "Prêt en quelques secondes");
 }
@@ -48,16 +48,15 @@ void installationMaj(dessin& d) {
     ui.angleOccupe = std::fmod(ui.angleOccupe + 400 * ui.dureeImage, 360.0F);
     d.arc(0xFF2C2638, 660, 520, 16, 0, 360, 4);
     d.arc(palette::accent, 660, 520, 16, ui.angleOccupe, 100, 4);
-    d.texte("Installation… Vellumtide va redémarrer.", 1, palette::pale, 1, 0, 548, 1320, 24,
-            14);
+    d.texte("Installation… Vellumtide va redémarrer.", 1, palette::pale, 1, 0, 548, 1320, 24, 14);
     ui.animEnCours = true;
 }
 
 void progressionMaj(dessin& d, const infoMaj& info, std::int64_t recus) {
-    const float brute = info.Taille > 0 ? std::clamp(static_cast<float>(recus) /
-                                                         static_cast<float>(info.Taille),
-                                                     0.0F, 1.0F)
-                                        : 0.0F;
+    const float brute =
+        info.Taille > 0
+            ? std::clamp(static_cast<float>(recus) / static_cast<float>(info.Taille), 0.0F, 1.0F)
+            : 0.0F;
     const float p = anim("majProgres", brute);
     d.texte("Téléchargement de la mise à jour…", 1, palette::blanc, 0, 290, 500, 500, 24, 14);
     d.texte(formater("%d%%", {static_cast<int>(std::lround(brute * 100))}), 2, palette::blanc, 2,
@@ -66,8 +65,8 @@ void progressionMaj(dessin& d, const infoMaj& info, std::int64_t recus) {
     if (p > 0) d.arrondiDegrade(0xFFA78BFA, 0xFF6D28D9, 290, 536, 740 * p, 12, 6);
     const auto total = static_cast<std::uint64_t>(std::max<std::int64_t>(info.Taille, 0));
     const auto fait = static_cast<std::uint64_t>(std::max<std::int64_t>(recus, 0));
-    d.texte(formater("%s / %s", {taille(fait), taille(total)}), 0, palette::gris, 0, 290, 556,
-            740, 20, 12.5F);
+    d.texte(formater("%s / %s", {taille(fait), taille(total)}), 0, palette::gris, 0, 290, 556, 740,
+            20, 12.5F);
     ui.animEnCours = true;
 }
 

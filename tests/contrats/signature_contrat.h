@@ -14,7 +14,8 @@ template <std::size_t N>
 std::array<std::uint8_t, N> depuisHexa(std::string_view hexa) {
     std::array<std::uint8_t, N> octets{};
     for (std::size_t i = 0; i < N; ++i) {
-        octets[i] = static_cast<std::uint8_t>(std::stoi(std::string(hexa.substr(2 * i, 2)), nullptr, 16));
+        octets[i] =
+            static_cast<std::uint8_t>(std::stoi(std::string(hexa.substr(2 * i, 2)), nullptr, 16));
     }
     return octets;
 }
@@ -54,10 +55,10 @@ inline std::vector<cas> tous() {
 }
 }  // namespace contratSignature
 
-#define CONTRAT_SIGNATURE(Suite)                                                          \
-    TEST(Suite, UneSeuleSignatureValable) {                                               \
-        for (const auto& c : contratSignature::tous()) {                                  \
+#define CONTRAT_SIGNATURE(Suite)                                                              \
+    TEST(Suite, UneSeuleSignatureValable) {                                                   \
+        for (const auto& c : contratSignature::tous()) {                                      \
             EXPECT_EQ(signatureP256Valable(c.cle, sha256(c.message), c.signature), c.valable) \
-                << c.nom;                                                                 \
-        }                                                                                 \
+                << c.nom;                                                                     \
+        }                                                                                     \
     }

@@ -45,6 +45,7 @@ const std::map<std::string, std::string> pasDesTextes = {
     {"biosVers ventilo", "click zone identifier"},
     {"générique", "word searched in the monitor names Windows gives"},
     {"Windows Registry Editor Version 5.00\r\n\r\n", "header of the registry editor's files"},
+    {"Vellumtide maj\nbuild=", "the text an update's publisher signs"},
 };
 
 // Sources that hold only proper names, shown as they are in every language.

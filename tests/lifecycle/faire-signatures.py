@@ -92,8 +92,10 @@ def main():
         sig = base64.b64encode(brute(cle, texte(signe, t, s))).decode()
         lignes.append(f'    {{"{nom}", {build}, {t}LL, "{s}", "{sig}"}},')
     lignes += ["};", "}  // namespace signaturesEssai", ""]
-    with open(os.path.join(ICI, "signatures_essai.h"), "w") as f:
+    sortie = os.path.join(ICI, "signatures_essai.h")
+    with open(sortie, "w") as f:
         f.write("\n".join(lignes))
+    subprocess.run(["clang-format", "-i", sortie], check=True)
 
 
 main()

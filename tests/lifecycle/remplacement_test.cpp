@@ -11,8 +11,6 @@
 #include <atomic>
 #include <functional>
 
-using namespace soutienMaj;
-
 namespace {
 const std::string abime = "fichier reçu abîmé, réessaie";
 const std::string plusDisponible = "la mise à jour n'est plus disponible";
@@ -36,22 +34,23 @@ json sans(json j, const char* cle) {
 }
 
 void versionBrute(PCSimule& pc, int statut, std::string corps, bool complet = true) {
-    pc.http().definirReponse(hote + "/version", reponse(statut, std::move(corps), complet));
+    pc.http().definirReponse(hoteMaj + "/version", reponseMaj(statut, std::move(corps), complet));
 }
 
 // A valid signed offer, then this download.
-std::function<void(PCSimule&)> telechargement(ReponseHttp r, std::size_t coupure = std::string::npos) {
+std::function<void(PCSimule&)> telechargement(ReponseHttp r,
+                                              std::size_t coupure = std::string::npos) {
     return [r, coupure](PCSimule& pc) {
-        servirVersion(pc, versionSignee("bonne"));
-        pc.http().definirReponse(hote + "/telecharger", r);
-        if (coupure != std::string::npos) pc.http().couperApres(hote + "/telecharger", coupure);
+        servirVersionMaj(pc, versionSigneeMaj("bonne"));
+        pc.http().definirReponse(hoteMaj + "/telecharger", r);
+        if (coupure != std::string::npos) pc.http().couperApres(hoteMaj + "/telecharger", coupure);
     };
 }
 
 std::function<void(PCSimule&)> version(json j) {
     return [j](PCSimule& pc) {
-        servirVersion(pc, j);
-        pc.http().definirReponse(hote + "/telecharger", reponse(200, corpsEssai()));
+        servirVersionMaj(pc, j);
+        pc.http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
     };
 }
 
@@ -70,69 +69,70 @@ const casFalsifie casFalsifies[] = {
      [](PCSimule& pc) {
          versionBrute(pc, 200,
                       R"({"pad":")" + std::string(5 << 20, 'a') + "\"," +
-                          versionSignee("bonne").dump().substr(1));
+                          versionSigneeMaj("bonne").dump().substr(1));
      },
      nullptr},
-    {"Statut403",
-     [](PCSimule& pc) { versionBrute(pc, 403, versionSignee("bonne").dump()); }, nullptr},
-    {"RedirectionVersion",
-     [](PCSimule& pc) { versionBrute(pc, 302, ""); }, nullptr},
+    {"Statut403", [](PCSimule& pc) { versionBrute(pc, 403, versionSigneeMaj("bonne").dump()); },
+     nullptr},
+    {"RedirectionVersion", [](PCSimule& pc) { versionBrute(pc, 302, ""); }, nullptr},
     {"ServiceAbsent", [](PCSimule&) {}, nullptr},
-    {"OkFaux", version(avec(versionSignee("bonne"), "ok", false)), nullptr},
+    {"OkFaux", version(avec(versionSigneeMaj("bonne"), "ok", false)), nullptr},
     // the signature
-    {"SansSignature", version(sans(versionSignee("bonne"), "signature")), nullptr},
-    {"SignatureVide", version(avec(versionSignee("bonne"), "signature", "")), nullptr},
-    {"SignatureIllisible", version(avec(versionSignee("bonne"), "signature", "!!!!")), nullptr},
+    {"SansSignature", version(sans(versionSigneeMaj("bonne"), "signature")), nullptr},
+    {"SignatureVide", version(avec(versionSigneeMaj("bonne"), "signature", "")), nullptr},
+    {"SignatureIllisible", version(avec(versionSigneeMaj("bonne"), "signature", "!!!!")), nullptr},
     {"SignatureCourte",
-     version(avec(versionSignee("bonne"), "signature",
-                  std::string(signee("bonne").signature).substr(0, 84) + "==")),
+     version(avec(versionSigneeMaj("bonne"), "signature",
+                  std::string(signeeMaj("bonne").signature).substr(0, 84) + "==")),
      nullptr},
     {"SignatureBasculee",
-     version(avec(versionSignee("bonne"), "signature", basculer(signee("bonne").signature, 10))),
+     version(
+         avec(versionSigneeMaj("bonne"), "signature", basculer(signeeMaj("bonne").signature, 10))),
      nullptr},
-    {"AutreCle", version(versionSignee("autreCle")), nullptr},
-    {"SigneePourUnAutreBuild", version(versionSignee("autreBuild")), nullptr},
-    {"AncienneSignee", version(versionSignee("ancienne")), nullptr},
-    {"EgaleSignee", version(versionSignee("egale")), nullptr},
-    {"ShaAutreQueSigne", version(avec(versionSignee("bonne"), "sha", std::string(64, 'a'))),
+    {"AutreCle", version(versionSigneeMaj("autreCle")), nullptr},
+    {"SigneePourUnAutreBuild", version(versionSigneeMaj("autreBuild")), nullptr},
+    {"AncienneSignee", version(versionSigneeMaj("ancienne")), nullptr},
+    {"EgaleSignee", version(versionSigneeMaj("egale")), nullptr},
+    {"ShaAutreQueSigne", version(avec(versionSigneeMaj("bonne"), "sha", std::string(64, 'a'))),
      nullptr},
     // the fields' forms, even signed
-    {"ShaMajuscules", version(versionSignee("majuscules")), nullptr},
+    {"ShaMajuscules", version(versionSigneeMaj("majuscules")), nullptr},
     {"ShaCourt",
-     version(avec(versionSignee("bonne"), "sha", std::string(signaturesEssai::shaCorps).substr(1))),
+     version(
+         avec(versionSigneeMaj("bonne"), "sha", std::string(signaturesEssai::shaCorps).substr(1))),
      nullptr},
-    {"TailleNulle", version(versionSignee("nulle")), nullptr},
-    {"TailleNegative", version(versionSignee("negative")), nullptr},
-    {"TailleAuDelaDe200Mio", version(versionSignee("tropGrande")), nullptr},
-    {"TailleEnorme", version(versionSignee("enorme")), nullptr},
-    {"TailleFlottante", version(avec(versionSignee("bonne"), "taille", 4096.0)), nullptr},
+    {"TailleNulle", version(versionSigneeMaj("nulle")), nullptr},
+    {"TailleNegative", version(versionSigneeMaj("negative")), nullptr},
+    {"TailleAuDelaDe200Mio", version(versionSigneeMaj("tropGrande")), nullptr},
+    {"TailleEnorme", version(versionSigneeMaj("enorme")), nullptr},
+    {"TailleFlottante", version(avec(versionSigneeMaj("bonne"), "taille", 4096.0)), nullptr},
     {"TailleHorsDe64Bits",
-     version(avec(versionSignee("bonne"), "taille", 18446744073709551615ULL)), nullptr},
-    {"BuildEnTexte", version(avec(versionSignee("bonne"), "build", "61")), nullptr},
+     version(avec(versionSigneeMaj("bonne"), "taille", 18446744073709551615ULL)), nullptr},
+    {"BuildEnTexte", version(avec(versionSigneeMaj("bonne"), "build", "61")), nullptr},
     // a signed size that is not the file's
-    {"TailleSigneeUnDeMoins", version(versionSignee("moinsUn")), abime.c_str()},
-    {"TailleSigneeUnDePlus", version(versionSignee("plusUn")), abime.c_str()},
+    {"TailleSigneeUnDeMoins", version(versionSigneeMaj("moinsUn")), abime.c_str()},
+    {"TailleSigneeUnDePlus", version(versionSigneeMaj("plusUn")), abime.c_str()},
     // the download
-    {"UnOctetDeMoins", telechargement(reponse(200, corpsEssai().substr(1))), abime.c_str()},
-    {"UnOctetDePlus", telechargement(reponse(200, corpsEssai() + "x")), abime.c_str()},
-    {"Tronque", telechargement(reponse(200, corpsEssai().substr(0, 2048), false)), abime.c_str()},
-    {"OctetBascule", telechargement(reponse(200, basculer(corpsEssai(), 3000))), abime.c_str()},
-    {"OctetsAjoutes", telechargement(reponse(200, corpsEssai() + std::string(1 << 20, 'z'))),
+    {"UnOctetDeMoins", telechargement(reponseMaj(200, corpsMaj().substr(1))), abime.c_str()},
+    {"UnOctetDePlus", telechargement(reponseMaj(200, corpsMaj() + "x")), abime.c_str()},
+    {"Tronque", telechargement(reponseMaj(200, corpsMaj().substr(0, 2048), false)), abime.c_str()},
+    {"OctetBascule", telechargement(reponseMaj(200, basculer(corpsMaj(), 3000))), abime.c_str()},
+    {"OctetsAjoutes", telechargement(reponseMaj(200, corpsMaj() + std::string(1 << 20, 'z'))),
      abime.c_str()},
-    {"Html200", telechargement(reponse(200, "<html>" + std::string(4090, ' ') + "</html>")),
+    {"Html200", telechargement(reponseMaj(200, "<html>" + std::string(4090, ' ') + "</html>")),
      abime.c_str()},
-    {"Html403", telechargement(reponse(403, "<html>interdit</html>")), plusDisponible.c_str()},
-    {"Html404", telechargement(reponse(404, "<html>absent</html>")), plusDisponible.c_str()},
-    {"RedirectionAilleurs", telechargement(reponse(302, "")), plusDisponible.c_str()},
-    {"CoupureEnCours", telechargement(reponse(200, corpsEssai()), 2000), interrompu.c_str()},
-    {"FiletPasseLeDelai", telechargement(reponse(200, corpsEssai()), 10), interrompu.c_str()},
+    {"Html403", telechargement(reponseMaj(403, "<html>interdit</html>")), plusDisponible.c_str()},
+    {"Html404", telechargement(reponseMaj(404, "<html>absent</html>")), plusDisponible.c_str()},
+    {"RedirectionAilleurs", telechargement(reponseMaj(302, "")), plusDisponible.c_str()},
+    {"CoupureEnCours", telechargement(reponseMaj(200, corpsMaj()), 2000), interrompu.c_str()},
+    {"FiletPasseLeDelai", telechargement(reponseMaj(200, corpsMaj()), 10), interrompu.c_str()},
 };
 
 class Falsification : public TestPC, public ::testing::WithParamInterface<casFalsifie> {
   protected:
     void SetUp() override {
         TestPC::SetUp();
-        preparerPC(pc());
+        preparerPCMaj(pc());
     }
 };
 
@@ -155,9 +155,9 @@ TEST_P(Falsification, RefuseeSansToucherAuProgramme) {
         EXPECT_EQ(erreur->texte, c.erreur);
         EXPECT_LE(recus.load(), info->Taille + 1) << "rien n'est lu au-delà de Taille + 1";
     }
-    EXPECT_EQ(contenu(pc(), exe), octetsCourants);
-    EXPECT_FALSE(pc().fichiers().existe(exe + ".new"));
-    EXPECT_FALSE(pc().fichiers().existe(exe + ".old"));
+    EXPECT_EQ(contenuFichier(pc(), exeMaj), octetsCourantsMaj);
+    EXPECT_FALSE(pc().fichiers().existe(exeMaj + ".new"));
+    EXPECT_FALSE(pc().fichiers().existe(exeMaj + ".old"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Falsification, ::testing::ValuesIn(casFalsifies), nomCas);
@@ -234,10 +234,10 @@ class PanneSwap : public TestPC, public ::testing::WithParamInterface<casPanne> 
   protected:
     void SetUp() override {
         TestPC::SetUp();
-        preparerPC(pc());
-        servirVersion(pc(), versionSignee("bonne"));
-        pc().http().definirReponse(hote + "/telecharger", reponse(200, corpsEssai()));
-        ASSERT_FALSE(pc().fichiers().ecrireNouveau(exe + ".old", "un ancien build"));
+        preparerPCMaj(pc());
+        servirVersionMaj(pc(), versionSigneeMaj("bonne"));
+        pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
+        ASSERT_FALSE(pc().fichiers().ecrireNouveau(exeMaj + ".old", "un ancien build"));
     }
 };
 
@@ -255,17 +255,17 @@ TEST_P(PanneSwap, LeProgrammeResteLancable) {
     std::atomic<std::int64_t> recus{0};
     const auto erreur = telechargerEtRemplacer(*info, recus);
     plateforme().fichiers = std::move(vrai);
-    EXPECT_FALSE(pc().fichiers().existe(exe + ".new"));
+    EXPECT_FALSE(pc().fichiers().existe(exeMaj + ".new"));
     if (c.erreur == nullptr) {
         EXPECT_FALSE(erreur);
-        EXPECT_EQ(contenu(pc(), exe), corpsEssai());
-        EXPECT_EQ(contenu(pc(), exe + ".old"), octetsCourants);
+        EXPECT_EQ(contenuFichier(pc(), exeMaj), corpsMaj());
+        EXPECT_EQ(contenuFichier(pc(), exeMaj + ".old"), octetsCourantsMaj);
         return;
     }
     ASSERT_TRUE(erreur);
     EXPECT_EQ(erreur->texte, c.erreur);
-    EXPECT_EQ(contenu(pc(), exe), octetsCourants);
-    EXPECT_FALSE(pc().shell().demarrerSeul(exe)) << "toujours lançable";
+    EXPECT_EQ(contenuFichier(pc(), exeMaj), octetsCourantsMaj);
+    EXPECT_FALSE(pc().shell().demarrerSeul(exeMaj)) << "toujours lançable";
 }
 
 INSTANTIATE_TEST_SUITE_P(Etapes, PanneSwap, ::testing::ValuesIn(casPannes), nomPanne);
@@ -275,22 +275,22 @@ class Remplacement : public TestPC {
   protected:
     void SetUp() override {
         TestPC::SetUp();
-        preparerPC(pc());
+        preparerPCMaj(pc());
     }
 };
 }  // namespace
 
 TEST_F(Remplacement, LeBonBuildPrendLaPlaceEtLAncienDevientOld) {
-    servirVersion(pc(), versionSignee("bonne"));
-    pc().http().definirReponse(hote + "/telecharger", reponse(200, corpsEssai()));
+    servirVersionMaj(pc(), versionSigneeMaj("bonne"));
+    pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
     const auto info = demanderMaj();
     ASSERT_TRUE(info);
     std::atomic<std::int64_t> recus{0};
     EXPECT_FALSE(telechargerEtRemplacer(*info, recus));
     EXPECT_EQ(recus.load(), signaturesEssai::tailleCorps);
-    EXPECT_EQ(contenu(pc(), exe), corpsEssai());
-    EXPECT_EQ(contenu(pc(), exe + ".old"), octetsCourants);
-    EXPECT_FALSE(pc().fichiers().existe(exe + ".new"));
+    EXPECT_EQ(contenuFichier(pc(), exeMaj), corpsMaj());
+    EXPECT_EQ(contenuFichier(pc(), exeMaj + ".old"), octetsCourantsMaj);
+    EXPECT_FALSE(pc().fichiers().existe(exeMaj + ".new"));
     // Both calls are POSTs of "{}" to the service's base, its trailing "/" dropped; the
     // download reads one byte past the signed size at most.
     const auto requetes = pc().http().requetes();
@@ -322,10 +322,10 @@ TEST_F(Remplacement, AdresseHorsHttpsOuBouclageJamaisDemandee) {
 }
 
 TEST_F(Remplacement, AuDemarrageNewOublieEtOldVerrouilleRetires) {
-    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exe + ".new", "moitié d'un téléchargement"));
-    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exe + ".old", "le build d'avant"));
+    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exeMaj + ".new", "moitié d'un téléchargement"));
+    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exeMaj + ".old", "le build d'avant"));
     // The previous copy is still ending: its file is held for the first tries.
-    pc().fichiers().verrouiller(exe + ".old");
+    pc().fichiers().verrouiller(exeMaj + ".old");
     class LibereAuTroisieme final : public FichiersRelais {
       public:
         LibereAuTroisieme(FichiersPosix& vrai) : FichiersRelais(vrai), vrai_(vrai) {}
@@ -346,16 +346,16 @@ TEST_F(Remplacement, AuDemarrageNewOublieEtOldVerrouilleRetires) {
     const int essais = suivi->essais;
     plateforme().fichiers = std::move(vrai);
     EXPECT_EQ(essais, 3);
-    EXPECT_FALSE(pc().fichiers().existe(exe + ".new"));
-    EXPECT_FALSE(pc().fichiers().existe(exe + ".old"));
-    EXPECT_EQ(contenu(pc(), exe), octetsCourants);
+    EXPECT_FALSE(pc().fichiers().existe(exeMaj + ".new"));
+    EXPECT_FALSE(pc().fichiers().existe(exeMaj + ".old"));
+    EXPECT_EQ(contenuFichier(pc(), exeMaj), octetsCourantsMaj);
 }
 
 TEST_F(Remplacement, OldToujoursTenuAbandonneApresVingtEssais) {
-    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exe + ".old", "le build d'avant"));
-    pc().fichiers().verrouiller(exe + ".old");
+    ASSERT_FALSE(pc().fichiers().ecrireNouveau(exeMaj + ".old", "le build d'avant"));
+    pc().fichiers().verrouiller(exeMaj + ".old");
     const auto avant = pc().systeme().tempsPatiente();
     retirerAncienExe();
     EXPECT_EQ(pc().systeme().tempsPatiente() - avant, std::chrono::seconds(20));
-    EXPECT_TRUE(pc().fichiers().existe(exe + ".old"));
+    EXPECT_TRUE(pc().fichiers().existe(exeMaj + ".old"));
 }

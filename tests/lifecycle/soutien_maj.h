@@ -10,13 +10,12 @@
 #include <string>
 #include <string_view>
 
-namespace soutienMaj {
-inline const std::string exe = R"(C:\Vellumtide\Vellumtide.exe)";
-inline const std::string hote = "127.0.0.1/maj";
-inline const std::string octetsCourants = "MZ VELLUMTIDE-BUILD=0060; the running build";
+inline const std::string exeMaj = R"(C:\Vellumtide\Vellumtide.exe)";
+inline const std::string hoteMaj = "127.0.0.1/maj";
+inline const std::string octetsCourantsMaj = "MZ VELLUMTIDE-BUILD=0060; the running build";
 
 // The same bytes as faire-signatures.py signs.
-inline std::string corpsEssai() {
+inline std::string corpsMaj() {
     std::string corps = "MZ VELLUMTIDE-BUILD=0061;";
     for (std::size_t i = 0; corps.size() < 4096; ++i) {
         corps += static_cast<char>((i * 31 + 7) % 256);
@@ -24,40 +23,43 @@ inline std::string corpsEssai() {
     return corps;
 }
 
-inline const signaturesEssai::reponseSignee& signee(std::string_view nom) {
+inline const signaturesEssai::reponseSignee& signeeMaj(std::string_view nom) {
     for (const auto& r : signaturesEssai::reponses) {
         if (r.nom == nom) return r;
     }
     throw std::logic_error("pas de réponse signée " + std::string(nom));
 }
 
-inline json versionSignee(std::string_view nom) {
-    const auto& r = signee(nom);
-    return json{{"ok", true},   {"build", r.build},         {"sha", r.sha},
-                {"taille", r.taille}, {"date", 1798870852}, {"erreur", ""},
+inline json versionSigneeMaj(std::string_view nom) {
+    const auto& r = signeeMaj(nom);
+    return json{{"ok", true},
+                {"build", r.build},
+                {"sha", r.sha},
+                {"taille", r.taille},
+                {"date", 1798870852},
+                {"erreur", ""},
                 {"signature", r.signature}};
 }
 
-inline ReponseHttp reponse(int statut, std::string corps, bool complet = true) {
+inline ReponseHttp reponseMaj(int statut, std::string corps, bool complet = true) {
     return ReponseHttp{statut, std::move(corps), complet};
 }
 
 // The running executable in place, the service's address at the simulated loopback.
-inline void preparerPC(PCSimule& pc) {
+inline void preparerPCMaj(PCSimule& pc) {
     globales.build = lireMarqueur(marqueurBuild);
-    pc.systeme().definirCheminExecutable(exe);
+    pc.systeme().definirCheminExecutable(exeMaj);
     pc.systeme().definirVariable("VELLUMTIDE_MAJ", "http://127.0.0.1:8765/maj/");
     ASSERT_FALSE(pc.fichiers().creerDossiers(R"(C:\Vellumtide)"));
-    ASSERT_FALSE(pc.fichiers().ecrireNouveau(exe, octetsCourants));
+    ASSERT_FALSE(pc.fichiers().ecrireNouveau(exeMaj, octetsCourantsMaj));
 }
 
 // What the file holds; empty when it cannot be read.
-inline std::string contenu(PCSimule& pc, const std::string& chemin) {
+inline std::string contenuFichier(PCSimule& pc, const std::string& chemin) {
     const auto octets = pc.fichiers().lire(chemin);
     return octets ? *octets : std::string();
 }
 
-inline void servirVersion(PCSimule& pc, const json& reponseJson) {
-    pc.http().definirReponse(hote + "/version", reponse(200, reponseJson.dump()));
+inline void servirVersionMaj(PCSimule& pc, const json& reponseJson) {
+    pc.http().definirReponse(hoteMaj + "/version", reponseMaj(200, reponseJson.dump()));
 }
-}  // namespace soutienMaj

@@ -31,7 +31,8 @@ Possede<EVP_PKEY, EVP_PKEY_free> clePublique(const ClePubliqueP256& cle) {
         return nullptr;
     }
     Possede<OSSL_PARAM, OSSL_PARAM_free> params(OSSL_PARAM_BLD_to_param(bld.get()));
-    Possede<EVP_PKEY_CTX, EVP_PKEY_CTX_free> ctx(EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr));
+    Possede<EVP_PKEY_CTX, EVP_PKEY_CTX_free> ctx(
+        EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr));
     EVP_PKEY* brute = nullptr;
     if (!params || !ctx || EVP_PKEY_fromdata_init(ctx.get()) <= 0 ||
         EVP_PKEY_fromdata(ctx.get(), &brute, EVP_PKEY_PUBLIC_KEY, params.get()) <= 0) {

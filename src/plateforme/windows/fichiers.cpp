@@ -263,9 +263,9 @@ class FichiersWindows final : public ServiceFichiers {
     Resultat<std::unique_ptr<FichierEcrit>> creerEcrit(const std::string& chemin) override {
         auto cheminW = versUtf16(chemin);
         if (!cheminW) return cheminW.erreur();
-        auto fichier = fichierOuvert(CreateFileW(
-            cheminW->c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        auto fichier = fichierOuvert(
+            CreateFileW(cheminW->c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (!fichier) return derniereErreur();
         return std::unique_ptr<FichierEcrit>(
             std::make_unique<FichierEcritWindows>(std::move(fichier)));

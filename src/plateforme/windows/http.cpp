@@ -106,8 +106,8 @@ Resultat<ReponseHttp> lireReponse(HINTERNET requete, const RequeteHttp& r,
         if (garde < lu) return reponse;  // cut: not complete
     }
     DWORD annoncee = 0;
-    reponse.complet = !nombreEntete(requete, WINHTTP_QUERY_CONTENT_LENGTH, annoncee) ||
-                      annoncee == recus;
+    reponse.complet =
+        !nombreEntete(requete, WINHTTP_QUERY_CONTENT_LENGTH, annoncee) || annoncee == recus;
     return reponse;
 }
 
@@ -145,8 +145,8 @@ class HttpWindows final : public ServiceHttp {
         auto envoi = r.envoi;
         if (!winhttp()->envoyer(requete.get(), entetes, poste ? static_cast<DWORD>(-1L) : 0,
                                 poste ? envoi.data() : WINHTTP_NO_REQUEST_DATA,
-                                static_cast<DWORD>(envoi.size()),
-                                static_cast<DWORD>(envoi.size()), 0) ||
+                                static_cast<DWORD>(envoi.size()), static_cast<DWORD>(envoi.size()),
+                                0) ||
             !winhttp()->recevoir(requete.get(), nullptr)) {
             return echeance.restant() == 0 ? erreurDelai : erreurServeur;
         }

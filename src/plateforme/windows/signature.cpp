@@ -33,39 +33,39 @@ const Resultat<FonctionsBcrypt>& bcrypt() {
 
 bool succes(NTSTATUS statut) { return statut >= 0; }
 
-class Algorithme {
+class AlgorithmeBcrypt {
   public:
-    Algorithme() {
+    AlgorithmeBcrypt() {
         if (!succes(bcrypt()->ouvrir(&h_, BCRYPT_ECDSA_P256_ALGORITHM, nullptr, 0))) h_ = nullptr;
     }
-    ~Algorithme() {
+    ~AlgorithmeBcrypt() {
         if (h_) bcrypt()->fermer(h_, 0);
     }
-    Algorithme(const Algorithme&) = delete;
-    Algorithme& operator=(const Algorithme&) = delete;
+    AlgorithmeBcrypt(const AlgorithmeBcrypt&) = delete;
+    AlgorithmeBcrypt& operator=(const AlgorithmeBcrypt&) = delete;
     BCRYPT_ALG_HANDLE get() const { return h_; }
 
   private:
     BCRYPT_ALG_HANDLE h_ = nullptr;
 };
 
-class Cle {
+class CleBcrypt {
   public:
-    Cle(BCRYPT_ALG_HANDLE algorithme, const ClePubliqueP256& cle) {
+    CleBcrypt(BCRYPT_ALG_HANDLE algorithme, const ClePubliqueP256& cle) {
         std::vector<UCHAR> blob(sizeof(BCRYPT_ECCKEY_BLOB) + cle.size());
         const BCRYPT_ECCKEY_BLOB entete{BCRYPT_ECDSA_PUBLIC_P256_MAGIC, 32};
         std::memcpy(blob.data(), &entete, sizeof entete);
         std::memcpy(blob.data() + sizeof entete, cle.data(), cle.size());
-        if (!succes(bcrypt()->importer(algorithme, nullptr, BCRYPT_ECCPUBLIC_BLOB, &h_,
-                                       blob.data(), static_cast<ULONG>(blob.size()), 0))) {
+        if (!succes(bcrypt()->importer(algorithme, nullptr, BCRYPT_ECCPUBLIC_BLOB, &h_, blob.data(),
+                                       static_cast<ULONG>(blob.size()), 0))) {
             h_ = nullptr;
         }
     }
-    ~Cle() {
+    ~CleBcrypt() {
         if (h_) bcrypt()->detruireCle(h_);
     }
-    Cle(const Cle&) = delete;
-    Cle& operator=(const Cle&) = delete;
+    CleBcrypt(const CleBcrypt&) = delete;
+    CleBcrypt& operator=(const CleBcrypt&) = delete;
     BCRYPT_KEY_HANDLE get() const { return h_; }
 
   private:
@@ -76,9 +76,9 @@ class Cle {
 bool signatureP256Valable(const ClePubliqueP256& cle, const std::array<std::uint8_t, 32>& empreinte,
                           const SignatureP256& signature) {
     if (!bcrypt()) return false;
-    const Algorithme algorithme;
+    const AlgorithmeBcrypt algorithme;
     if (!algorithme.get()) return false;
-    const Cle importee(algorithme.get(), cle);
+    const CleBcrypt importee(algorithme.get(), cle);
     if (!importee.get()) return false;
     // BCrypt takes the digest and the signature as r then s, both 32 bytes: the form kept here.
     auto digest = empreinte;
