@@ -19,6 +19,7 @@ cd "$racine"
 "$racine/build/hote/banc_tic"
 "$racine/build/hote/banc_bench"
 "$racine/build/hote/banc_analyses"
+"$racine/build/hote/banc_maj"
 
 travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
 # The disk search's tree, a few hundred thousand entries; `find` on it is the yardstick.
@@ -57,3 +58,4 @@ VELLUMTIDE_ARBRE_NETTOYAGE="$travail/nettoyage" "$racine/build/hote/banc_nettoya
 )
 
 "$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres
+"$racine/bancs/maj-installation.sh" 2>&1 | grep chiffres
