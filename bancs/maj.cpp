@@ -5,7 +5,7 @@
 #include "programme/maj.h"
 #include "core/globales.h"
 #include "core/marqueur.h"
-#include "lifecycle/signatures_essai.h"
+#include "lifecycle/reponses_essai.h"
 #include "pc_simule.h"
 
 #include <unistd.h>
@@ -16,16 +16,6 @@
 
 namespace {
 double msProcesseurMaj() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-json reponseMaj(const signaturesEssai::reponseSignee& r) {
-    return json{{"ok", true},
-                {"build", r.build},
-                {"sha", r.sha},
-                {"taille", r.taille},
-                {"date", 1798870852},
-                {"erreur", ""},
-                {"signature", r.signature}};
-}
 
 void mesurerSondage(PCSimule& pc, const char* quoi, const std::string& corps) {
     pc.http().definirReponse("127.0.0.1/version", ReponseHttp{200, corps, true});
@@ -50,9 +40,8 @@ int main() {
         installerPlateforme(pc.plateforme());
         globales.build = lireMarqueur(marqueurBuild);
         pc.systeme().definirVariable("VELLUMTIDE_MAJ", "http://127.0.0.1:8765");
-        const auto& r = signaturesEssai::reponses;
-        mesurerSondage(pc, "build publié = build courant", reponseMaj(r[11]).dump());
-        mesurerSondage(pc, "build suivant, signature vérifiée", reponseMaj(r[0]).dump());
+        mesurerSondage(pc, "build publié = build courant", versionSigneeMaj("egale").dump());
+        mesurerSondage(pc, "build suivant, signature vérifiée", versionSigneeMaj("bonne").dump());
         mesurerSondage(pc, "réponse illisible", "<html>" + std::string(3000, 'x') + "</html>");
         installerPlateforme({});
     }

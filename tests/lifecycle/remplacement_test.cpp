@@ -359,3 +359,48 @@ TEST_F(Remplacement, OldToujoursTenuAbandonneApresVingtEssais) {
     EXPECT_EQ(pc().systeme().tempsPatiente() - avant, std::chrono::seconds(20));
     EXPECT_TRUE(pc().fichiers().existe(exeMaj + ".old"));
 }
+
+#ifdef _WIN32
+#include "plateforme/windows/plateforme_windows.h"
+
+#include <windows.h>
+
+#include <filesystem>
+
+// The swap on Wine's real files: a previous copy still running holds the old file, so the
+// running executable cannot move there; once it has ended, the swap goes through and the next
+// start removes the old file.
+TEST_F(Remplacement, SurLeVraiDisqueUnOldTenuPuisLibere) {
+    const auto dossier = std::filesystem::temp_directory_path() /
+                         ("vellumtide-maj-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(dossier);
+    const auto cible = (dossier / "Vellumtide.exe").string();
+    auto simules = std::move(plateforme().fichiers);
+    plateforme().fichiers = fichiersWindows();
+    auto& f = *plateforme().fichiers;
+    ASSERT_FALSE(f.ecrireNouveau(cible, octetsCourantsMaj));
+    ASSERT_FALSE(f.ecrireNouveau(cible + ".old", "le build d'avant, qui tourne encore"));
+    pc().systeme().definirCheminExecutable(cible);
+    servirVersionMaj(pc(), versionSigneeMaj("bonne"));
+    pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
+    const auto info = demanderMaj();
+    ASSERT_TRUE(info);
+    std::atomic<std::int64_t> recus{0};
+    HANDLE tenu = CreateFileA((cible + ".old").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
+    const auto erreur = telechargerEtRemplacer(*info, recus);
+    ASSERT_TRUE(erreur);
+    EXPECT_EQ(erreur->texte, "impossible de remplacer Vellumtide");
+    EXPECT_EQ(f.lire(cible).valeur(), octetsCourantsMaj);
+    EXPECT_FALSE(f.existe(cible + ".new"));
+    CloseHandle(tenu);
+    EXPECT_FALSE(telechargerEtRemplacer(*info, recus));
+    EXPECT_EQ(f.lire(cible).valeur(), corpsMaj());
+    EXPECT_EQ(f.lire(cible + ".old").valeur(), octetsCourantsMaj);
+    retirerAncienExe();
+    EXPECT_FALSE(f.existe(cible + ".old"));
+    plateforme().fichiers = std::move(simules);
+    std::filesystem::remove_all(dossier);
+}
+#endif

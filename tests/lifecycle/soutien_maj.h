@@ -4,7 +4,7 @@
 #include "core/globales.h"
 #include "core/marqueur.h"
 #include "lifecycle/info_maj.h"
-#include "lifecycle/signatures_essai.h"
+#include "lifecycle/reponses_essai.h"
 #include "test_pc.h"
 
 #include <string>
@@ -13,33 +13,6 @@
 inline const std::string exeMaj = R"(C:\Vellumtide\Vellumtide.exe)";
 inline const std::string hoteMaj = "127.0.0.1/maj";
 inline const std::string octetsCourantsMaj = "MZ VELLUMTIDE-BUILD=0060; the running build";
-
-// The same bytes as faire-signatures.py signs.
-inline std::string corpsMaj() {
-    std::string corps = "MZ VELLUMTIDE-BUILD=0061;";
-    for (std::size_t i = 0; corps.size() < 4096; ++i) {
-        corps += static_cast<char>((i * 31 + 7) % 256);
-    }
-    return corps;
-}
-
-inline const signaturesEssai::reponseSignee& signeeMaj(std::string_view nom) {
-    for (const auto& r : signaturesEssai::reponses) {
-        if (r.nom == nom) return r;
-    }
-    throw std::logic_error("pas de réponse signée " + std::string(nom));
-}
-
-inline json versionSigneeMaj(std::string_view nom) {
-    const auto& r = signeeMaj(nom);
-    return json{{"ok", true},
-                {"build", r.build},
-                {"sha", r.sha},
-                {"taille", r.taille},
-                {"date", 1798870852},
-                {"erreur", ""},
-                {"signature", r.signature}};
-}
 
 inline ReponseHttp reponseMaj(int statut, std::string corps, bool complet = true) {
     return ReponseHttp{statut, std::move(corps), complet};
