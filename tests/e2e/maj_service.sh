@@ -21,7 +21,8 @@ maj_publier_suivant() {
 }
 
 # The service on a port the system picks, VELLUMTIDE_MAJ pointed at it; and a watch of the data
-# file that notes when a run's session is seen closed.
+# file and of the stand-in card that notes when a run's session is seen closed and its fans
+# handed back.
 maj_service_demarrer() {
   MAJ_JOURNAL="$HARNAIS_TRAVAIL/maj.log"
   : >"$MAJ_JOURNAL"
@@ -36,19 +37,28 @@ maj_service_demarrer() {
   export VELLUMTIDE_MAJ="http://127.0.0.1:$(head -n 1 "$HARNAIS_TRAVAIL/maj.port")"
   MAJ_JOURNAL_SESSION="$HARNAIS_TRAVAIL/session.log"
   : >"$MAJ_JOURNAL_SESSION"
-  "$MAJ_PYTHON" - "$HARNAIS_DONNEES" "$MAJ_JOURNAL_SESSION" <<'PY' &
+  "$MAJ_PYTHON" - "$HARNAIS_DONNEES" "$(etat_simule)" "$MAJ_JOURNAL_SESSION" <<'PY' &
 import json, sys, time
-vue = False
-while True:
+def lire(chemin):
     try:
-        ouverte = json.load(open(sys.argv[1])).get("session_ouverte", False)
+        return json.load(open(chemin))
     except (OSError, ValueError):
-        ouverte = None
-    if ouverte:
-        vue = True
-    elif vue and ouverte is False:
-        open(sys.argv[2], "a").write("session fermée\n")
-        vue = False
+        return None
+# What was seen set, then seen cleared: the run's session, the stand-in card's manual fans.
+vus = {"session fermée": False, "ventilateurs rendus": False}
+while True:
+    donnees, etat = lire(sys.argv[1]), lire(sys.argv[2])
+    valeurs = {
+        "session fermée": None if donnees is None else donnees.get("session_ouverte", False),
+        "ventilateurs rendus": None if etat is None else any(
+            v.get("manuel", False) for v in etat["nvidia"]["ventilateurs"]),
+    }
+    for nom, valeur in valeurs.items():
+        if valeur:
+            vus[nom] = True
+        elif vus[nom] and valeur is False:
+            open(sys.argv[3], "a").write(nom + "\n")
+            vus[nom] = False
     time.sleep(0.02)
 PY
   MAJ_SESSION_PID=$!

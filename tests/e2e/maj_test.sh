@@ -3,7 +3,8 @@
 # test key and published on the loopback update service. The update screen takes the window; a
 # download one byte short is refused (the running file untouched, nothing left beside it);
 # then "INSTALLER LA MISE À JOUR" swaps the files, the new build's window opens, exactly one
-# copy runs, the previous executable is gone within 20 s and the run was closed properly.
+# copy runs, the previous executable is gone within 20 s, and the old copy closed its run and
+# handed the fans back before the new one started.
 # Screenshots in $HARNAIS_CAPTURES.
 set -euo pipefail
 HARNAIS_NOM="e2e mise à jour"
@@ -13,12 +14,16 @@ source "$(dirname "$0")/harnais.sh"
 source "$(dirname "$0")/maj_service.sh"
 
 harnais_preparer
+# A fan curve is stored: the watch drives the stand-in card's fans from the start.
+mkdir -p "$(dirname "$HARNAIS_DONNEES")"
+echo '{"sauvegardes": {}, "ventilo": "performance"}' >"$HARNAIS_DONNEES"
 maj_publier_suivant 0
 maj_service_demarrer
 exe="$HARNAIS_LOCAL/Programs/Vellumtide/Vellumtide.exe"
 
 harnais_lancer
 verifier "écran de mise à jour" attendre maj_ecran_visible
+verifier "ventilateurs pilotés" attendre grep -q '"manuel": *true' "$(etat_simule)"
 capture 90-mise-a-jour
 
 echo moins-un >"$MAJ_DOSSIER/panne"
@@ -40,4 +45,5 @@ verifier "aucun .new" test ! -e "$exe.new"
 verifier "la nouvelle copie n'offre plus de mise à jour" maj_pas_d_ecran
 capture 92-nouveau-build
 verifier "la relève avait fermé la session" grep -q "session fermée" "$MAJ_JOURNAL_SESSION"
+verifier "la relève avait rendu les ventilateurs" grep -q "ventilateurs rendus" "$MAJ_JOURNAL_SESSION"
 harnais_bilan
