@@ -134,3 +134,24 @@ TEST_F(EcranMaj, ErreursAfficheesEtBoutonDeNouveau) {
     EXPECT_TRUE(dessine("Mise à jour installée : relance Vellumtide toi-même."));
     EXPECT_TRUE(codesDeFin.empty());
 }
+
+TEST_F(EcranMaj, LaVeilleDemandeTouteDeSuitePuisAttendSaMinute) {
+    pc().http().definirReponse(hoteMaj + "/version", reponseMaj(200, "{}"));
+    surveillerMaj();
+    // The first request at once, then the next only a minute later: no request in a loop.
+    while (pc().http().requetes().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(pc().http().requetes().size(), 1U);
+    EXPECT_FALSE(ui.ecranExclusif);
+    arreterMaj();
+    // A published update ends the watch with the screen.
+    servirVersionMaj(pc(), versionSigneeMaj("bonne"));
+    surveillerMaj();
+    while (!majUI().connue) {
+        viderFileUI();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ui.ecranExclusif);
+    EXPECT_EQ(majUI().connue->Build, 61);
+}
