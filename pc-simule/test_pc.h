@@ -8,6 +8,7 @@
 #include "pc_installe.h"
 #include "programme/instance.h"
 #include "programme/maj.h"
+#include "settings/reglage_protege.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ class TestPC : public ::testing::Test {
         installe_.reset();
         // A full close run by the test (the program's whole life, say) ends with it.
         programmeFerme = false;
+        // A setting confirmed by one test is not by the next.
+        oublierConfirmations();
         fileUI.rouvrir();
     }
 
