@@ -114,6 +114,7 @@ Resultat<ReponseHttp> lireReponse(HINTERNET requete, const RequeteHttp& r,
 class HttpWindows final : public ServiceHttp {
   public:
     Resultat<ReponseHttp> obtenir(const RequeteHttp& r) override {
+        lierCryptographie();
         if (!winhttp()) return winhttp().erreur();
         const auto hote = versUtf16(r.hote);
         const auto chemin = versUtf16(r.chemin);

@@ -1,5 +1,6 @@
 #include "plateforme/signature.h"
 #include "plateforme/windows/liaison.h"
+#include "plateforme/windows/plateforme_windows.h"
 
 #include <windows.h>
 
@@ -72,6 +73,8 @@ class CleBcrypt {
     BCRYPT_KEY_HANDLE h_ = nullptr;
 };
 }  // namespace
+
+void lierCryptographie() { static_cast<void>(bcrypt()); }
 
 bool signatureP256Valable(const ClePubliqueP256& cle, const std::array<std::uint8_t, 32>& empreinte,
                           const SignatureP256& signature) {
