@@ -7,6 +7,8 @@ target_link_libraries(vellumtide_windows PUBLIC vellumtide_noyau PRIVATE avertis
 # checks the program): any other is bound at run time from the system folder (liaison.h).
 target_link_libraries(vellumtide_windows PUBLIC
   advapi32 kernel32 user32 gdi32 shell32 shlwapi ole32 uuid)
+# The portable code calls the system's signature check, which lives here.
+target_link_libraries(vellumtide_noyau PUBLIC vellumtide_windows)
 target_precompile_headers(vellumtide_windows PRIVATE ${ENTETES_COMMUNES} <windows.h>)
 par_lots(vellumtide_windows)
 

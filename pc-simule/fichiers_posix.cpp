@@ -54,7 +54,7 @@ int creerExclusif(const fs::path& chemin) {
 #endif
 }
 
-bool toutEcrire(int fd, const std::string& contenu) {
+bool toutEcrire(int fd, std::string_view contenu) {
     constexpr std::size_t morceauMax = 1u << 30;
     std::size_t ecrits = 0;
     while (ecrits < contenu.size()) {
@@ -204,8 +204,15 @@ std::vector<std::string> FichiersPosix::disquesFixes() {
 Statut FichiersPosix::supprimer(const std::string& chemin) {
     if (contientNul(chemin)) return caractereNul();
     std::error_code erreur;
-    const auto natif = cheminNatif(local(chemin));
-    if (enCours(local(chemin)) || fs::is_directory(fs::symlink_status(natif, erreur)) ||
+    const std::string ici = local(chemin);
+    const auto natif = cheminNatif(ici);
+    bool tenu = false;
+    {
+        std::lock_guard garde(verrou_);
+        tenu = verrouilles_.contains(ici);
+    }
+    // Like Windows, a running image or a file held open without leave to delete stays.
+    if (enCours(ici) || tenu || fs::is_directory(fs::symlink_status(natif, erreur)) ||
         !fs::remove(natif, erreur)) {
         return echec("impossible de supprimer le fichier " + chemin);
     }
@@ -269,6 +276,12 @@ void FichiersPosix::verrouiller(const std::string& chemin) {
     const std::string natif = local(chemin);
     std::lock_guard garde(verrou_);
     verrouilles_.insert(natif);
+}
+
+void FichiersPosix::deverrouiller(const std::string& chemin) {
+    const std::string natif = local(chemin);
+    std::lock_guard garde(verrou_);
+    verrouilles_.erase(natif);
 }
 
 void FichiersPosix::definirNomCourt(const std::string& court, const std::string& long_) {
@@ -336,6 +349,45 @@ Statut FichiersPosix::ecrireNouveau(const std::string& chemin, const std::string
     const bool ecrit = toutEcrire(fd, contenu);
     if (::close(fd) != 0 || !ecrit) return erreurEcriture(chemin);
     return {};
+}
+
+namespace {
+class FichierEcritPosix final : public FichierEcrit {
+  public:
+    FichierEcritPosix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)) {}
+    ~FichierEcritPosix() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FichierEcritPosix(const FichierEcritPosix&) = delete;
+    FichierEcritPosix& operator=(const FichierEcritPosix&) = delete;
+    Statut ecrire(std::string_view octets) override {
+        if (fd_ < 0 || !toutEcrire(fd_, octets)) return erreurEcriture(chemin_);
+        return {};
+    }
+    Statut terminer() override {
+        if (fd_ < 0) return erreurEcriture(chemin_);
+#ifndef _WIN32
+        const bool force = ::fsync(fd_) == 0;
+#else
+        const bool force = true;
+#endif
+        const bool ferme = ::close(fd_) == 0;
+        fd_ = -1;
+        if (!force || !ferme) return erreurEcriture(chemin_);
+        return {};
+    }
+
+  private:
+    int fd_;
+    std::string chemin_;
+};
+}  // namespace
+
+Resultat<std::unique_ptr<FichierEcrit>> FichiersPosix::creerEcrit(const std::string& chemin) {
+    if (contientNul(chemin)) return caractereNul();
+    const int fd = creerExclusif(cheminNatif(local(chemin)));
+    if (fd < 0) return Erreur{"impossible de créer le fichier " + chemin};
+    return std::unique_ptr<FichierEcrit>(std::make_unique<FichierEcritPosix>(fd, chemin));
 }
 
 Statut FichiersPosix::renommer(const std::string& de, const std::string& vers) {

@@ -18,6 +18,7 @@ class FichiersPosix : public ServiceFichiers {
     Resultat<std::string> lire(const std::string& chemin) override;
     Statut ecrireAtomique(const std::string& chemin, const std::string& contenu) override;
     Statut ecrireNouveau(const std::string& chemin, const std::string& contenu) override;
+    Resultat<std::unique_ptr<FichierEcrit>> creerEcrit(const std::string& chemin) override;
     Statut renommer(const std::string& de, const std::string& vers) override;
     Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) override;
     std::optional<EntreeDossier> decrire(const std::string& chemin) override;
@@ -44,6 +45,7 @@ class FichiersPosix : public ServiceFichiers {
     // `chemin` is the image of a running process: it cannot be replaced or deleted, but it
     // can be renamed, as Windows allows.
     void executer(const std::string& chemin);
+    void deverrouiller(const std::string& chemin);
     // `court` (a whole path, e.g. "C:\\PROGRA~1") names the same as `long_`.
     void definirNomCourt(const std::string& court, const std::string& long_);
 

@@ -14,6 +14,9 @@ class FichiersRelais : public ServiceFichiers {
     Statut ecrireNouveau(const std::string& chemin, const std::string& contenu) override {
         return cible_.ecrireNouveau(chemin, contenu);
     }
+    Resultat<std::unique_ptr<FichierEcrit>> creerEcrit(const std::string& chemin) override {
+        return cible_.creerEcrit(chemin);
+    }
     Statut renommer(const std::string& de, const std::string& vers) override {
         return cible_.renommer(de, vers);
     }

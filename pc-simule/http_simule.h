@@ -17,6 +17,8 @@ class HttpSimule : public ServiceHttp {
 
     // "host/path" → its answer; a path never scripted gets a transport error.
     void definirReponse(const std::string& hotePlusChemin, Resultat<ReponseHttp> reponse);
+    // The connection drops after `octets` of the body: they reach the reader, then the error.
+    void couperApres(const std::string& hotePlusChemin, std::size_t octets);
     // While held, requests wait inside `obtenir` (a download still under way).
     void retenir(bool oui);
     std::vector<RequeteHttp> requetes() const;
@@ -27,4 +29,5 @@ class HttpSimule : public ServiceHttp {
     bool retenu_ = false;
     std::map<std::string, Resultat<ReponseHttp>> reponses_;
     std::vector<RequeteHttp> requetes_;
+    std::map<std::string, std::size_t> coupures_;
 };

@@ -116,6 +116,9 @@ class ShellRelais : public ServiceShell {
     bool relancerEnAdmin(const std::string& parametres) override {
         return cible_.relancerEnAdmin(parametres);
     }
+    Statut demarrerSeul(const std::string& executable) override {
+        return cible_.demarrerSeul(executable);
+    }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
     std::string choisirFichier(const std::string& titre,
                                const std::vector<FiltreFichier>& filtres) override {

@@ -7,6 +7,9 @@
 #include "games/partie.h"
 #include "pc_installe.h"
 #include "programme/discord.h"
+#include "programme/instance.h"
+#include "programme/maj.h"
+#include "settings/reglage_protege.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +26,14 @@ class TestPC : public ::testing::Test {
         // A watch stopped during its detection still reads the PC.
         attendreFinParties();
         arreterDiscord();
+        // So does the updater's watch started by a whole run.
+        arreterMaj();
+        libererInstance();
         installe_.reset();
         // A full close run by the test (the program's whole life, say) ends with it.
         programmeFerme = false;
+        // A setting confirmed by one test is not by the next.
+        oublierConfirmations();
         fileUI.rouvrir();
     }
 

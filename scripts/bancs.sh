@@ -20,6 +20,7 @@ cd "$racine"
 "$racine/build/hote/banc_bench"
 "$racine/build/hote/banc_analyses"
 "$racine/build/hote/banc_discord"
+"$racine/build/hote/banc_maj"
 
 travail=$(mktemp -d /tmp/vellumtide-bancs.XXXXXX)
 # The disk search's tree, a few hundred thousand entries; `find` on it is the yardstick.
@@ -58,3 +59,4 @@ VELLUMTIDE_ARBRE_NETTOYAGE="$travail/nettoyage" "$racine/build/hote/banc_nettoya
 )
 
 "$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres
+"$racine/bancs/maj-installation.sh" 2>&1 | grep chiffres

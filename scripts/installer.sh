@@ -8,6 +8,7 @@ paquets=(
   nlohmann-json3-dev libboost-regex1.81-dev googletest
   wine wine64 xvfb xauth xdotool imagemagick x11-utils twm python3
   python3-fonttools fonts-material-design-icons-iconfont
+  libssl-dev openssl xxd
 )
 
 manquants=()

@@ -13,6 +13,7 @@ import sys
 # Interface code point -> Material Icons name (the names of the set's code point map).
 TABLE = {
     0xE710: "add",
+    0xE713: "settings",
     0xE71C: "filter_list",
     0xE721: "search",
     0xE72B: "arrow_back",
@@ -30,6 +31,7 @@ TABLE = {
     0xE7FC: "sports_esports",
     0xE80F: "home",
     0xE8BB: "close",
+    0xE896: "file_download",
     0xE8BD: "forum",
     0xE90F: "build",
     0xE921: "remove",

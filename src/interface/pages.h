@@ -32,6 +32,10 @@ extern const std::array<void (*)(), nombrePages> arriveesPages;
 // content (the games page's sheet); none for most.
 extern const std::array<void (*)(), nombrePages> echappementsPages;
 
+// Drawn instead of the pages, the menu and any dialog while `ui.ecranExclusif` is set (the
+// update screen, once an update is known); the screens give it.
+extern void (*const dessinerEcranExclusif)(dessin&);
+
 void allerPage(int page);
 void dessinerPage(dessin& d);
 void entete(dessin& d, const std::string& titre);

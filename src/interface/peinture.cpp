@@ -90,6 +90,13 @@ void imageSurSurface(Surface& s) {
     ui.debutZonesDefil = -1;
     ui.finZonesDefil = -1;
     dessin d(s);
+    if (ui.ecranExclusif) {
+        // Nothing behind it can be reached: a dialog it covers is dropped.
+        ui.modaleCourante.reset();
+        dessinerEcranExclusif(d);
+        dessinerBarreTitre(d);
+        return;
+    }
     dessinerCouches(d, Couche::page);
 }
 
@@ -153,8 +160,10 @@ void peindreCadre(Surface& s) {
 
 void peindreImage(Composition& c) {
     avancerHorloge();
-    if (defilementEnCours(&c) && imageDefilee(c)) return;
-    if (figeeUtilisable() && imageSurFigee(c)) return;
+    if (!ui.ecranExclusif) {
+        if (defilementEnCours(&c) && imageDefilee(c)) return;
+        if (figeeUtilisable() && imageSurFigee(c)) return;
+    }
     imageComplete(c);
 }
 

@@ -901,6 +901,26 @@ constexpr std::string_view clesTable[] = {
     "sa tâche de démarrage seront ensuite supprimés.",
     "Désinstallation",
     "Fermer",
+    // The updater
+    "NOUVELLE VERSION · BUILD %d",
+    "Une mise à jour est prête",
+    "Installe-la pour continuer à utiliser Vellumtide.",
+    "Réglages conservés",
+    "Tes optimisations restent",
+    "Redémarrage auto",
+    "Prêt en quelques secondes",
+    "Installation… Vellumtide va redémarrer.",
+    "Téléchargement de la mise à jour…",
+    "INSTALLER LA MISE À JOUR",
+    "%s à télécharger · Vellumtide redémarre tout seul",
+    "Mise à jour installée : relance Vellumtide toi-même.",
+    "pas de connexion Internet (ou serveur injoignable)",
+    "emplacement de Vellumtide introuvable",
+    "la mise à jour n'est plus disponible",
+    "impossible d'écrire dans le dossier de Vellumtide",
+    "téléchargement interrompu, réessaie",
+    "fichier reçu abîmé, réessaie",
+    "impossible de remplacer Vellumtide",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1776,6 +1796,26 @@ constexpr std::string_view valeursTable[] = {
     "startup task will then be removed.",
     "Uninstalling",
     "Close",
+    // The updater
+    "NEW VERSION · BUILD %d",
+    "An update is ready",
+    "Install it to keep using Vellumtide.",
+    "Settings kept",
+    "Your optimisations stay",
+    "Automatic restart",
+    "Ready in a few seconds",
+    "Installing… Vellumtide will restart.",
+    "Downloading the update…",
+    "INSTALL THE UPDATE",
+    "%s to download · Vellumtide restarts by itself",
+    "Update installed: start Vellumtide again yourself.",
+    "no Internet connection (or server unreachable)",
+    "Vellumtide's location not found",
+    "the update is no longer available",
+    "cannot write to Vellumtide's folder",
+    "download interrupted, try again",
+    "the file received is damaged, try again",
+    "cannot replace Vellumtide",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace

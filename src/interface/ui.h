@@ -146,6 +146,7 @@ struct EtatUI {
     bool toastErreur = false;
     double finToast = 0;
     std::optional<modale> modaleCourante;
+    bool ecranExclusif = false;  // see `dessinerEcranExclusif`
     std::map<std::string, infoGlisseur> glisseurs;
     // Edit fields placed during this frame, and the last device rectangle given to each.
     std::map<Champ, bool> champsPlaces;

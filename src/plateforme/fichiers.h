@@ -3,8 +3,10 @@
 #include "plateforme/resultat.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One name in a folder, as the folder holds it: a link (a reparse point on Windows) is
@@ -16,6 +18,16 @@ struct EntreeDossier {
     bool lectureSeule = false;
     std::uint64_t taille = 0;  // files only
     std::int64_t modifie = 0;  // last write, Unix seconds
+};
+
+// A file being written by its only writer; other programs may read it, none may write,
+// rename or delete it meanwhile. Destroyed unfinished, it is closed as it is.
+class FichierEcrit {
+  public:
+    virtual ~FichierEcrit() = default;
+    virtual Statut ecrire(std::string_view octets) = 0;
+    // Flushed to the disk, then closed: only then may it be renamed into place.
+    virtual Statut terminer() = 0;
 };
 
 class ServiceFichiers {
@@ -30,6 +42,8 @@ class ServiceFichiers {
     // Creates `chemin`, which must not exist yet, holding `contenu`. Anything already there,
     // a link above all, makes it fail: a link is never followed.
     virtual Statut ecrireNouveau(const std::string& chemin, const std::string& contenu) = 0;
+    // Creates `chemin` to be written piece by piece, under the same rules as `ecrireNouveau`.
+    virtual Resultat<std::unique_ptr<FichierEcrit>> creerEcrit(const std::string& chemin) = 0;
     virtual Statut renommer(const std::string& de, const std::string& vers) = 0;
     // The folder's entries without "." and "..", in no set order.
     virtual Resultat<std::vector<EntreeDossier>> lister(const std::string& dossier) = 0;

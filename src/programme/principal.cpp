@@ -16,6 +16,8 @@
 #include "programme/desinstaller.h"
 #include "programme/fermeture.h"
 #include "programme/filtre.h"
+#include "programme/instance.h"
+#include "programme/maj.h"
 #include "programme/nettoyage.h"
 #include "programme/partie.h"
 #include "programme/rappel.h"
@@ -37,6 +39,13 @@ void langueDuFichier() {
     choisirLangue(texte ? decoderDonnees(*texte).donnees.Langue : std::string());
 }
 
+struct lacherInstanceEnSortant {
+    lacherInstanceEnSortant() = default;
+    lacherInstanceEnSortant(const lacherInstanceEnSortant&) = delete;
+    lacherInstanceEnSortant& operator=(const lacherInstanceEnSortant&) = delete;
+    ~lacherInstanceEnSortant() { libererInstance(); }
+};
+
 // False when the process must stop: the elevated copy takes over, or elevation failed.
 bool verifierElevation(bool dev) {
     if (dev || plateforme().systeme->estAdministrateur()) return true;
@@ -57,8 +66,10 @@ int principal() {
     if (!verifierElevation(!modeDev.empty())) return 0;
     if (installerSiBesoin()) return 0;
     // Two copies writing the same data file would lose backups.
-    const auto instance = plateforme().systeme->verrouInstance(attenteAutreCopieMs);
-    if (!instance) {
+    const bool seule = prendreInstance(attenteAutreCopieMs);
+    // Let go on every way out, or a later run in this process would find it taken.
+    const lacherInstanceEnSortant garde;
+    if (!seule) {
         plateforme().shell->montrerAutreInstance();
         return 0;
     }
@@ -82,6 +93,7 @@ int principal() {
     creerFenetre();
     chargerTout();
     rappelFermeture();
+    surveillerMaj();
     initFiltre();
     const bool finPropre = !modeDev.empty() || ouvrirSession();
     initOC(finPropre);

@@ -76,6 +76,12 @@ void confirmerReglage(const std::string& id) {
     c.ids.insert(id);
 }
 
+void oublierConfirmations() {
+    auto& c = confirmationsDuLancement();
+    std::lock_guard garde(c.verrou);
+    c.ids.clear();
+}
+
 bool reglageConfirme(const std::string& id) {
     auto& c = confirmationsDuLancement();
     std::lock_guard garde(c.verrou);

@@ -35,3 +35,5 @@ std::string raisonDeconseille(Reglage& reglage);
 // IDs the user chose to apply anyway since the program started.
 void confirmerReglage(const std::string& id);
 bool reglageConfirme(const std::string& id);
+// As at a new start: no choice made yet (each test is one).
+void oublierConfirmations();

@@ -48,4 +48,23 @@ class ContratServices : public ::testing::Test {
         EXPECT_FALSE(fichiers().lister(avecNul(dossierEssai())));                            \
         EXPECT_EQ(shell().versCorbeille(nul).erreur().texte, refus);                         \
         EXPECT_EQ(fichiers().lire(present).valeur(), "ici");                                 \
+        EXPECT_EQ(fichiers().creerEcrit(nul).erreur().texte, refus);                         \
+        EXPECT_EQ(shell().demarrerSeul(nul).value_or(Erreur{}).texte, refus);                \
+    }                                                                                        \
+    /* The updater's new file: its only writer's, never over anything already there. */      \
+    TEST_F(Fixture, FichierEcritEnMorceauxEtExclusif) {                                      \
+        const std::string nouveau = dossierEssai() + "\\Vellumtide.exe.new";                 \
+        {                                                                                    \
+            auto ecrit = fichiers().creerEcrit(nouveau);                                     \
+            ASSERT_TRUE(ecrit);                                                              \
+            EXPECT_FALSE(fichiers().creerEcrit(nouveau)) << "un seul écrivain";              \
+            ASSERT_FALSE((*ecrit)->ecrire("MZ"));                                            \
+            ASSERT_FALSE((*ecrit)->ecrire(std::string(70000, 'x')));                         \
+            ASSERT_FALSE((*ecrit)->terminer());                                              \
+        }                                                                                    \
+        EXPECT_EQ(fichiers().lire(nouveau).valeur(), "MZ" + std::string(70000, 'x'));        \
+        EXPECT_FALSE(fichiers().creerEcrit(nouveau));                                        \
+        EXPECT_EQ(fichiers().lire(nouveau).valeur().size(), 70002U);                         \
+        EXPECT_FALSE(fichiers().creerEcrit(dossierEssai() + "\\absent\\x.new"));             \
+        EXPECT_TRUE(shell().demarrerSeul(dossierEssai() + "\\absent.exe"));                  \
     }

@@ -47,6 +47,7 @@ const std::map<std::string, std::string> pasDesTextes = {
     {"Windows Registry Editor Version 5.00\r\n\r\n", "header of the registry editor's files"},
     {"download vellumtide", "the downloaded file name's start the installer recognises"},
     {" & rd ", "a piece of the command line that deletes the install folder"},
+    {"Vellumtide maj\nbuild=", "the text an update's publisher signs"},
 };
 
 // Sources that hold only proper names, shown as they are in every language.

@@ -10,6 +10,7 @@
 #include "programme/fermeture.h"
 #include "settings/catalogue.h"
 #include "settings/powercfg.h"
+#include "settings/recherche_reglage.h"
 #include "settings/reglage_plan.h"
 #include "settings/recherche_reglage.h"
 #include "settings/reglage_protege.h"

@@ -16,7 +16,7 @@
 namespace {
 constexpr DWORD morceauMax = 1u << 30;
 
-Statut toutEcrire(HANDLE fichier, const std::string& contenu) {
+Statut toutEcrire(HANDLE fichier, std::string_view contenu) {
     std::size_t ecrits = 0;
     while (ecrits < contenu.size()) {
         const DWORD morceau =
@@ -206,6 +206,22 @@ Statut supprimerParPoignee(const std::string& chemin, Genre attendu) {
     return {};
 }
 
+// Shared for reading only: nobody swaps the bytes between the writer's last look and the
+// rename that puts them in place.
+class FichierEcritWindows final : public FichierEcrit {
+  public:
+    explicit FichierEcritWindows(PoigneeNoyau fichier) : fichier_(std::move(fichier)) {}
+    Statut ecrire(std::string_view octets) override { return toutEcrire(fichier_.get(), octets); }
+    Statut terminer() override {
+        if (!FlushFileBuffers(fichier_.get())) return derniereErreur();
+        fichier_ = PoigneeNoyau();
+        return {};
+    }
+
+  private:
+    PoigneeNoyau fichier_;
+};
+
 class FichiersWindows final : public ServiceFichiers {
   public:
     bool existe(const std::string& chemin) override {
@@ -242,6 +258,17 @@ class FichiersWindows final : public ServiceFichiers {
         auto fichier = ouvrirNouveau(*cheminW);
         if (!fichier) return derniereErreur();
         return toutEcrire(fichier.get(), contenu);
+    }
+
+    Resultat<std::unique_ptr<FichierEcrit>> creerEcrit(const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        if (!cheminW) return cheminW.erreur();
+        auto fichier = fichierOuvert(
+            CreateFileW(cheminW->c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!fichier) return derniereErreur();
+        return std::unique_ptr<FichierEcrit>(
+            std::make_unique<FichierEcritWindows>(std::move(fichier)));
     }
 
     Statut renommer(const std::string& de, const std::string& vers) override {

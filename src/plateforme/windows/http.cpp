@@ -7,6 +7,8 @@
 
 #include <winhttp.h>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,7 +85,9 @@ Resultat<ReponseHttp> lireReponse(HINTERNET requete, const RequeteHttp& r,
     DWORD statut = 0;
     if (!nombreEntete(requete, WINHTTP_QUERY_STATUS_CODE, statut)) return erreurServeur;
     reponse.statut = static_cast<int>(statut);
+    if (r.accepter && !r.accepter(reponse.statut)) return reponse;
     std::vector<char> tampon(tailleLecture);
+    std::size_t recus = 0;
     while (true) {
         if (!borner(requete, echeance)) return erreurDelai;
         DWORD lu = 0;
@@ -91,23 +95,33 @@ Resultat<ReponseHttp> lireReponse(HINTERNET requete, const RequeteHttp& r,
             return echeance.restant() == 0 ? erreurDelai : erreurServeur;
         }
         if (lu == 0) break;
-        if (reponse.corps.size() + lu > r.maxOctets) return reponse;  // cut: not complete
-        reponse.corps.append(tampon.data(), lu);
+        const auto garde = std::min<std::size_t>(lu, r.maxOctets - recus);
+        const std::string_view morceau(tampon.data(), garde);
+        if (r.recevoir) {
+            if (!r.recevoir(morceau)) return reponse;
+        } else {
+            reponse.corps.append(morceau);
+        }
+        recus += garde;
+        if (garde < lu) return reponse;  // cut: not complete
     }
     DWORD annoncee = 0;
-    reponse.complet = !nombreEntete(requete, WINHTTP_QUERY_CONTENT_LENGTH, annoncee) ||
-                      annoncee == reponse.corps.size();
+    reponse.complet =
+        !nombreEntete(requete, WINHTTP_QUERY_CONTENT_LENGTH, annoncee) || annoncee == recus;
     return reponse;
 }
 
 class HttpWindows final : public ServiceHttp {
   public:
     Resultat<ReponseHttp> obtenir(const RequeteHttp& r) override {
+        lierCryptographie();
         if (!winhttp()) return winhttp().erreur();
         const auto hote = versUtf16(r.hote);
         const auto chemin = versUtf16(r.chemin);
+        const auto methode = versUtf16(r.methode);
         if (!hote) return hote.erreur();
         if (!chemin) return chemin.erreur();
+        if (!methode) return methode.erreur();
         const Echeance echeance(r.delaiMs);
         // Plain HTTP goes only to a loopback address: no proxy may stand between.
         PoigneeInternet session(winhttp()->ouvrir(
@@ -123,12 +137,17 @@ class HttpWindows final : public ServiceHttp {
         if (!connexion) return erreurServeur;
         // The certificate checks stay as Windows does them: no flag lowers them.
         PoigneeInternet requete(winhttp()->requete(
-            connexion.get(), L"GET", chemin->c_str(), nullptr, WINHTTP_NO_REFERER,
+            connexion.get(), methode->c_str(), chemin->c_str(), nullptr, WINHTTP_NO_REFERER,
             WINHTTP_DEFAULT_ACCEPT_TYPES, r.securise ? WINHTTP_FLAG_SECURE : 0));
         if (!requete) return erreurServeur;
         if (!borner(requete.get(), echeance)) return erreurDelai;
-        if (!winhttp()->envoyer(requete.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0,
-                                WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
+        const bool poste = r.methode == "POST";
+        const wchar_t* entetes = poste ? L"Content-Type: application/json\r\n" : nullptr;
+        auto envoi = r.envoi;
+        if (!winhttp()->envoyer(requete.get(), entetes, poste ? static_cast<DWORD>(-1L) : 0,
+                                poste ? envoi.data() : WINHTTP_NO_REQUEST_DATA,
+                                static_cast<DWORD>(envoi.size()), static_cast<DWORD>(envoi.size()),
+                                0) ||
             !winhttp()->recevoir(requete.get(), nullptr)) {
             return echeance.restant() == 0 ? erreurDelai : erreurServeur;
         }

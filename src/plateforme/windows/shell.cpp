@@ -1,4 +1,5 @@
 #include "plateforme/windows/chemin_executable.h"
+#include "plateforme/windows/erreur_systeme.h"
 #include "plateforme/windows/fenetre_principale.h"
 #include "plateforme/windows/liaison.h"
 #include "plateforme/windows/plateforme_windows.h"
@@ -75,6 +76,23 @@ class ServiceShellWindows final : public ServiceShell {
         return reussi(ShellExecuteW(nullptr, L"runas", cheminExecutableW().c_str(),
                                     parametresW->empty() ? nullptr : parametresW->c_str(), nullptr,
                                     afficherNormal));
+    }
+
+    Statut demarrerSeul(const std::string& executable) override {
+        auto cheminW = versUtf16(executable);
+        if (!cheminW) return cheminW.erreur();
+        // A Windows path holds no quote: quoted whole, it is the one argument 0.
+        std::wstring ligne = L"\"" + *cheminW + L"\"";
+        STARTUPINFOW demarrage{};
+        demarrage.cb = sizeof demarrage;
+        PROCESS_INFORMATION infos{};
+        if (!CreateProcessW(cheminW->c_str(), ligne.data(), nullptr, nullptr, FALSE,
+                            DETACHED_PROCESS, nullptr, nullptr, &demarrage, &infos)) {
+            return derniereErreur();
+        }
+        CloseHandle(infos.hThread);
+        CloseHandle(infos.hProcess);
+        return {};
     }
 
     void montrerAutreInstance() override {

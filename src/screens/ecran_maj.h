@@ -1,0 +1,5 @@
+#pragma once
+// The update screen: the whole window once an update is known.
+#include "interface/dessin.h"
+
+void dessinerEcranMaj(dessin& d);
