@@ -4,11 +4,17 @@
 #include "plateforme/surface.h"
 
 #include <functional>
+#include <optional>
 
 // The background buffer, drawn once per client size.
 void peindreFond(Surface& s);
 // One full frame over a copy of the background.
 void peindreCadre(Surface& s);
+// When the next frame may redraw only a part over what the last one left: its device
+// pixels, for the backend to bring back the background there first.
+std::optional<RectPixels> regionSeuleAPeindre();
+// That part alone, clipped to those pixels.
+void peindreRegionSeule(Surface& s);
 // After the frame reached the window: unplaced edit fields hide, hover is re-read if due.
 void apresPeinture();
 // Frames must keep coming (something moves or a task runs, and the window is on screen):

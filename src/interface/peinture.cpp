@@ -3,6 +3,7 @@
 #include "interface/menu.h"
 #include "interface/modale.h"
 #include "interface/pages.h"
+#include "interface/region_vive.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "interface/ui.h"
@@ -69,8 +70,10 @@ void peindreCadre(Surface& s) {
     ui.vivants.clear();
     ui.debutZonesDefil = -1;
     ui.finZonesDefil = -1;
+    debutImageEntiere();
     dessin d(s);
     dessinerTout(d);
+    finImageEntiere();
 }
 
 void apresPeinture() {

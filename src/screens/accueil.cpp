@@ -10,6 +10,7 @@
 #include "interface/menu.h"
 #include "interface/pages.h"
 #include "interface/palette.h"
+#include "interface/region_vive.h"
 #include "interface/ui.h"
 #include "interface/unites.h"
 #include "interface/utilisateur.h"
@@ -233,7 +234,8 @@ void pageAccueil(dessin& d) {
     for (std::size_t j = 0; j < compteurs.size(); ++j) {
         compteur(d, compteurs[j], 116 + 396 * static_cast<float>(j));
     }
-    utilisation(d);
+    // The gauges ease at every frame and follow the tick: only their card is drawn then.
+    regionVive(d, {116, 340, 826, 300}, utilisation);
     etatDuPC(d, score);
     tuiles(d);
 }

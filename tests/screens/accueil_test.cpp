@@ -4,6 +4,10 @@
 
 #include "diagnostics/infos_pc.h"
 #include "diagnostics/systeme.h"
+#include "interface/boite_chemin.h"
+#include "interface/modale.h"
+#include "interface/region_vive.h"
+#include "interface/toast.h"
 #include "interface/ui_soutien.h"
 #include "interface/utilisateur.h"
 #include "programme/jeux.h"
@@ -280,4 +284,137 @@ TEST_F(PageAccueil, EnAnglais) {
     EXPECT_TRUE(dessine("Load readable with an NVIDIA card"));
     EXPECT_TRUE(dessine("OPTIMISATION ADVISED"));
     changerLangue();
+}
+
+namespace {
+// The usage card, where a frame that only moves the gauges may draw.
+constexpr Rect carteUtilisation{116, 340, 826, 300};
+
+class JaugesSeules : public PageAccueil {
+  protected:
+    void SetUp() override {
+        PageAccueil::SetUp();
+        sansLectureJeux();
+        mesures.memoireTotale = 16ULL << 30;
+        mesures.memoireDisponible = 8ULL << 30;
+        mesures.histCPU = {20};
+        mesures.histRAM = {50};
+        mesures.histGPU = {10};
+        imageStable();
+    }
+
+    // The frame the window composes next: the part alone when the interface allows it.
+    SurfaceEnregistree& imageFenetre() {
+        temps += 0.016;
+        surface.effacer();
+        if (regionSeuleAPeindre()) {
+            peindreRegionSeule(surface);
+        } else {
+            peindreCadre(surface);
+        }
+        apresPeinture();
+        return surface;
+    }
+
+    // A new processor figure, as the tick reads it.
+    static void chargeProcesseur(float v) {
+        mesures.histCPU.push_back(v);
+        seconde();
+    }
+
+    // Every drawing of the last frame lies inside the card (clips aside).
+    bool toutDansLaCarte() const {
+        const auto& ops = surface.operations();
+        return !ops.empty() && std::all_of(ops.begin(), ops.end(), [](const OperationDessin& op) {
+            if (op.genre == OperationDessin::Genre::clip ||
+                op.genre == OperationDessin::Genre::declip) {
+                return true;
+            }
+            const bool chemin = op.genre == OperationDessin::Genre::remplissage ||
+                                op.genre == OperationDessin::Genre::trait;
+            const Rect r = chemin ? boiteChemin(op.chemin) : op.rect;
+            const Rect& c = carteUtilisation;
+            return r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h;
+        });
+    }
+};
+}  // namespace
+
+// While only the gauges move, each frame draws their card alone, clipped to it, until they
+// settle; the rest of the page, its zones and its timer stay as the last full frame left them.
+TEST_F(JaugesSeules, SeuleLaCarteDesJaugesEstRedessinee) {
+    const auto zones = idsDesZones();
+    const int avant = pc().fenetre().invalidations();
+    chargeProcesseur(80);
+    EXPECT_EQ(pc().fenetre().invalidations(), avant + 1);
+    int images = 0;
+    do {
+        ASSERT_TRUE(regionSeuleAPeindre()) << "image " << images;
+        imageFenetre();
+        ++images;
+        EXPECT_TRUE(toutDansLaCarte()) << "image " << images;
+        ASSERT_EQ(surface.operations().front().genre, OperationDessin::Genre::clip);
+        const Rect clip = surface.operations().front().rect;
+        EXPECT_LE(clip.x, carteUtilisation.x);
+        EXPECT_GE(clip.x + clip.w, carteUtilisation.x + carteUtilisation.w);
+    } while (ui.animEnCours && images < 200);
+    EXPECT_GT(images, 2) << "the gauge eased over several frames";
+    EXPECT_TRUE(dessine("80%"));
+    EXPECT_EQ(idsDesZones(), zones);
+    EXPECT_TRUE(pc().fenetre().minuterie());
+
+    // The figure still moving is the part's own again: the tick still brings it alone.
+    chargeProcesseur(30);
+    imageFenetre();
+    EXPECT_TRUE(toutDansLaCarte());
+}
+
+// Anything else that changes, moves or lies over the card gives a full frame, even when the
+// gauges move in it too; once it has settled, the gauges go alone again.
+TEST_F(JaugesSeules, ToutAutreChangementDonneUneImageEntiere) {
+    struct changement {
+        const char* nom;
+        std::function<void()> faire;
+        std::function<void()> defaire;
+    };
+    const changement tous[] = {
+        {"survol d'un compteur", [] { sourisBouge(300, 268, false); },
+         [] { sourisBouge(700, 820, false); }},
+        {"compteur qui change",
+         [] {
+             score(1, 2);
+             infosAffichees[0].Annulable = true;
+             redessiner();
+         },
+         [] {}},
+        {"toast", [] { toast("« Réglage » activé.", false); }, [] { ui.texteToast.clear(); }},
+        {"menu", [] { sourisBouge(40, 400, false); }, [] { sourisBouge(700, 820, false); }},
+        {"dialogue",
+         [] {
+             ouvrirModale(false, "Titre", "Texte", 0xE946, 0xFFA78BFA,
+                          {{"OK", true, false, {}, true}});
+         },
+         [] { fermerModale(); }},
+        {"une lecture hors de la carte",
+         [] {
+             static int lectures = 0;
+             vivant([] { return static_cast<double>(++lectures); });
+         },
+         [] {}},
+    };
+    for (const auto& c : tous) {
+        SCOPED_TRACE(c.nom);
+        c.faire();
+        chargeProcesseur(static_cast<float>(60 + mesures.histCPU.size()));
+        imageFenetre();
+        EXPECT_FALSE(toutDansLaCarte());
+        EXPECT_TRUE(dessine("Bonjour ")) << "the greeting is drawn again";
+        c.defaire();
+        redessiner();
+        imageStable();
+        chargeProcesseur(15);
+        imageFenetre();
+        EXPECT_TRUE(toutDansLaCarte()) << "alone again once settled";
+        imageStable();
+    }
 }

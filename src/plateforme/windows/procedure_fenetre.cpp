@@ -60,7 +60,7 @@ void FenetreWindows::peindre() {
         RECT client{};
         GetClientRect(f, &client);
         if (!tampons_.preparer(peinture.contexte(), client.right, client.bottom)) return;
-        tampons_.composer();
+        tampons_.composerSuivante();
         const TamponDIB& image = tampons_.arriere();
         BitBlt(peinture.contexte(), 0, 0, image.largeur(), image.hauteur(), image.contexte(), 0, 0,
                SRCCOPY);

@@ -58,6 +58,7 @@ std::unique_ptr<TamponDIB> creerDIB(HDC reference, int largeur, int hauteur) {
 void TamponsPeinture::liberer() {
     arriere_.reset();
     fond_.reset();
+    cadrePlein_ = false;
 }
 
 bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
@@ -81,5 +82,24 @@ void TamponsPeinture::composer() {
     if (auto graphique = graphiqueSur(arriere_->contexte())) {
         SurfaceGdiplus surface(graphique.get());
         peindreCadre(surface);
+    }
+    cadrePlein_ = true;
+}
+
+void TamponsPeinture::composerRegion(RectPixels region) {
+    BitBlt(arriere_->contexte(), region.x, region.y, region.w, region.h, fond_->contexte(),
+           region.x, region.y, SRCCOPY);
+    if (auto graphique = graphiqueSur(arriere_->contexte())) {
+        SurfaceGdiplus surface(graphique.get());
+        peindreRegionSeule(surface);
+    }
+}
+
+void TamponsPeinture::composerSuivante() {
+    const auto region = regionSeuleAPeindre();
+    if (cadrePlein_ && region) {
+        composerRegion(*region);
+    } else {
+        composer();
     }
 }
