@@ -31,12 +31,13 @@ inline bool demarrerBancPage(const std::string& page) {
     return true;
 }
 
-// The median of `images` compositions of the whole frame, flushed to the device, in ms.
-inline double medianeImageMs(TamponsPeinture& tampons, int images) {
+// The median of `images` runs of `composer`, flushed to the device, in ms.
+template <typename Composer>
+double medianeMs(int images, Composer composer) {
     std::vector<double> ms;
     for (int i = 0; i < images; ++i) {
         const auto debut = std::chrono::steady_clock::now();
-        tampons.composer();
+        composer();
         GdiFlush();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
@@ -44,4 +45,9 @@ inline double medianeImageMs(TamponsPeinture& tampons, int images) {
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+// The median of `images` compositions of the whole frame, in ms.
+inline double medianeImageMs(TamponsPeinture& tampons, int images) {
+    return medianeMs(images, [&tampons] { tampons.composer(); });
 }

@@ -103,7 +103,9 @@ banc(banc_peinture bancs/peinture.cpp res/vellumtide.rc)
 banc(banc_page_jeux bancs/page_jeux.cpp res/vellumtide.rc)
 # The applications page with 300 uninstall entries: their listing and the frame time.
 banc(banc_page_applications bancs/page_applications.cpp res/vellumtide.rc)
-foreach(banc_ressources banc_peinture banc_page_jeux banc_page_applications)
+# The home page: a full frame and one that moves only the gauges.
+banc(banc_accueil bancs/accueil.cpp res/vellumtide.rc)
+foreach(banc_ressources banc_peinture banc_page_jeux banc_page_applications banc_accueil)
   add_dependencies(${banc_ressources} police_icones)
 endforeach()
 

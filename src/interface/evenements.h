@@ -10,10 +10,10 @@
 void peindreFond(Surface& s);
 // One full frame over a copy of the background.
 void peindreCadre(Surface& s);
-// When the next frame may redraw only a part over what the last one left: its device
-// pixels, for the backend to bring back the background there first.
+// When the next frame may redraw only some parts over what the last one left: the device
+// pixels they cover (empty when none is due), which are all that reaches the window.
 std::optional<RectPixels> regionSeuleAPeindre();
-// That part alone, clipped to those pixels.
+// Those parts alone, each clipped to its pixels, which it covers itself.
 void peindreRegionSeule(Surface& s);
 // After the frame reached the window: unplaced edit fields hide, hover is re-read if due.
 void apresPeinture();

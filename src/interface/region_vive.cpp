@@ -8,62 +8,89 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
-// Device pixels kept around the part: its anti-aliased edges stay inside what is redrawn.
-constexpr int margeRegion = 2;
+// Device pixels left out at each edge of a part's rectangle: those a fill of the rectangle
+// may cover only partly, whatever the drawing library's pixel centres.
+constexpr int bordRegion = 2;
+
+struct partieVive {
+    Rect rect;
+    std::function<void(dessin&)> dessiner;
+    // The live readings it drew, [debut, fin) in `ui.vivants`.
+    std::size_t debutVivants = 0;
+    std::size_t finVivants = 0;
+    // Its animation moved when it was last drawn, or the tick saw one of its readings move.
+    bool due = false;
+};
 
 struct etatRegion {
-    std::function<void(dessin&)> dessiner;  // empty: the last full frame had no such part
-    Rect rect;
+    std::vector<partieVive> parties;
     int page = -1;
     // Something else changed or moved since the last full frame.
     bool imageEntiere = true;
-    // An animation of the part moved while it was last drawn.
-    bool animeDedans = false;
-    // The live readings the part drew, [debut, fin) in `ui.vivants`.
-    std::size_t debutVivants = 0;
-    std::size_t finVivants = 0;
 };
 etatRegion region;
 
+RectPixels pixelsDe(Rect r) {
+    const int x0 = static_cast<int>(std::floor(r.x * echelle)) + bordRegion;
+    const int y0 = static_cast<int>(std::floor(r.y * echelle)) + bordRegion;
+    const int x1 = static_cast<int>(std::ceil((r.x + r.w) * echelle)) - bordRegion;
+    const int y1 = static_cast<int>(std::ceil((r.y + r.h) * echelle)) - bordRegion;
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+RectPixels unir(RectPixels a, RectPixels b) {
+    if (a.w == 0 || a.h == 0) return b;
+    const int x1 = std::max(a.x + a.w, b.x + b.w);
+    const int y1 = std::max(a.y + a.h, b.y + b.h);
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // The part drawn, its own readings and animations told apart from the rest of the frame's.
-void dessinerPartie(dessin& d) {
+// Its readings are returned; `ui.vivants` keeps the others.
+std::vector<std::pair<std::function<double()>, double>> dessinerPartie(dessin& d, partieVive& p) {
     const bool animeAvant = ui.animEnCours;
     const auto zonesAvant = ui.zones.size();
     const auto champsAvant = ui.champsPlaces.size();
+    auto autres = std::move(ui.vivants);
+    ui.vivants.clear();
     ui.animEnCours = false;
-    region.debutVivants = ui.vivants.size();
-    region.dessiner(d);
-    region.finVivants = ui.vivants.size();
-    region.animeDedans = ui.animEnCours;
+    p.dessiner(d);
+    p.due = ui.animEnCours;
     ui.animEnCours = animeAvant;
+    auto siens = std::move(ui.vivants);
+    ui.vivants = std::move(autres);
     if (ui.zones.size() != zonesAvant || ui.champsPlaces.size() != champsAvant) {
         region.imageEntiere = true;
     }
+    return siens;
 }
 
-// What lies over the part, or moves beside it, in the frame to come.
+// What lies over the parts, or moves beside them, in the frame to come.
 bool recouverte() {
+    const float gauche = std::min_element(region.parties.begin(), region.parties.end(),
+                                          [](const partieVive& a, const partieVive& b) {
+                                              return a.rect.x < b.rect.x;
+                                          })
+                             ->rect.x;
     return ui.ecran != VueFenetre::application || ui.pageCourante != region.page || ui.occupe ||
            ui.modaleCourante || !ui.texteToast.empty() || ui.menuCible != 0 ||
-           largeurMenuActuelle() > region.rect.x;
-}
-
-RectPixels pixelsDe(Rect r) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(r.x * echelle)) - margeRegion);
-    const int y0 = std::max(0, static_cast<int>(std::floor(r.y * echelle)) - margeRegion);
-    const int x1 = static_cast<int>(std::ceil((r.x + r.w) * echelle)) + margeRegion;
-    const int y1 = static_cast<int>(std::ceil((r.y + r.h) * echelle)) + margeRegion;
-    return {x0, y0, x1 - x0, y1 - y0};
+           largeurMenuActuelle() > gauche;
 }
 }  // namespace
 
 void regionVive(dessin& d, Rect r, std::function<void(dessin&)> dessiner) {
-    region.dessiner = std::move(dessiner);
-    region.rect = r;
     region.page = ui.pageCourante;
-    dessinerPartie(d);
+    partieVive& p = region.parties.emplace_back(partieVive{r, std::move(dessiner)});
+    auto siens = dessinerPartie(d, p);
+    p.debutVivants = ui.vivants.size();
+    ui.vivants.insert(ui.vivants.end(), std::make_move_iterator(siens.begin()),
+                      std::make_move_iterator(siens.end()));
+    p.finVivants = ui.vivants.size();
 }
 
 void debutImageEntiere() {
@@ -71,10 +98,11 @@ void debutImageEntiere() {
     region.imageEntiere = false;
 }
 
-// Moving outside the part, the frame needs another full one.
+// Moving outside the parts, the frame needs another full one.
 void finImageEntiere() {
-    if (ui.animEnCours || !region.dessiner) region.imageEntiere = true;
-    ui.animEnCours = ui.animEnCours || region.animeDedans;
+    if (ui.animEnCours || region.parties.empty()) region.imageEntiere = true;
+    ui.animEnCours = ui.animEnCours || std::any_of(region.parties.begin(), region.parties.end(),
+                                                   [](const partieVive& p) { return p.due; });
 }
 
 void imageEntiereDue() { region.imageEntiere = true; }
@@ -82,33 +110,52 @@ void imageEntiereDue() { region.imageEntiere = true; }
 void oublierRegionVive() { region = {}; }
 
 std::optional<RectPixels> regionSeuleAPeindre() {
-    if (!region.dessiner || region.imageEntiere || recouverte()) return std::nullopt;
-    return pixelsDe(region.rect);
+    if (region.parties.empty() || region.imageEntiere || recouverte()) return std::nullopt;
+    RectPixels tout{};
+    for (const auto& p : region.parties) {
+        if (p.due) tout = unir(tout, pixelsDe(p.rect));
+    }
+    return tout;
 }
 
 void peindreRegionSeule(Surface& s) {
     avancerHorloge();
-    const auto debut = ui.vivants.begin();
-    ui.vivants.erase(debut + static_cast<std::ptrdiff_t>(region.debutVivants),
-                     debut + static_cast<std::ptrdiff_t>(region.finVivants));
-    const RectPixels p = pixelsDe(region.rect);
     dessin d(s);
-    d.clip(static_cast<float>(p.x) / echelle, static_cast<float>(p.y) / echelle,
-           static_cast<float>(p.w) / echelle, static_cast<float>(p.h) / echelle);
+    bool anime = false;
+    for (auto& p : region.parties) {
+        if (!p.due) continue;
+        const RectPixels px = pixelsDe(p.rect);
+        d.clip(static_cast<float>(px.x) / echelle, static_cast<float>(px.y) / echelle,
+               static_cast<float>(px.w) / echelle, static_cast<float>(px.h) / echelle);
+        auto siens = dessinerPartie(d, p);
+        d.declip();
+        anime = anime || p.due;
+        const auto debut = ui.vivants.begin() + static_cast<std::ptrdiff_t>(p.debutVivants);
+        if (siens.size() == p.finVivants - p.debutVivants) {
+            std::move(siens.begin(), siens.end(), debut);
+        } else {
+            region.imageEntiere = true;
+        }
+    }
     // Nothing outside moved, or this frame would be a full one.
-    ui.animEnCours = false;
-    dessinerPartie(d);
-    d.declip();
-    ui.animEnCours = region.animeDedans;
+    ui.animEnCours = anime;
 }
 
 void repeindreVivants() {
-    bool dedans = false;
     bool dehors = false;
+    bool dedans = false;
     for (std::size_t i = 0; i < ui.vivants.size(); ++i) {
         const auto& [lire, montre] = ui.vivants[i];
         if (lire() == montre) continue;
-        (i >= region.debutVivants && i < region.finVivants ? dedans : dehors) = true;
+        const auto sienne = std::find_if(
+            region.parties.begin(), region.parties.end(),
+            [i](const partieVive& p) { return i >= p.debutVivants && i < p.finVivants; });
+        if (sienne == region.parties.end()) {
+            dehors = true;
+        } else {
+            sienne->due = true;
+            dedans = true;
+        }
     }
     if (dehors) {
         redessiner();

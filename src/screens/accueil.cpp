@@ -131,6 +131,8 @@ std::string legendeMemoire() {
 }
 
 void jauge(dessin& d, const jaugeAcc& j, float x) {
+    // Drawn alone, the gauge covers its box itself with the card's flat fill.
+    d.remplir(fondCarte(0), x + 2, 406, 255.33F, 192);
     const float centre = x + 129.67F;
     const bool vide = j.historique->empty();
     const auto* historique = j.historique;
@@ -144,19 +146,28 @@ void jauge(dessin& d, const jaugeAcc& j, float x) {
     d.texteAjuste(j.legende, 1, pale, 1, x + 8, 570, 243.33F, 20, 11.5F);
 }
 
+jaugeAcc jaugeDe(int k) {
+    switch (k) {
+        case 0:
+            return {"PROCESSEUR", &mesures.histCPU, infosPC.CPU, accent, 0xFF8B5CF6};
+        case 1:
+            vivant([] { return static_cast<double>(mesures.memoireDisponible); });
+            return {"MÉMOIRE", &mesures.histRAM, legendeMemoire(), 0xFF4ADE80, vert};
+        default:
+            return {"CARTE GRAPHIQUE", &mesures.histGPU,
+                    mesures.histGPU.empty() ? "Charge lisible avec une carte NVIDIA" : infosPC.GPU,
+                    0xFFFBBF24, ambre};
+    }
+}
+
+// The gauges ease at every frame and follow the tick: each is then drawn alone, and only
+// when its own figures move.
 void utilisation(dessin& d) {
     carteSurvol(d, 116, 340, 826, 300, 18, 0);
     d.texte("UTILISATION SYSTÈME", 2, blanc, 0, 140, 360, 300, 22, 13);
-    vivant([] { return static_cast<double>(mesures.memoireDisponible); });
-    const std::array<jaugeAcc, 3> jauges = {{
-        {"PROCESSEUR", &mesures.histCPU, infosPC.CPU, accent, 0xFF8B5CF6},
-        {"MÉMOIRE", &mesures.histRAM, legendeMemoire(), 0xFF4ADE80, vert},
-        {"CARTE GRAPHIQUE", &mesures.histGPU,
-         mesures.histGPU.empty() ? "Charge lisible avec une carte NVIDIA" : infosPC.GPU, 0xFFFBBF24,
-         ambre},
-    }};
-    for (std::size_t k = 0; k < jauges.size(); ++k) {
-        jauge(d, jauges[k], 140 + 259.33F * static_cast<float>(k));
+    for (int k = 0; k < 3; ++k) {
+        const float x = 140 + 259.33F * static_cast<float>(k);
+        regionVive(d, {x + 2, 406, 255.33F, 192}, [k, x](dessin& dj) { jauge(dj, jaugeDe(k), x); });
     }
 }
 
@@ -234,8 +245,7 @@ void pageAccueil(dessin& d) {
     for (std::size_t j = 0; j < compteurs.size(); ++j) {
         compteur(d, compteurs[j], 116 + 396 * static_cast<float>(j));
     }
-    // The gauges ease at every frame and follow the tick: only their card is drawn then.
-    regionVive(d, {116, 340, 826, 300}, utilisation);
+    utilisation(d);
     etatDuPC(d, score);
     tuiles(d);
 }

@@ -322,14 +322,11 @@ class JaugesSeules : public PageAccueil {
         seconde();
     }
 
-    // Every drawing of the last frame lies inside the card (clips aside).
+    // Every drawing and clip of the last frame lies inside the card.
     bool toutDansLaCarte() const {
         const auto& ops = surface.operations();
         return !ops.empty() && std::all_of(ops.begin(), ops.end(), [](const OperationDessin& op) {
-            if (op.genre == OperationDessin::Genre::clip ||
-                op.genre == OperationDessin::Genre::declip) {
-                return true;
-            }
+            if (op.genre == OperationDessin::Genre::declip) return true;
             const bool chemin = op.genre == OperationDessin::Genre::remplissage ||
                                 op.genre == OperationDessin::Genre::trait;
             const Rect r = chemin ? boiteChemin(op.chemin) : op.rect;
@@ -340,8 +337,9 @@ class JaugesSeules : public PageAccueil {
 };
 }  // namespace
 
-// While only the gauges move, each frame draws their card alone, clipped to it, until they
-// settle; the rest of the page, its zones and its timer stay as the last full frame left them.
+// While only the gauges move, each frame draws inside their card alone, and only the gauge
+// whose figure moved, until it settles; the rest of the page, its zones and its timer stay
+// as the last full frame left them.
 TEST_F(JaugesSeules, SeuleLaCarteDesJaugesEstRedessinee) {
     const auto zones = idsDesZones();
     const int avant = pc().fenetre().invalidations();
@@ -353,20 +351,22 @@ TEST_F(JaugesSeules, SeuleLaCarteDesJaugesEstRedessinee) {
         imageFenetre();
         ++images;
         EXPECT_TRUE(toutDansLaCarte()) << "image " << images;
-        ASSERT_EQ(surface.operations().front().genre, OperationDessin::Genre::clip);
-        const Rect clip = surface.operations().front().rect;
-        EXPECT_LE(clip.x, carteUtilisation.x);
-        EXPECT_GE(clip.x + clip.w, carteUtilisation.x + carteUtilisation.w);
+        EXPECT_EQ(surface.operations().front().genre, OperationDessin::Genre::clip);
+        EXPECT_TRUE(dessine("PROCESSEUR"));
+        EXPECT_FALSE(dessine("MÉMOIRE")) << "a still gauge is not drawn again";
     } while (ui.animEnCours && images < 200);
     EXPECT_GT(images, 2) << "the gauge eased over several frames";
     EXPECT_TRUE(dessine("80%"));
     EXPECT_EQ(idsDesZones(), zones);
     EXPECT_TRUE(pc().fenetre().minuterie());
 
-    // The figure still moving is the part's own again: the tick still brings it alone.
-    chargeProcesseur(30);
+    // The memory's caption follows its own reading, which brings its gauge alone.
+    mesures.memoireDisponible = 4ULL << 30;
+    seconde();
     imageFenetre();
     EXPECT_TRUE(toutDansLaCarte());
+    EXPECT_TRUE(dessine("12,0 Go / 16,0 Go"));
+    EXPECT_FALSE(dessine("PROCESSEUR"));
 }
 
 // Anything else that changes, moves or lies over the card gives a full frame, even when the

@@ -102,6 +102,14 @@ HANDLE creerMinuterieImages() {
     return CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
 }
 
+// A frame that redraws only a part goes to the window as that part alone.
+void invaliderImage(HWND fenetre) {
+    const auto region = regionSeuleAPeindre();
+    const RECT r =
+        region ? RECT{region->x, region->y, region->x + region->w, region->y + region->h} : RECT{};
+    InvalidateRect(fenetre, region ? &r : nullptr, FALSE);
+}
+
 Octets octetsLogo() {
     const auto octets = ressourceBrute(L"LOGO");
     return Octets(octets.begin(), octets.end());
@@ -182,7 +190,7 @@ void FenetreWindows::boucle() {
             attendreImage(reste);
             continue;
         }
-        InvalidateRect(f, nullptr, FALSE);
+        invaliderImage(f);
         UpdateWindow(f);
         const bool attendue = dwm() && SUCCEEDED(dwm()->DwmFlush());
         cadence_.apresAttente(secondesCompteur(), attendue);

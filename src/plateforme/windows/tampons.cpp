@@ -86,9 +86,7 @@ void TamponsPeinture::composer() {
     cadrePlein_ = true;
 }
 
-void TamponsPeinture::composerRegion(RectPixels region) {
-    BitBlt(arriere_->contexte(), region.x, region.y, region.w, region.h, fond_->contexte(),
-           region.x, region.y, SRCCOPY);
+void TamponsPeinture::composerRegion() {
     if (auto graphique = graphiqueSur(arriere_->contexte())) {
         SurfaceGdiplus surface(graphique.get());
         peindreRegionSeule(surface);
@@ -96,9 +94,8 @@ void TamponsPeinture::composerRegion(RectPixels region) {
 }
 
 void TamponsPeinture::composerSuivante() {
-    const auto region = regionSeuleAPeindre();
-    if (cadrePlein_ && region) {
-        composerRegion(*region);
+    if (cadrePlein_ && regionSeuleAPeindre()) {
+        composerRegion();
     } else {
         composer();
     }

@@ -1,7 +1,6 @@
 #pragma once
 // The off-screen bitmaps behind the window's paint, and the GDI+ set-up every frame is drawn
 // with. The benchmark composes frames through the same code as the window.
-#include "plateforme/fenetre.h"
 #include "plateforme/windows/fonctions_gdiplus.h"
 #include "plateforme/windows/poignee.h"
 
@@ -58,9 +57,6 @@ class TamponsPeinture {
     bool preparer(HDC reference, int largeur, int hauteur);
     // The background copied, then one full frame drawn over it.
     void composer();
-    // Only those pixels: the background brought back there, and the interface's part drawn
-    // over it; the rest stays as the last frame left it.
-    void composerRegion(RectPixels region);
     // The next frame as the interface asks for it: a part alone over the last frame when it
     // may, a full one otherwise and always on new buffers.
     void composerSuivante();
@@ -71,6 +67,10 @@ class TamponsPeinture {
     bool presents() const { return arriere_ != nullptr; }
 
   private:
+    // Only the interface's parts, which cover their pixels themselves: the rest stays as the
+    // last frame left it.
+    void composerRegion();
+
     std::unique_ptr<TamponDIB> arriere_;
     std::unique_ptr<TamponDIB> fond_;
     // The back buffer holds a full frame: a part may be drawn over it.
