@@ -154,6 +154,7 @@ class FenetreRelais : public ServiceFenetre {
     void minuterie(bool enMarche) override { cible_.minuterie(enMarche); }
     void boucle() override { cible_.boucle(); }
     void invalider() override { cible_.invalider(); }
+    void invaliderPixels(RectPixels zone) override { cible_.invaliderPixels(zone); }
     void libererTampons() override { cible_.libererTampons(); }
     void reveiller() override { cible_.reveiller(); }
     void capturerSouris() override { cible_.capturerSouris(); }

@@ -5,8 +5,9 @@
 // the display shows them.
 class cadenceImages {
   public:
-    // Refresh rates the display reports as 0 or 1 mean "the hardware's default".
-    static double periodeDe(int frequenceHz);
+    // Refresh rates the display reports as 0 or 1 mean "the hardware's default". Frames that
+    // only move parts of the page (gauges easing) come at most 30 times a second.
+    static double periodeDe(int frequenceHz, bool partiesSeules = false);
 
     explicit cadenceImages(double periode) : periode_(periode) {}
     // The frame's wait on the compositor ended at `t` (seconds), or failed.
@@ -14,7 +15,6 @@ class cadenceImages {
     // Seconds to wait at `t` before the next frame; 0 when it may be drawn now.
     double reste(double t) const;
     void changerPeriode(double periode) { periode_ = periode; }
-    double periode() const { return periode_; }
 
   private:
     double periode_;

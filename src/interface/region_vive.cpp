@@ -160,6 +160,10 @@ void repeindreVivants() {
     if (dehors) {
         redessiner();
     } else if (auto* f = plateforme().fenetre.get(); dedans && f) {
-        f->invalider();
+        if (const auto parties = regionSeuleAPeindre()) {
+            f->invaliderPixels(*parties);
+        } else {
+            f->invalider();
+        }
     }
 }

@@ -73,4 +73,6 @@ TEST(Cadence, SoixanteImagesParSecondeSansCompositeur) {
 TEST(Cadence, PeriodeDeLaFrequence) {
     EXPECT_DOUBLE_EQ(cadenceImages::periodeDe(144), 1.0 / 144);
     for (const int defaut : {0, 1}) EXPECT_DOUBLE_EQ(cadenceImages::periodeDe(defaut), periode60);
+    EXPECT_DOUBLE_EQ(cadenceImages::periodeDe(144, true), 1.0 / 30);
+    EXPECT_DOUBLE_EQ(cadenceImages::periodeDe(24, true), 1.0 / 24) << "never faster than shown";
 }

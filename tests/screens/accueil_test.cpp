@@ -345,6 +345,10 @@ TEST_F(JaugesSeules, SeuleLaCarteDesJaugesEstRedessinee) {
     const int avant = pc().fenetre().invalidations();
     chargeProcesseur(80);
     EXPECT_EQ(pc().fenetre().invalidations(), avant + 1);
+    const auto pixels = pc().fenetre().pixelsInvalides();
+    ASSERT_TRUE(pixels) << "only the gauge's pixels reach the window";
+    EXPECT_GE(pixels->x, carteUtilisation.x);
+    EXPECT_LE(pixels->x + pixels->w, carteUtilisation.x + carteUtilisation.w / 3);
     int images = 0;
     do {
         ASSERT_TRUE(regionSeuleAPeindre()) << "image " << images;
@@ -417,4 +421,19 @@ TEST_F(JaugesSeules, ToutAutreChangementDonneUneImageEntiere) {
         EXPECT_TRUE(toutDansLaCarte()) << "alone again once settled";
         imageStable();
     }
+}
+
+// A card whose readings stop (a driver reset) after a 0 % shows "—" at the next tick, and its
+// caption says why.
+TEST_F(JaugesSeules, UneChargeQuiDisparaitApresZeroPourcent) {
+    mesures.histGPU = {0};
+    redessiner();
+    imageStable();
+    ASSERT_TRUE(dessine("NVIDIA GeForce RTX 4070"));
+    mesures.histGPU.clear();
+    seconde();
+    imageFenetre();
+    EXPECT_TRUE(dessine("—"));
+    EXPECT_TRUE(dessine("Charge lisible avec une carte NVIDIA"));
+    EXPECT_TRUE(toutDansLaCarte());
 }

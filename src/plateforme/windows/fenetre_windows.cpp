@@ -102,14 +102,6 @@ HANDLE creerMinuterieImages() {
     return CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
 }
 
-// A frame that redraws only a part goes to the window as that part alone.
-void invaliderImage(HWND fenetre) {
-    const auto region = regionSeuleAPeindre();
-    const RECT r =
-        region ? RECT{region->x, region->y, region->x + region->w, region->y + region->h} : RECT{};
-    InvalidateRect(fenetre, region ? &r : nullptr, FALSE);
-}
-
 Octets octetsLogo() {
     const auto octets = ressourceBrute(L"LOGO");
     return Octets(octets.begin(), octets.end());
@@ -172,6 +164,7 @@ void FenetreWindows::boucle() {
     if (!minuterieImages_) minuterieImages_ = PoigneeNoyau(creerMinuterieImages());
     MSG message{};
     bool auRepos = true;
+    int frequence = 0;
     for (;;) {
         if (!imagesEnContinu()) {
             auRepos = true;
@@ -184,15 +177,22 @@ void FenetreWindows::boucle() {
         // One of those messages may have minimised the window.
         if (!imagesEnContinu()) continue;
         // The window may have moved to another display since the last animation.
-        if (auRepos) cadence_.changerPeriode(cadenceImages::periodeDe(frequenceAffichage(f)));
+        if (auRepos) frequence = frequenceAffichage(f);
         auRepos = false;
         if (const double reste = cadence_.reste(secondesCompteur()); reste > 0) {
             attendreImage(reste);
             continue;
         }
-        invaliderImage(f);
+        // A frame that redraws only some parts goes to the window as those parts alone.
+        if (const auto parties = regionSeuleAPeindre()) {
+            invaliderPixels(*parties);
+        } else {
+            invalider();
+        }
         UpdateWindow(f);
         const bool attendue = dwm() && SUCCEEDED(dwm()->DwmFlush());
+        cadence_.changerPeriode(
+            cadenceImages::periodeDe(frequence, regionSeuleAPeindre().has_value()));
         cadence_.apresAttente(secondesCompteur(), attendue);
     }
 }
@@ -213,6 +213,11 @@ void FenetreWindows::attendreImage(double duree) {
 
 void FenetreWindows::invalider() {
     if (HWND f = fenetre_.get()) InvalidateRect(f, nullptr, FALSE);
+}
+
+void FenetreWindows::invaliderPixels(RectPixels zone) {
+    const RECT r{zone.x, zone.y, zone.x + zone.w, zone.y + zone.h};
+    if (HWND f = fenetre_.get()) InvalidateRect(f, &r, FALSE);
 }
 
 void FenetreWindows::libererTampons() { tampons_.liberer(); }

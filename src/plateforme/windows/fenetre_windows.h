@@ -32,6 +32,7 @@ class FenetreWindows final : public ServiceFenetre {
     void minuterie(bool enMarche) override;
     void boucle() override;
     void invalider() override;
+    void invaliderPixels(RectPixels zone) override;
     void libererTampons() override;
     void reveiller() override;
     void capturerSouris() override;
