@@ -70,6 +70,12 @@ std::vector<std::pair<std::function<double()>, double>> dessinerPartie(dessin& d
     return siens;
 }
 
+// A scroll repaints without `redessiner`: a page that scrolls is always drawn whole.
+bool pageDefilante() {
+    const auto it = ui.pageDefilable.find(ui.pageCourante);
+    return it != ui.pageDefilable.end() && it->second;
+}
+
 // What lies over the parts, or moves beside them, in the frame to come.
 bool recouverte() {
     const float gauche = std::min_element(region.parties.begin(), region.parties.end(),
@@ -79,7 +85,7 @@ bool recouverte() {
                              ->rect.x;
     return ui.ecran != VueFenetre::application || ui.pageCourante != region.page || ui.occupe ||
            ui.modaleCourante || !ui.texteToast.empty() || ui.menuCible != 0 ||
-           largeurMenuActuelle() > gauche;
+           largeurMenuActuelle() > gauche || pageDefilante();
 }
 }  // namespace
 

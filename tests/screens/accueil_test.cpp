@@ -399,6 +399,8 @@ TEST_F(JaugesSeules, ToutAutreChangementDonneUneImageEntiere) {
                           {{"OK", true, false, {}, true}});
          },
          [] { fermerModale(); }},
+        {"une page qui défile", [] { ui.pageDefilable[numeroPage::accueil] = true; },
+         [] { ui.pageDefilable.erase(numeroPage::accueil); }},
         {"une lecture hors de la carte",
          [] {
              static int lectures = 0;
