@@ -59,8 +59,8 @@ class dessin {
     Surface& surface_;
 };
 
-// The card used everywhere: hover t from 0 to 1 lightens the fill and the outline.
 // A card's fill at hover `t`, flat inside its rounded corners.
 Couleur fondCarte(float t);
+// The card used everywhere: hover t from 0 to 1 lightens the fill and the outline.
 void carteSurvol(dessin& d, float x, float y, float w, float h, float r, float t);
 void carte(dessin& d, float x, float y, float w, float h);

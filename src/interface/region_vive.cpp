@@ -145,6 +145,9 @@ void peindreRegionSeule(Surface& s) {
     }
     // Nothing outside moved, or this frame would be a full one.
     ui.animEnCours = anime;
+    // A part that drew otherwise than before (another count of readings, a zone) is drawn
+    // with the rest of the page again, at once.
+    if (region.imageEntiere) redessiner();
 }
 
 void repeindreVivants() {
