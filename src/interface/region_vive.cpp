@@ -31,9 +31,9 @@ struct etatRegion {
     // Something else changed or moved since the last full frame.
     bool imageEntiere = true;
 };
-etatRegion region;
+etatRegion regionsVives;
 
-RectPixels pixelsDe(Rect r) {
+RectPixels pixelsPartie(Rect r) {
     const int x0 = static_cast<int>(std::floor(r.x * echelle)) + bordRegion;
     const int y0 = static_cast<int>(std::floor(r.y * echelle)) + bordRegion;
     const int x1 = static_cast<int>(std::ceil((r.x + r.w) * echelle)) - bordRegion;
@@ -41,7 +41,7 @@ RectPixels pixelsDe(Rect r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-RectPixels unir(RectPixels a, RectPixels b) {
+RectPixels unirPixels(RectPixels a, RectPixels b) {
     if (a.w == 0 || a.h == 0) return b;
     const int x1 = std::max(a.x + a.w, b.x + b.w);
     const int y1 = std::max(a.y + a.h, b.y + b.h);
@@ -65,7 +65,7 @@ std::vector<std::pair<std::function<double()>, double>> dessinerPartie(dessin& d
     auto siens = std::move(ui.vivants);
     ui.vivants = std::move(autres);
     if (ui.zones.size() != zonesAvant || ui.champsPlaces.size() != champsAvant) {
-        region.imageEntiere = true;
+        regionsVives.imageEntiere = true;
     }
     return siens;
 }
@@ -77,21 +77,21 @@ bool pageDefilante() {
 }
 
 // What lies over the parts, or moves beside them, in the frame to come.
-bool recouverte() {
-    const float gauche = std::min_element(region.parties.begin(), region.parties.end(),
+bool partiesRecouvertes() {
+    const float gauche = std::min_element(regionsVives.parties.begin(), regionsVives.parties.end(),
                                           [](const partieVive& a, const partieVive& b) {
                                               return a.rect.x < b.rect.x;
                                           })
                              ->rect.x;
-    return ui.ecran != VueFenetre::application || ui.pageCourante != region.page || ui.occupe ||
-           ui.modaleCourante || !ui.texteToast.empty() || ui.menuCible != 0 ||
+    return ui.ecran != VueFenetre::application || ui.pageCourante != regionsVives.page ||
+           ui.occupe || ui.modaleCourante || !ui.texteToast.empty() || ui.menuCible != 0 ||
            largeurMenuActuelle() > gauche || pageDefilante();
 }
 }  // namespace
 
 void regionVive(dessin& d, Rect r, std::function<void(dessin&)> dessiner) {
-    region.page = ui.pageCourante;
-    partieVive& p = region.parties.emplace_back(partieVive{r, std::move(dessiner)});
+    regionsVives.page = ui.pageCourante;
+    partieVive& p = regionsVives.parties.emplace_back(partieVive{r, std::move(dessiner)});
     auto siens = dessinerPartie(d, p);
     p.debutVivants = ui.vivants.size();
     ui.vivants.insert(ui.vivants.end(), std::make_move_iterator(siens.begin()),
@@ -100,26 +100,28 @@ void regionVive(dessin& d, Rect r, std::function<void(dessin&)> dessiner) {
 }
 
 void debutImageEntiere() {
-    region = {};
-    region.imageEntiere = false;
+    regionsVives = {};
+    regionsVives.imageEntiere = false;
 }
 
 // Moving outside the parts, the frame needs another full one.
 void finImageEntiere() {
-    if (ui.animEnCours || region.parties.empty()) region.imageEntiere = true;
-    ui.animEnCours = ui.animEnCours || std::any_of(region.parties.begin(), region.parties.end(),
-                                                   [](const partieVive& p) { return p.due; });
+    if (ui.animEnCours || regionsVives.parties.empty()) regionsVives.imageEntiere = true;
+    ui.animEnCours =
+        ui.animEnCours || std::any_of(regionsVives.parties.begin(), regionsVives.parties.end(),
+                                      [](const partieVive& p) { return p.due; });
 }
 
-void imageEntiereDue() { region.imageEntiere = true; }
+void imageEntiereDue() { regionsVives.imageEntiere = true; }
 
-void oublierRegionVive() { region = {}; }
+void oublierRegionVive() { regionsVives = {}; }
 
 std::optional<RectPixels> regionSeuleAPeindre() {
-    if (region.parties.empty() || region.imageEntiere || recouverte()) return std::nullopt;
+    if (regionsVives.parties.empty() || regionsVives.imageEntiere || partiesRecouvertes())
+        return std::nullopt;
     RectPixels tout{};
-    for (const auto& p : region.parties) {
-        if (p.due) tout = unir(tout, pixelsDe(p.rect));
+    for (const auto& p : regionsVives.parties) {
+        if (p.due) tout = unirPixels(tout, pixelsPartie(p.rect));
     }
     return tout;
 }
@@ -128,9 +130,9 @@ void peindreRegionSeule(Surface& s) {
     avancerHorloge();
     dessin d(s);
     bool anime = false;
-    for (auto& p : region.parties) {
+    for (auto& p : regionsVives.parties) {
         if (!p.due) continue;
-        const RectPixels px = pixelsDe(p.rect);
+        const RectPixels px = pixelsPartie(p.rect);
         d.clip(static_cast<float>(px.x) / echelle, static_cast<float>(px.y) / echelle,
                static_cast<float>(px.w) / echelle, static_cast<float>(px.h) / echelle);
         auto siens = dessinerPartie(d, p);
@@ -140,14 +142,14 @@ void peindreRegionSeule(Surface& s) {
         if (siens.size() == p.finVivants - p.debutVivants) {
             std::move(siens.begin(), siens.end(), debut);
         } else {
-            region.imageEntiere = true;
+            regionsVives.imageEntiere = true;
         }
     }
     // Nothing outside moved, or this frame would be a full one.
     ui.animEnCours = anime;
     // A part that drew otherwise than before (another count of readings, a zone) is drawn
     // with the rest of the page again, at once.
-    if (region.imageEntiere) redessiner();
+    if (regionsVives.imageEntiere) redessiner();
 }
 
 void repeindreVivants() {
@@ -157,9 +159,9 @@ void repeindreVivants() {
         const auto& [lire, montre] = ui.vivants[i];
         if (lire() == montre) continue;
         const auto sienne = std::find_if(
-            region.parties.begin(), region.parties.end(),
+            regionsVives.parties.begin(), regionsVives.parties.end(),
             [i](const partieVive& p) { return i >= p.debutVivants && i < p.finVivants; });
-        if (sienne == region.parties.end()) {
+        if (sienne == regionsVives.parties.end()) {
             dehors = true;
         } else {
             sienne->due = true;
