@@ -4,7 +4,10 @@
 # over the same seconds. Both shown and still (Vellumtide on its home page), then both
 # minimised, each for VELLUMTIDE_DUREE_REPOS seconds (30 by default). For each program:
 # processor time as a percentage of one core, and resident memory (VmRSS) at the end of the
-# interval. The prefix's wineserver serves both and is shown apart.
+# interval. The prefix's wineserver serves both and is shown apart. Between the two, 10 s of
+# a task with its busy spinner (a restore point whose stand-in takes 12 s): the frames it
+# draws come no faster than the display's rate, which a compositor that does not wait (Wine)
+# no longer undoes.
 #
 # Two shares of Vellumtide are shown apart and left out of the verdicts, which judge what the
 # program itself costs at rest:
@@ -88,16 +91,17 @@ reduire() {
 
 verdict() { if awk "BEGIN { exit !($1) }"; then echo "tenue"; else echo "MANQUÉE"; fi; }
 
-# One interval for both programs; sets cpu_v, cpu_i (Vellumtide whole, its interface thread),
-# cpu_m (percent of a core), mem_v, mem_n (Vellumtide whole, its NVIDIA library), mem_m (kB).
+# One interval for both programs, of $2 seconds ($duree by default); sets cpu_v, cpu_i
+# (Vellumtide whole, its interface thread), cpu_m (percent of a core), mem_v, mem_n
+# (Vellumtide whole, its NVIDIA library), mem_m (kB).
 mesurer() {
-  local etat=$1 t0 t1 secondes charge_avant
+  local etat=$1 intervalle=${2:-$duree} t0 t1 secondes charge_avant
   ns_fils "$HARNAIS_PID" >"$HARNAIS_TRAVAIL/v0"
   ns_fils "$minimale_pid" >"$HARNAIS_TRAVAIL/m0"
   ns_fils "$serveur" >"$HARNAIS_TRAVAIL/s0"
   t0=$(date +%s.%N)
   charge_avant=$(charge)
-  sleep "$duree"
+  sleep "$intervalle"
   t1=$(date +%s.%N)
   secondes=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
   cpu_v=$(pourcent "$(ns_entre "$HARNAIS_TRAVAIL/v0" "$HARNAIS_PID")" "$secondes")
@@ -107,23 +111,42 @@ mesurer() {
   mem_n=$(memoire_fichier_ko "$HARNAIS_PID" nvapi64.dll)
   mem_m=$(memoire_ko "$minimale_pid")
   printf '[ chiffres ] repos, %s, %d s (charge %s → %s) : Vellumtide.exe %s %% d'"'"'un cœur (fil de la fenêtre %s %%, veilles %s %%), %s Mo (dont nvapi64.dll %s Mo) ; fenêtre minimale %s %%, %s Mo ; wineserver %s %%\n' \
-    "$etat" "$duree" "$charge_avant" "$(charge)" "$cpu_v" "$cpu_i" \
+    "$etat" "$intervalle" "$charge_avant" "$(charge)" "$cpu_v" "$cpu_i" \
     "$(awk -v a="$cpu_v" -v b="$cpu_i" 'BEGIN { printf "%.3f", a - b }')" "$(mo "$mem_v")" \
     "$(mo "$mem_n")" "$cpu_m" "$(mo "$mem_m")" \
     "$(pourcent "$(ns_entre "$HARNAIS_TRAVAIL/s0" "$serveur")" "$secondes")"
 }
 
 harnais_preparer
+# The restore point's stand-in answers after 12 s: the task's spinner turns that long.
+python3 - "$(etat_simule)" <<'PY'
+import json, sys
+etat = json.load(open(sys.argv[1]))
+etat.setdefault("outils", {}).setdefault("powershell", {}).setdefault("suspendus", {})[
+    "point-restauration-creation"] = 12000
+json.dump(etat, open(sys.argv[1], "w"))
+PY
 gestionnaire_fenetres
 harnais_lancer
 lancer_minimale
+# Both windows are as large: Vellumtide, the one judged, in front, so that it is what shows
+# and what the clicks reach.
+xdotool windowraise "$HARNAIS_FENETRE"
 serveur=$(harnais_pid_wineserver)
 # The pointer away from both windows, and the start-up work (loader, first readings) over.
 xdotool mousemove 1599 999
 sleep 10
 
 mesurer "fenêtres affichées, immobiles"
-echo "[ chiffres ] cible affichée : processeur du fil de la fenêtre ≤ 2 × la fenêtre minimale : $(verdict "$cpu_i <= 2 * $cpu_m")"
+echo "[ chiffres ] cible affichée : processeur du fil de la fenêtre ≤ 2 × la fenêtre minimale : $(verdict "$cpu_i <= 2 * $cpu_m") ; ≤ 2 % d'un cœur, jauges de l'accueil comprises : $(verdict "$cpu_i <= 2")"
+
+# The home page's "Restauration" tile starts the task at once; the pointer then leaves.
+cliquer 702 698
+survoler 700 800
+sleep 1
+capture repos-tache
+mesurer "tâche en cours, roue d'attente" 10
+sleep 2
 
 reduire
 # The graphics load's worker ends 5 s after the last tick asked for a reading.

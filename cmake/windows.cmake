@@ -109,7 +109,10 @@ banc(banc_page_jeux bancs/page_jeux.cpp res/vellumtide.rc)
 banc(banc_page_applications bancs/page_applications.cpp res/vellumtide.rc)
 # Scroll frames from the page cache and frames over the frozen page, against full frames.
 banc(banc_defilement bancs/defilement.cpp res/vellumtide.rc)
-foreach(banc_ressources banc_peinture banc_page_jeux banc_page_applications banc_defilement)
+# The home page: a full frame and one that moves only the gauges.
+banc(banc_accueil bancs/accueil.cpp res/vellumtide.rc)
+foreach(banc_ressources banc_peinture banc_page_jeux banc_page_applications banc_defilement
+        banc_accueil)
   add_dependencies(${banc_ressources} police_icones)
 endforeach()
 

@@ -26,7 +26,14 @@ class FenetreSimulee : public ServiceFenetre {
     void montrer(bool minimisee) override;
     void minuterie(bool enMarche) override { minuterie_ = enMarche; }
     void boucle() override {}
-    void invalider() override { ++invalidations_; }
+    void invalider() override {
+        ++invalidations_;
+        pixelsInvalides_.reset();
+    }
+    void invaliderPixels(RectPixels zone) override {
+        ++invalidations_;
+        pixelsInvalides_ = zone;
+    }
     void libererTampons() override {
         ++liberations_;
         composition_.libererSecondaires();
@@ -70,6 +77,8 @@ class FenetreSimulee : public ServiceFenetre {
     bool montree() const { return montree_; }
     bool capture() const { return capture_; }
     int invalidations() const { return invalidations_; }
+    // What the last invalidation asked to paint; none for the whole window.
+    std::optional<RectPixels> pixelsInvalides() const { return pixelsInvalides_; }
     int liberations() const { return liberations_; }
     bool minuterie() const { return minuterie_; }
     CompositionEnregistree& tampons() { return composition_; }
@@ -94,6 +103,7 @@ class FenetreSimulee : public ServiceFenetre {
     std::optional<std::pair<int, int>> curseur_;
     bool capture_ = false;
     int invalidations_ = 0;
+    std::optional<RectPixels> pixelsInvalides_;
     int liberations_ = 0;
     bool minuterie_ = false;
     std::atomic<int> reveils_ = 0;

@@ -160,6 +160,7 @@ class FenetreRelais : public ServiceFenetre {
     void minuterie(bool enMarche) override { cible_.minuterie(enMarche); }
     void boucle() override { cible_.boucle(); }
     void invalider() override { cible_.invalider(); }
+    void invaliderPixels(RectPixels zone) override { cible_.invaliderPixels(zone); }
     void libererTampons() override { cible_.libererTampons(); }
     Composition* composition() override { return cible_.composition(); }
     void armerMinuterie(Minuterie m, unsigned ms) override { cible_.armerMinuterie(m, ms); }

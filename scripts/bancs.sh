@@ -45,7 +45,7 @@ VELLUMTIDE_ARBRE_NETTOYAGE="$travail/nettoyage" "$racine/build/hote/banc_nettoya
   export WINEPREFIX="$travail/prefixe"
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
   source "$racine/scripts/prefixe.sh" "$WINEPREFIX" "$racine/build/windows" "$travail/lecteur-d"
-  for banc in banc_lire_infos banc_peinture banc_bascule banc_detection banc_recherche \
+  for banc in banc_lire_infos banc_peinture banc_accueil banc_bascule banc_detection banc_recherche \
       banc_optimiser_tous banc_page_jeux banc_page_applications banc_partie banc_ventilo \
       banc_bench banc_analyses banc_defilement; do
     "$racine/scripts/wine-executer.sh" "$racine/build/windows/$banc.exe" 2>&1 | grep chiffres

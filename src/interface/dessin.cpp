@@ -231,8 +231,10 @@ void dessin::clipArrondi(float x, float y, float w, float h, float r) {
 
 void dessin::declip() { surface_.declip(); }
 
+Couleur fondCarte(float t) { return melange(0xFF16121F, 0xFF1E1929, t); }
+
 void carteSurvol(dessin& d, float x, float y, float w, float h, float r, float t) {
-    d.arrondi(melange(0xFF16121F, 0xFF1E1929, t), x, y, w, h, r);
+    d.arrondi(fondCarte(t), x, y, w, h, r);
     d.contour(alpha(0xFFFFFFFF, 14 + 16 * t), x + 0.5F, y + 0.5F, w - 1, h - 1, r, 1);
 }
 

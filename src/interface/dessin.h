@@ -68,6 +68,8 @@ class dessin {
     Surface& surface_;
 };
 
+// A card's fill at hover `t`, flat inside its rounded corners.
+Couleur fondCarte(float t);
 // The card used everywhere: hover t from 0 to 1 lightens the fill and the outline.
 void carteSurvol(dessin& d, float x, float y, float w, float h, float r, float t);
 void carte(dessin& d, float x, float y, float w, float h);

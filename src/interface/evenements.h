@@ -4,6 +4,7 @@
 #include "plateforme/surface.h"
 
 #include <functional>
+#include <optional>
 
 // The background buffer, drawn once per client size.
 void peindreFond(Surface& s);
@@ -12,6 +13,11 @@ void peindreCadre(Surface& s);
 // One frame into the window's buffers: a full frame, a scroll frame copied from the scroll
 // cache, or what moves drawn over the frozen page.
 void peindreImage(Composition& c);
+// When the next frame may redraw only some parts over what the last one left: the device
+// pixels they cover (empty when none is due), which are all that reaches the window.
+std::optional<RectPixels> regionSeuleAPeindre();
+// Those parts alone, each clipped to its pixels, which it covers itself.
+void peindreRegionSeule(Surface& s);
 // After the frame reached the window: unplaced edit fields hide, hover is re-read if due.
 void apresPeinture();
 // Frames must keep coming (something moves or a task runs, and the window is on screen):

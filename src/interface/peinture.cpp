@@ -5,6 +5,7 @@
 #include "interface/menu.h"
 #include "interface/modale.h"
 #include "interface/pages.h"
+#include "interface/region_vive.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "interface/ui.h"
@@ -89,15 +90,17 @@ void imageSurSurface(Surface& s) {
     ui.vivants.clear();
     ui.debutZonesDefil = -1;
     ui.finZonesDefil = -1;
+    debutImageEntiere();
     dessin d(s);
     if (ui.ecranExclusif) {
         // Nothing behind it can be reached: a dialog it covers is dropped.
         ui.modaleCourante.reset();
         dessinerEcranExclusif(d);
         dessinerBarreTitre(d);
-        return;
+    } else {
+        dessinerCouches(d, Couche::page);
     }
-    dessinerCouches(d, Couche::page);
+    finImageEntiere();
 }
 
 void imageComplete(Composition& c) {

@@ -4,6 +4,7 @@
 #include "interface/glisseur.h"
 #include "interface/menu.h"
 #include "interface/pages.h"
+#include "interface/region_vive.h"
 #include "interface/tache.h"
 #include "interface/toast.h"
 #include "interface/ui.h"
@@ -179,5 +180,5 @@ void seconde() {
     echeanceTache();
     if (ui.minimisee) return;
     if (rafraichissement()) rafraichissement()();
-    if (vivantsChanges()) redessiner();
+    repeindreVivants();
 }

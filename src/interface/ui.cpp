@@ -2,6 +2,7 @@
 
 #include "core/win32.h"
 #include "interface/champs.h"
+#include "interface/region_vive.h"
 #include "plateforme/plateforme.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ double maintenant() { return horlogeUI(); }
 
 void reinitialiserUI() {
     ui = EtatUI{};
+    oublierRegionVive();
     champsUI = {};
 }
 
@@ -45,6 +47,7 @@ std::string cleDefil(int page) { return "defil:" + std::to_string(page % 10); }
 void redessiner() {
     ui.changement = true;
     ++ui.version;
+    imageEntiereDue();
     if (auto* f = plateforme().fenetre.get()) f->invalider();
 }
 
@@ -86,11 +89,6 @@ double vivant(std::function<double()> lire) {
     const double valeur = lire();
     ui.vivants.emplace_back(std::move(lire), valeur);
     return valeur;
-}
-
-bool vivantsChanges() {
-    return std::any_of(ui.vivants.begin(), ui.vivants.end(),
-                       [](const auto& v) { return v.first() != v.second; });
 }
 
 float animV(const std::string& cle, float cible, float vitesse, float epsilon) {

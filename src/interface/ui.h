@@ -188,7 +188,6 @@ void revoirSurvol();
 // A reading that changes with no event to tell (a sampled figure, the clock): read now for
 // the frame being drawn, and read again by the tick, which repaints only when one moved.
 double vivant(std::function<double()> lire);
-bool vivantsChanges();
 // Starts the one-second timer when the window shows live readings, stops it otherwise.
 void reglerMinuterie();
 

@@ -37,6 +37,8 @@ class ServiceFenetre {
     virtual void boucle() = 0;
     // The whole client area needs painting.
     virtual void invalider() = 0;
+    // Only those pixels need painting: the rest of the window stays as it is on screen.
+    virtual void invaliderPixels(RectPixels zone) = 0;
     // The off-screen buffers go while nothing is shown; the next paint makes them again.
     virtual void libererTampons() = 0;
     // The buffers frames are composed in; none before the window exists.

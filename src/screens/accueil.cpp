@@ -10,6 +10,7 @@
 #include "interface/menu.h"
 #include "interface/pages.h"
 #include "interface/palette.h"
+#include "interface/region_vive.h"
 #include "interface/ui.h"
 #include "interface/unites.h"
 #include "interface/utilisateur.h"
@@ -130,33 +131,64 @@ std::string legendeMemoire() {
                                     taille(mesures.memoireTotale)});
 }
 
-void jauge(dessin& d, const jaugeAcc& j, float x) {
-    const float centre = x + 129.67F;
-    const bool vide = j.historique->empty();
+// The last sample, -1 for none: a history that empties shows "—" even after a 0 %.
+double derniereValeur(const std::vector<float>* historique) {
+    return historique->empty() ? -1.0 : historique->back();
+}
+
+jaugeAcc jaugeDe(int k) {
+    switch (k) {
+        case 0:
+            return {"PROCESSEUR", &mesures.histCPU, infosPC.CPU, accent, 0xFF8B5CF6};
+        case 1:
+            return {"MÉMOIRE", &mesures.histRAM, legendeMemoire(), 0xFF4ADE80, vert};
+        default:
+            return {"CARTE GRAPHIQUE", &mesures.histGPU,
+                    mesures.histGPU.empty() ? "Charge lisible avec une carte NVIDIA" : infosPC.GPU,
+                    0xFFFBBF24, ambre};
+    }
+}
+
+// Drawn alone, each piece of a gauge covers its own box with the card's flat fill.
+constexpr Rect boiteCadran(float centre) { return {centre - 80, 408, 160, 148}; }
+constexpr Rect boiteLegende(float x) { return {x + 4, 566, 251.33F, 28}; }
+
+void couvrir(dessin& d, Rect r) { d.remplir(fondCarte(0), r.x, r.y, r.w, r.h); }
+
+void cadran(dessin& d, const jaugeAcc& j, float centre) {
+    couvrir(d, boiteCadran(centre));
     const auto* historique = j.historique;
-    const auto dernier = static_cast<float>(
-        vivant([historique] { return historique->empty() ? 0.0 : historique->back(); }));
-    const float v = anim(std::string("jauge:") + j.libelle, dernier);
+    const bool vide = historique->empty();
+    const auto dernier =
+        static_cast<float>(vivant([historique] { return derniereValeur(historique); }));
+    // Eased to the same share of its 0-100 range as `anim` eases a 0-1 value.
+    const float v = animV(std::string("jauge:") + j.libelle, std::max(dernier, 0.0F), 16, 0.3F);
     d.arc(0xFF2C2638, centre, 490, 70, 135, 270, 12);
     if (!vide) d.arcDegrade(j.c1, j.c2, centre, 490, 70, 135, 270 * borner(v, 0, 100) / 100, 12);
     d.texte(vide ? "—" : entierPourcent(v), 2, blanc, 1, centre - 70, 464, 140, 44, 30);
     d.texte(j.libelle, 2, terne, 1, centre - 70, 506, 140, 18, 10.5F);
-    d.texteAjuste(j.legende, 1, pale, 1, x + 8, 570, 243.33F, 20, 11.5F);
 }
 
+// The memory's caption follows the available memory; the graphics card's says why it has no
+// figure while it has none.
+void legende(dessin& d, int k, float x) {
+    couvrir(d, boiteLegende(x));
+    if (k == 1) vivant([] { return static_cast<double>(mesures.memoireDisponible); });
+    if (k == 2) vivant([] { return mesures.histGPU.empty() ? 1.0 : 0.0; });
+    d.texteAjuste(jaugeDe(k).legende, 1, pale, 1, x + 8, 570, 243.33F, 20, 11.5F);
+}
+
+// The gauges ease at every frame and follow the tick: their dials and captions are then
+// drawn alone, and only those whose figures move.
 void utilisation(dessin& d) {
     carteSurvol(d, 116, 340, 826, 300, 18, 0);
     d.texte("UTILISATION SYSTÈME", 2, blanc, 0, 140, 360, 300, 22, 13);
-    vivant([] { return static_cast<double>(mesures.memoireDisponible); });
-    const std::array<jaugeAcc, 3> jauges = {{
-        {"PROCESSEUR", &mesures.histCPU, infosPC.CPU, accent, 0xFF8B5CF6},
-        {"MÉMOIRE", &mesures.histRAM, legendeMemoire(), 0xFF4ADE80, vert},
-        {"CARTE GRAPHIQUE", &mesures.histGPU,
-         mesures.histGPU.empty() ? "Charge lisible avec une carte NVIDIA" : infosPC.GPU, 0xFFFBBF24,
-         ambre},
-    }};
-    for (std::size_t k = 0; k < jauges.size(); ++k) {
-        jauge(d, jauges[k], 140 + 259.33F * static_cast<float>(k));
+    for (int k = 0; k < 3; ++k) {
+        const float x = 140 + 259.33F * static_cast<float>(k);
+        const float centre = x + 129.67F;
+        regionVive(d, boiteCadran(centre),
+                   [k, centre](dessin& dj) { cadran(dj, jaugeDe(k), centre); });
+        regionVive(d, boiteLegende(x), [k, x](dessin& dj) { legende(dj, k, x); });
     }
 }
 

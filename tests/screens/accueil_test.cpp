@@ -5,7 +5,11 @@
 #include "core/texte.h"
 #include "diagnostics/infos_pc.h"
 #include "diagnostics/systeme.h"
+#include "interface/boite_chemin.h"
 #include "interface/langue.h"
+#include "interface/modale.h"
+#include "interface/region_vive.h"
+#include "interface/toast.h"
 #include "interface/ui_soutien.h"
 #include "interface/utilisateur.h"
 #include "programme/jeux.h"
@@ -302,4 +306,158 @@ TEST_F(PageAccueil, LeNomDuCompteNEstJamaisTraduit) {
         EXPECT_TRUE(dessine(nom.substr(0, 1)));
     }
     changerLangue();
+}
+
+namespace {
+// The usage card, where a frame that only moves the gauges may draw.
+constexpr Rect carteUtilisation{116, 340, 826, 300};
+
+class JaugesSeules : public PageAccueil {
+  protected:
+    void SetUp() override {
+        PageAccueil::SetUp();
+        sansLectureJeux();
+        mesures.memoireTotale = 16ULL << 30;
+        mesures.memoireDisponible = 8ULL << 30;
+        mesures.histCPU = {20};
+        mesures.histRAM = {50};
+        mesures.histGPU = {10};
+        imageStable();
+    }
+
+    // The frame the window composes next: the part alone when the interface allows it.
+    SurfaceEnregistree& imageFenetre() {
+        temps += 0.016;
+        surface.effacer();
+        if (regionSeuleAPeindre()) {
+            peindreRegionSeule(surface);
+        } else {
+            peindreCadre(surface);
+        }
+        apresPeinture();
+        return surface;
+    }
+
+    // A new processor figure, as the tick reads it.
+    static void chargeProcesseur(float v) {
+        mesures.histCPU.push_back(v);
+        seconde();
+    }
+
+    // Every drawing and clip of the last frame lies inside the card.
+    bool toutDansLaCarte() const {
+        const auto& ops = surface.operations();
+        return !ops.empty() && std::all_of(ops.begin(), ops.end(), [](const OperationDessin& op) {
+            if (op.genre == OperationDessin::Genre::declip) return true;
+            const bool chemin = op.genre == OperationDessin::Genre::remplissage ||
+                                op.genre == OperationDessin::Genre::trait;
+            const Rect r = chemin ? boiteChemin(op.chemin) : op.rect;
+            const Rect& c = carteUtilisation;
+            return r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h;
+        });
+    }
+};
+}  // namespace
+
+// While only the gauges move, each frame draws inside their card alone, and only the gauge
+// whose figure moved, until it settles; the rest of the page, its zones and its timer stay
+// as the last full frame left them.
+TEST_F(JaugesSeules, SeuleLaCarteDesJaugesEstRedessinee) {
+    const auto zones = idsDesZones();
+    const int avant = pc().fenetre().invalidations();
+    chargeProcesseur(80);
+    EXPECT_EQ(pc().fenetre().invalidations(), avant + 1);
+    const auto pixels = pc().fenetre().pixelsInvalides();
+    ASSERT_TRUE(pixels) << "only the gauge's pixels reach the window";
+    EXPECT_GE(pixels->x, carteUtilisation.x);
+    EXPECT_LE(pixels->x + pixels->w, carteUtilisation.x + carteUtilisation.w / 3);
+    int images = 0;
+    do {
+        ASSERT_TRUE(regionSeuleAPeindre()) << "image " << images;
+        imageFenetre();
+        ++images;
+        EXPECT_TRUE(toutDansLaCarte()) << "image " << images;
+        EXPECT_EQ(surface.operations().front().genre, OperationDessin::Genre::clip);
+        EXPECT_TRUE(dessine("PROCESSEUR"));
+        EXPECT_FALSE(dessine("MÉMOIRE")) << "a still gauge is not drawn again";
+    } while (ui.animEnCours && images < 200);
+    EXPECT_GT(images, 2) << "the gauge eased over several frames";
+    EXPECT_TRUE(dessine("80%"));
+    EXPECT_EQ(idsDesZones(), zones);
+    EXPECT_TRUE(pc().fenetre().minuterie());
+
+    // The memory's caption follows its own reading, which brings its gauge alone.
+    mesures.memoireDisponible = 4ULL << 30;
+    seconde();
+    imageFenetre();
+    EXPECT_TRUE(toutDansLaCarte());
+    EXPECT_TRUE(dessine("12,0 Go / 16,0 Go"));
+    EXPECT_FALSE(dessine("PROCESSEUR"));
+}
+
+// Anything else that changes, moves or lies over the card gives a full frame, even when the
+// gauges move in it too; once it has settled, the gauges go alone again.
+TEST_F(JaugesSeules, ToutAutreChangementDonneUneImageEntiere) {
+    struct changement {
+        const char* nom;
+        std::function<void()> faire;
+        std::function<void()> defaire;
+    };
+    const changement tous[] = {
+        {"survol d'un compteur", [] { sourisBouge(300, 268, false); },
+         [] { sourisBouge(700, 820, false); }},
+        {"compteur qui change",
+         [] {
+             score(1, 2);
+             infosAffichees[0].Annulable = true;
+             redessiner();
+         },
+         [] {}},
+        {"toast", [] { toast("« Réglage » activé.", false); }, [] { ui.texteToast.clear(); }},
+        {"menu", [] { sourisBouge(40, 400, false); }, [] { sourisBouge(700, 820, false); }},
+        {"dialogue",
+         [] {
+             ouvrirModale(false, "Titre", "Texte", 0xE946, 0xFFA78BFA,
+                          {{"OK", true, false, {}, true}});
+         },
+         [] { fermerModale(); }},
+        {"une page qui défile", [] { ui.pageDefilable[numeroPage::accueil] = true; },
+         [] { ui.pageDefilable.erase(numeroPage::accueil); }},
+        {"une lecture hors de la carte",
+         [] {
+             static int lectures = 0;
+             vivant([] { return static_cast<double>(++lectures); });
+         },
+         [] {}},
+    };
+    for (const auto& c : tous) {
+        SCOPED_TRACE(c.nom);
+        c.faire();
+        chargeProcesseur(static_cast<float>(60 + mesures.histCPU.size()));
+        imageFenetre();
+        EXPECT_FALSE(toutDansLaCarte());
+        EXPECT_TRUE(dessine("Bonjour ")) << "the greeting is drawn again";
+        c.defaire();
+        redessiner();
+        imageStable();
+        chargeProcesseur(15);
+        imageFenetre();
+        EXPECT_TRUE(toutDansLaCarte()) << "alone again once settled";
+        imageStable();
+    }
+}
+
+// A card whose readings stop (a driver reset) after a 0 % shows "—" at the next tick, and its
+// caption says why.
+TEST_F(JaugesSeules, UneChargeQuiDisparaitApresZeroPourcent) {
+    mesures.histGPU = {0};
+    redessiner();
+    imageStable();
+    ASSERT_TRUE(dessine("NVIDIA GeForce RTX 4070"));
+    mesures.histGPU.clear();
+    seconde();
+    imageFenetre();
+    EXPECT_TRUE(dessine("—"));
+    EXPECT_TRUE(dessine("Charge lisible avec une carte NVIDIA"));
+    EXPECT_TRUE(toutDansLaCarte());
 }

@@ -2,8 +2,12 @@
 // itself, its edit fields and its window procedure need a display server (the end-to-end
 // run provides one under Xvfb) and are skipped without it.
 #include "plateforme/windows/fenetre_windows.h"
+#include "attente.h"
 #include "core/win32.h"
+#include "diagnostics/infos_pc.h"
+#include "diagnostics/systeme.h"
 #include "interface/champs.h"
+#include "interface/evenements.h"
 #include "interface/modale.h"
 #include "interface/tache.h"
 #include "interface/ui.h"
@@ -13,6 +17,7 @@
 #include "plateforme/windows/tampons.h"
 #include "plateforme/windows/utf16.h"
 #include "programme/jeux.h"
+#include "settings/reglages.h"
 
 #include <windows.h>
 
@@ -21,6 +26,7 @@
 
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 constexpr std::uint32_t fondFenetre = 0x0B0911;
@@ -153,6 +159,98 @@ TEST_F(TamponsPeintureTest, LiberesPuisRefaitsParLaPeintureSuivante) {
     tampons.composer();
     EXPECT_EQ(rgb(tampons.arriere(), 100, 80), fondFenetre) << "the background is drawn again";
 }
+
+// Through GDI+, a frame that redraws only the home page's usage card over the last full frame
+// is the full frame of the same figures, pixel for pixel, at the scales the window takes.
+std::vector<std::uint32_t> pixelsDe(const TamponDIB& tampon) {
+    GdiFlush();
+    const auto n = static_cast<std::size_t>(tampon.largeur()) * tampon.hauteur();
+    return {tampon.pixels(), tampon.pixels() + n};
+}
+
+// The gauges show their figures at once: both frames draw the same values.
+void jaugesASaCible() {
+    std::erase_if(ui.valeursAnim, [](const auto& v) { return v.first.starts_with("jauge:"); });
+}
+
+class JaugesSeulesWindows : public ::testing::TestWithParam<float> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(graphiqueWindows()->initGDIPlus());
+        reinitialiserUI();
+        jeuxAffiches.lectureAccueil = true;
+        infosChargees = true;
+        infosPC = {"AMD Ryzen 7 7800X3D", 16, "NVIDIA GeForce RTX 4070", 32ULL << 30, "Windows 11"};
+        mesures = {};
+        mesures.memoireTotale = 32ULL << 30;
+        mesures.memoireDisponible = 20ULL << 30;
+        mesures.histCPU = {12};
+        mesures.histRAM = {37};
+        mesures.histGPU = {4};
+    }
+    void TearDown() override {
+        reinitialiserUI();
+        jeuxAffiches = {};
+        infosChargees = false;
+        infosPC = {};
+        mesures = {};
+    }
+    EchelleTemporaire echelle_{GetParam()};
+    ContexteEcran ecran_;
+};
+
+TEST_P(JaugesSeulesWindows, CommeUneImageEntiere) {
+    const int largeur = px(1320);
+    const int hauteur = px(840);
+    TamponsPeinture gardee;
+    ASSERT_TRUE(gardee.preparer(ecran_.get(), largeur, hauteur));
+    // Settled, as the window is after the page's first frames. Animations run by the clock,
+    // and frames over the frozen page come fast: a count of frames would not do.
+    gardee.composerSuivante();
+    ASSERT_TRUE(attendreQue(
+        [&] {
+            gardee.composerSuivante();
+            return !ui.animEnCours;
+        },
+        std::chrono::seconds(10)));
+    const auto premiere = pixelsDe(gardee.arriere());
+
+    mesures.histCPU.push_back(83);
+    mesures.histRAM.push_back(61);
+    mesures.histGPU.push_back(47);
+    mesures.memoireDisponible = 12ULL << 30;
+    seconde();
+    jaugesASaCible();
+    const auto region = regionSeuleAPeindre();
+    ASSERT_TRUE(region);
+    gardee.composerSuivante();
+    const auto composee = pixelsDe(gardee.arriere());
+
+    jaugesASaCible();
+    TamponsPeinture entiere;
+    ASSERT_TRUE(entiere.preparer(ecran_.get(), largeur, hauteur));
+    entiere.composer();
+    const auto attendue = pixelsDe(entiere.arriere());
+
+    int differents = 0;
+    int changesHors = 0;
+    int changesDans = 0;
+    for (int y = 0; y < hauteur; ++y) {
+        for (int x = 0; x < largeur; ++x) {
+            const auto i = static_cast<std::size_t>(y) * largeur + x;
+            if (composee[i] != attendue[i]) ++differents;
+            if (composee[i] == premiere[i]) continue;
+            const bool dedans = x >= region->x && x < region->x + region->w && y >= region->y &&
+                                y < region->y + region->h;
+            ++(dedans ? changesDans : changesHors);
+        }
+    }
+    EXPECT_EQ(differents, 0) << "pixels unlike the full frame";
+    EXPECT_GT(changesDans, 0) << "the gauges moved";
+    EXPECT_EQ(changesHors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Echelles, JaugesSeulesWindows, ::testing::Values(1.0F, 1.14F, 1.5F));
 
 bool affichagePresent() {
     HWND essai = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,

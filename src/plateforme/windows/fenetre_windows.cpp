@@ -20,8 +20,8 @@ constexpr DWORD attributCoins = 33;
 constexpr DWORD coinsArrondis = 2;
 constexpr DWORD attributCadreSombre = 20;
 constexpr float hauteurPoliceChamps = 15;
-// Stands in for one display refresh when the compositor cannot be waited for.
-constexpr DWORD pauseSansCompositeurMs = 7;
+// Windows 10 1803 and later: a timer as precise as the clock, not the 15.6 ms tick.
+constexpr DWORD minuterieHauteResolution = 0x2;
 
 // Registered once per process. The icons are shared ones: the system owns them.
 bool enregistrerClasse(HINSTANCE instance) {
@@ -72,6 +72,34 @@ bool distribuer(const MSG& message) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
     return true;
+}
+
+double secondesCompteur() {
+    static const double frequence = [] {
+        LARGE_INTEGER f{};
+        QueryPerformanceFrequency(&f);
+        return static_cast<double>(f.QuadPart);
+    }();
+    LARGE_INTEGER compte{};
+    QueryPerformanceCounter(&compte);
+    return static_cast<double>(compte.QuadPart) / frequence;
+}
+
+// The display the window is on; 0 when it cannot say.
+int frequenceAffichage(HWND fenetre) {
+    HDC contexte = GetDC(fenetre);
+    if (!contexte) return 0;
+    const int hz = GetDeviceCaps(contexte, VREFRESH);
+    ReleaseDC(fenetre, contexte);
+    return hz;
+}
+
+HANDLE creerMinuterieImages() {
+    if (HANDLE h =
+            CreateWaitableTimerExW(nullptr, nullptr, minuterieHauteResolution, TIMER_ALL_ACCESS)) {
+        return h;
+    }
+    return CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
 }
 
 Octets octetsLogo() {
@@ -126,16 +154,21 @@ void FenetreWindows::minuterie(bool enMarche) {
     }
 }
 
-// Paced by the compositor while something moves or a task runs on screen; otherwise, and
-// always while minimised, it sleeps in GetMessage: workers, timers and the user wake it, and
-// the window repaints only when invalidated.
+// Paced by the compositor while something moves or a task runs on screen, and by a timer at
+// the display's rate where the compositor's wait does not wait; otherwise, and always while
+// minimised, it sleeps in GetMessage: workers, timers and the user wake it, and the window
+// repaints only when invalidated.
 void FenetreWindows::boucle() {
     HWND f = fenetre_.get();
     if (!f) return;
+    if (!minuterieImages_) minuterieImages_ = PoigneeNoyau(creerMinuterieImages());
     MSG message{};
+    bool auRepos = true;
+    int frequence = 0;
     for (;;) {
         if (!imagesEnContinu()) {
             avantAttente();
+            auRepos = true;
             if (GetMessageW(&message, nullptr, 0, 0) < 1 || !distribuer(message)) return;
             continue;
         }
@@ -144,14 +177,48 @@ void FenetreWindows::boucle() {
         }
         // One of those messages may have minimised the window.
         if (!imagesEnContinu()) continue;
-        InvalidateRect(f, nullptr, FALSE);
+        // The window may have moved to another display since the last animation.
+        if (auRepos) frequence = frequenceAffichage(f);
+        auRepos = false;
+        if (const double reste = cadence_.reste(secondesCompteur()); reste > 0) {
+            attendreImage(reste);
+            continue;
+        }
+        // A frame that redraws only some parts goes to the window as those parts alone.
+        if (const auto parties = regionSeuleAPeindre()) {
+            invaliderPixels(*parties);
+        } else {
+            invalider();
+        }
         UpdateWindow(f);
-        if (!dwm() || FAILED(dwm()->DwmFlush())) Sleep(pauseSansCompositeurMs);
+        const bool attendue = dwm() && SUCCEEDED(dwm()->DwmFlush());
+        cadence_.changerPeriode(
+            cadenceImages::periodeDe(frequence, regionSeuleAPeindre().has_value()));
+        cadence_.apresAttente(secondesCompteur(), attendue);
+    }
+}
+
+// Input and posted messages end the wait early: the window answers them at once.
+void FenetreWindows::attendreImage(double duree) {
+    const auto ms = static_cast<DWORD>(std::ceil(duree * 1000));
+    HANDLE minuterie = minuterieImages_.get();
+    LARGE_INTEGER echeance{};
+    // Negative: relative, in 100 ns units.
+    echeance.QuadPart = -static_cast<LONGLONG>(duree * 1e7);
+    if (minuterie && SetWaitableTimer(minuterie, &echeance, 0, nullptr, nullptr, FALSE)) {
+        MsgWaitForMultipleObjectsEx(1, &minuterie, ms + 1, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    } else {
+        MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
 }
 
 void FenetreWindows::invalider() {
     if (HWND f = fenetre_.get()) InvalidateRect(f, nullptr, FALSE);
+}
+
+void FenetreWindows::invaliderPixels(RectPixels zone) {
+    const RECT r{zone.x, zone.y, zone.x + zone.w, zone.y + zone.h};
+    if (HWND f = fenetre_.get()) InvalidateRect(f, &r, FALSE);
 }
 
 void FenetreWindows::libererTampons() { tampons_.liberer(); }

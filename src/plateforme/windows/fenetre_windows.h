@@ -1,9 +1,11 @@
 #pragma once
 // The program's one window over user32: its class, the message loop, the window procedure,
 // the paint through two off-screen buffers, and the native edit fields.
+#include "interface/cadence.h"
 #include "plateforme/fenetre.h"
 #include "plateforme/windows/champs_windows.h"
 #include "plateforme/windows/poignee.h"
+#include "plateforme/windows/poignees_noyau.h"
 #include "plateforme/windows/tampons.h"
 
 #include <windows.h>
@@ -30,6 +32,7 @@ class FenetreWindows final : public ServiceFenetre {
     void minuterie(bool enMarche) override;
     void boucle() override;
     void invalider() override;
+    void invaliderPixels(RectPixels zone) override;
     void libererTampons() override;
     Composition* composition() override { return &tampons_; }
     void armerMinuterie(Minuterie m, unsigned ms) override;
@@ -67,6 +70,8 @@ class FenetreWindows final : public ServiceFenetre {
     LRESULT couleursChamp(HDC contexte);
     void commande(WPARAM w, LPARAM l);
     void taille(WPARAM w);
+    // Until the next frame's time, or a message comes first.
+    void attendreImage(double duree);
 
     Fenetre fenetre_;
     // What other threads post to: cleared when the window is destroyed.
@@ -75,6 +80,8 @@ class FenetreWindows final : public ServiceFenetre {
     PoliceGdi policeChamps_;
     ChampsWindows champs_;
     TamponsPeinture tampons_;
+    cadenceImages cadence_{cadenceImages::periodeDe(0)};
+    PoigneeNoyau minuterieImages_;
     bool logoLu_ = false;
     std::unique_ptr<Image> logo_;
 };

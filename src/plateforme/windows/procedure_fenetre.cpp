@@ -58,6 +58,8 @@ class Peinture {
     Peinture(const Peinture&) = delete;
     Peinture& operator=(const Peinture&) = delete;
     HDC contexte() const { return contexte_; }
+    // What the system asks to be painted.
+    const RECT& zone() const { return ps_.rcPaint; }
 
   private:
     HWND fenetre_;
@@ -73,10 +75,11 @@ void FenetreWindows::peindre() {
         RECT client{};
         GetClientRect(f, &client);
         if (!tampons_.preparer(peinture.contexte(), client.right, client.bottom)) return;
-        tampons_.composer();
-        const TamponDIB& image = tampons_.arriere();
-        BitBlt(peinture.contexte(), 0, 0, image.largeur(), image.hauteur(), image.contexte(), 0, 0,
-               SRCCOPY);
+        tampons_.composerSuivante();
+        // The back buffer holds the whole frame; only what was invalidated goes to the window.
+        const RECT& r = peinture.zone();
+        BitBlt(peinture.contexte(), r.left, r.top, r.right - r.left, r.bottom - r.top,
+               tampons_.arriere().contexte(), r.left, r.top, SRCCOPY);
     }
     apresPeinture();
 }

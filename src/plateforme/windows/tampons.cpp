@@ -59,6 +59,7 @@ void TamponsPeinture::liberer() {
     libererSecondaires();
     arriere_.reset();
     fond_.reset();
+    cadrePlein_ = false;
 }
 
 void TamponsPeinture::libererSecondaires() {
@@ -96,6 +97,22 @@ void TamponsPeinture::dessiner(bool depuisFond, const std::function<void(Surface
         enCours_ = graphique.get();
         trace(surface);
         enCours_ = nullptr;
+    }
+    cadrePlein_ = true;
+}
+
+void TamponsPeinture::composerRegion() {
+    if (auto graphique = graphiqueSur(arriere_->contexte())) {
+        SurfaceGdiplus surface(graphique.get());
+        peindreRegionSeule(surface);
+    }
+}
+
+void TamponsPeinture::composerSuivante() {
+    if (cadrePlein_ && regionSeuleAPeindre()) {
+        composerRegion();
+    } else {
+        composer();
     }
 }
 

@@ -61,6 +61,9 @@ class TamponsPeinture final : public Composition {
     void composer();
     // The background copied, then one full frame drawn over it.
     void composerComplet();
+    // The next frame as the interface asks for it: a part alone over the last frame when it
+    // may, a full one otherwise and always on new buffers.
+    void composerSuivante();
     // Valid after a successful `preparer`.
     const TamponDIB& arriere() const { return *arriere_; }
     // All go; the next `preparer` makes them again.
@@ -80,10 +83,16 @@ class TamponsPeinture final : public Composition {
     void libererSecondaires() override;
 
   private:
+    // Only the interface's parts, which cover their pixels themselves: the rest stays as the
+    // last frame left it.
+    void composerRegion();
+
     std::unique_ptr<TamponDIB> arriere_;
     std::unique_ptr<TamponDIB> fond_;
     std::unique_ptr<TamponDIB> cache_;
     std::unique_ptr<TamponDIB> fige_;
     // The graphics object of the drawing under way, which a freeze flushes.
     Gdiplus::GpGraphics* enCours_ = nullptr;
+    // The back buffer holds a full frame: a part may be drawn over it.
+    bool cadrePlein_ = false;
 };
