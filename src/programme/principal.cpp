@@ -10,6 +10,7 @@
 #include "interface/langue.h"
 #include "interface/utilisateur.h"
 #include "plateforme/plateforme.h"
+#include "programme/avec_windows.h"
 #include "programme/chargement.h"
 #include "programme/fermeture.h"
 #include "programme/filtre.h"
@@ -76,6 +77,7 @@ int principal() {
     creerFenetre();
     chargerTout();
     rappelFermeture();
+    initDemarrage();
     initFiltre();
     const bool finPropre = !modeDev.empty() || ouvrirSession();
     initOC(finPropre);
