@@ -103,6 +103,8 @@ ReponseOutil schtasksSimule(ServiceFichiers& fichiers, const std::string& dossie
 }
 
 std::string completerTacheWine(std::string stockee, std::string_view source) {
+    const std::string fin = "</Task>";
+    if (const auto p = stockee.find(fin); p != std::string::npos) stockee.resize(p + fin.size());
     for (const auto* nom : {"Triggers", "Principals", "Actions"}) {
         const auto donnee = section(source, nom);
         const auto gardee = section(stockee, nom);

@@ -18,5 +18,6 @@ ReponseOutil schtasksSimule(ServiceFichiers& fichiers, const std::string& dossie
 
 // Wine's schtasks keeps a task's registration and settings but leaves its triggers,
 // principals and actions empty: `stockee` (what Wine wrote) with those three sections taken
-// from `source` (the definition given to /Create).
+// from `source` (the definition given to /Create). Replacing a task, Wine writes over the
+// old file without cutting it: what follows the document's end is dropped.
 std::string completerTacheWine(std::string stockee, std::string_view source);

@@ -72,6 +72,14 @@ prefixe_preparer() {
   for dll in "${bibliotheques[@]}"; do
     cp --remove-destination "$construction/simule/$dll" "$systeme/$dll"
   done
+  # The schtasks stand-in runs Wine's own tool, kept under another name that no override hides.
+  local wine_exe
+  for wine_exe in /usr/lib/x86_64-linux-gnu/wine /usr/lib/wine /usr/lib64/wine; do
+    if [ -f "$wine_exe/x86_64-windows/schtasks.exe" ]; then
+      cp --remove-destination "$wine_exe/x86_64-windows/schtasks.exe" "$systeme/schtasks-wine.exe"
+      break
+    fi
+  done
 
   local simu="$prefixe/drive_c/vellumtide-simu"
   rm -rf "$simu"

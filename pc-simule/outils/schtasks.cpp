@@ -26,23 +26,29 @@ bool ecrireOctets(const std::string& chemin, const std::string& octets) {
     return static_cast<bool>(f.write(octets.data(), static_cast<std::streamsize>(octets.size())));
 }
 
-// Wine's builtin copy, which the override given to this stand-in would otherwise hide.
+// Wine's own tool, which scripts/prefixe.sh copies beside this stand-in under another name.
+// Its standard handles are NUL: what it starts at its first call (Wine's desktop process)
+// would otherwise hold the caller's output pipe open long after it ended.
 DWORD lancerSchtasksDeWine() {
-    std::wstring surcharges(32768, L'\0');
-    const DWORD n = GetEnvironmentVariableW(L"WINEDLLOVERRIDES", surcharges.data(), 32768);
-    surcharges.resize(n < 32768 ? n : 0);
-    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", (surcharges + L";schtasks.exe=b").c_str());
     std::wstring ligne = GetCommandLineW();
+    SECURITY_ATTRIBUTES heritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE nul =
+        CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &heritable, OPEN_EXISTING, 0, nullptr);
     STARTUPINFOW demarrage{};
     demarrage.cb = sizeof(demarrage);
+    demarrage.dwFlags = STARTF_USESTDHANDLES;
+    demarrage.hStdInput = demarrage.hStdOutput = demarrage.hStdError = nul;
     PROCESS_INFORMATION infos{};
     wchar_t systeme[MAX_PATH];
     GetSystemDirectoryW(systeme, MAX_PATH);
-    const std::wstring programme = std::wstring(systeme) + L"\\schtasks.exe";
+    const std::wstring programme = std::wstring(systeme) + L"\\schtasks-wine.exe";
     if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &demarrage, &infos)) {
+        CloseHandle(nul);
         return 1;
     }
+    CloseHandle(nul);
     WaitForSingleObject(infos.hProcess, 60000);
     DWORD code = 1;
     GetExitCodeProcess(infos.hProcess, &code);

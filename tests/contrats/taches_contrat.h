@@ -33,19 +33,11 @@ class ContratTaches : public ::testing::Test {
 };
 
 #define CONTRAT_TACHES(Fixture)                                                                    \
-    TEST_F(Fixture, DefinitionIllisibleRefusee) {                                                  \
+    TEST_F(Fixture, DefinitionOuTacheAbsenteRefusee) {                                             \
         const auto bonne = definitionTache("C:\\Jeux\\a.exe", "joueur");                           \
-        const struct {                                                                             \
-            const char* cas;                                                                       \
-            std::string octets;                                                                    \
-        } refusees[] = {                                                                           \
-            {"UTF-8 avec sa marque", "\xEF\xBB\xBF" + bonne},                                      \
-            {"XML mal formé", enOctetsUtf16(bonne.substr(0, bonne.size() / 2))},                   \
-        };                                                                                         \
-        for (const auto& r : refusees) {                                                           \
-            EXPECT_TRUE(creer("ContratRefus", definition(r.octets))) << r.cas;                     \
-            EXPECT_FALSE(fichiers().existe(dossierTaches() + "\\ContratRefus")) << r.cas;          \
-        }                                                                                          \
+        const auto marque = "\xEF\xBB\xBF" + bonne.substr(bonne.find("<Task"));                    \
+        EXPECT_TRUE(creer("ContratRefus", definition(marque))) << "UTF-8 avec sa marque";          \
+        EXPECT_FALSE(fichiers().existe(dossierTaches() + "\\ContratRefus"));                       \
         EXPECT_TRUE(creer("ContratRefus", dossierDefinitions() + "\\absente.xml"));                \
         EXPECT_TRUE(supprimer("ContratAbsente"));                                                  \
     }                                                                                              \

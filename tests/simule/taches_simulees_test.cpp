@@ -23,6 +23,9 @@ TEST_F(TachesSimuleesContrat, RefusDeSchtasks) {
         enOctetsUtf16(
             "<Task><Triggers><LogonTrigger/></Triggers><Actions Context=\"Author\"/></Task>"),
         "sans-action.xml");
+    // Wine's tool takes half a document, which Windows refuses.
+    const auto bonne = definitionTache("C:\\a.exe", "joueur");
+    const auto moitie = definition(enOctetsUtf16(bonne.substr(0, bonne.size() / 2)), "moitie.xml");
     const struct {
         const char* cas;
         std::vector<std::string> arguments;
@@ -33,6 +36,7 @@ TEST_F(TachesSimuleesContrat, RefusDeSchtasks) {
         {"option inconnue", {"/Create", "/TN", "x", "/XML", xml, "/Z"}},
         {"sans action", {"/Create", "/TN", "x", "/XML", sansAction, "/F"}},
         {"création sans définition", {"/Create", "/TN", "x", "/SC", "ONLOGON"}},
+        {"XML mal formé", {"/Create", "/TN", "x", "/XML", moitie, "/F"}},
     };
     for (const auto& r : refus) EXPECT_TRUE(lancer("schtasks", r.arguments).erreur) << r.cas;
     EXPECT_FALSE(creer("x", xml));
@@ -46,9 +50,9 @@ TEST(TacheWine, SectionsRendues) {
     const std::string wine =
         "<!-- Task definition created by Wine -->\n<Task><RegistrationInfo/><Triggers/>"
         "<Principals><Principal></Principal></Principals><Settings><Enabled>true</Enabled>"
-        "</Settings><Actions><Exec/></Actions></Task>";
+        "</Settings><Actions><Exec/></Actions></Task>\n";
     const auto source = definitionTache("C:\\a & b.exe", "joueur");
-    const auto lue = lireTache(completerTacheWine(wine, source));
+    const auto lue = lireTache(completerTacheWine(wine + "ngs>\n</Task>\n", source));
     ASSERT_TRUE(lue);
     EXPECT_EQ(lue->commande, "C:\\a & b.exe");
     EXPECT_EQ(lue->delai, "PT15S");
