@@ -45,11 +45,16 @@ TEST_F(TacheDemarrage, CheminsRelusDuMagasin) {
     } cas[] = {
         {"espaces", "Mes Programmes/Vellum tide/Vellumtide.exe", ""},
         {"esperluette", "Jeux & Co/Vellumtide.exe", ""},
-        {"chevron", "a<b/Vellumtide.exe", ""},
+        // No file name holds "<" on Windows: the definition's escaping of it is read back
+        // in the task store's contract.
         {"lettres accentuées", "Programmes é ü ß/Vellumtide.exe", ""},
         {"lien symbolique", "cible/Vellumtide.exe", "lien vers Vellumtide.exe"},
     };
     for (const auto& c : cas) {
+#ifdef _WIN32
+        // Wine makes no links of its own: the backend's test follows one planted in the prefix.
+        if (!c.lien.empty()) continue;
+#endif
         const auto cible = executable(c.relatif);
         if (!c.lien.empty()) {
             const auto lien = dossier() + "/" + c.lien;
@@ -70,7 +75,14 @@ TEST_F(TacheDemarrage, CheminsRelusDuMagasin) {
         EXPECT_EQ(lue->limiteExecution, "PT0S") << c.cas;
         EXPECT_EQ(lue->instances, "IgnoreNew") << c.cas;
     }
-    // The definition went through a file of the system's temporary folder, since removed.
+    // The definition went through a file of the system's temporary folder, which no program
+    // of the user may change, and it is gone.
+    for (const auto& appel : pc().processus().appels()) {
+        if (appel.programme == "schtasks" && appel.arguments.at(0) == "/Create") {
+            EXPECT_TRUE(appel.arguments.at(4).starts_with(dossier() + "/Windows\\Temp\\"))
+                << appel.arguments.at(4);
+        }
+    }
     EXPECT_TRUE(std::filesystem::is_empty(cheminNatif(dossier() + "/Windows/Temp")));
 }
 
