@@ -264,6 +264,25 @@ std::string FichiersPosix::cheminLong(const std::string& chemin) {
     return nomsLongs(sansSeparateurFinal(chemin));
 }
 
+Resultat<std::string> FichiersPosix::cheminFinal(const std::string& chemin) {
+    if (contientNul(chemin)) return caractereNul();
+    std::error_code erreur;
+    const auto final_ = fs::canonical(cheminNatif(local(chemin)), erreur);
+    if (erreur) return Erreur{"chemin introuvable : " + chemin};
+    const auto u8 = final_.generic_u8string();
+    const std::string natif(u8.begin(), u8.end());
+    const auto lecteurs =
+        fs::weakly_canonical(cheminNatif(racine_ + "/lecteurs"), erreur).generic_u8string();
+    const std::string base = std::string(lecteurs.begin(), lecteurs.end()) + "/";
+    if (racine_.empty() || !natif.starts_with(base) || natif.size() < base.size() + 1) {
+        return natif;
+    }
+    std::string windows = natif.substr(base.size(), 1) + ":\\" + natif.substr(base.size() + 1);
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    while (windows.size() > 3 && windows.back() == '\\') windows.pop_back();
+    return windows;
+}
+
 std::string FichiersPosix::nomsLongs(const std::string& chemin) const {
     std::lock_guard garde(verrouNoms_);
     for (const auto& [court, long_] : nomsCourts_) {

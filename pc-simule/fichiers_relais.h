@@ -37,6 +37,9 @@ class FichiersRelais : public ServiceFichiers {
         return cible_.supprimerDossierVide(chemin);
     }
     std::string cheminLong(const std::string& chemin) override { return cible_.cheminLong(chemin); }
+    Resultat<std::string> cheminFinal(const std::string& chemin) override {
+        return cible_.cheminFinal(chemin);
+    }
     Statut creerDossiers(const std::string& chemin) override {
         return cible_.creerDossiers(chemin);
     }

@@ -4,6 +4,7 @@
 #include "lire_fichier.h"
 #include "powershell_simule.h"
 #include "relais.h"
+#include "taches_simulees.h"
 
 #include <cstdlib>
 #include <thread>
@@ -25,12 +26,19 @@ PCSimule::PCSimule(const std::string& racine)
             return executerOutil(etat_, nom, appel.arguments, effets);
         });
     }
+    // Folders every Windows has: the system's temporary folder and its task store.
+    const std::string windows = racine + "/Windows";
+    std::error_code erreur;
+    std::filesystem::create_directories(cheminNatif(windows + "/Temp"), erreur);
+    std::filesystem::create_directories(cheminNatif(windows + "/System32/Tasks"), erreur);
+    processus_.definir("schtasks", [this, windows](const AppelOutil& appel) {
+        return schtasksSimule(fichiers_, windows + "/System32/Tasks", appel.arguments);
+    });
 }
 
 Plateforme PCSimule::plateforme() {
     return plateformeRelais({registre_, processus_, systeme_, fichiers_, shell_, graphique_,
-                             fenetre_, nvidia_, reseau_, http_, ecrans_, tubes_,
-                             installation_});
+                             fenetre_, nvidia_, reseau_, http_, ecrans_, tubes_, installation_});
 }
 
 Statut PCSimule::chargerFixture(const std::string& nom) {

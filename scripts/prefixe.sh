@@ -72,6 +72,14 @@ prefixe_preparer() {
   for dll in "${bibliotheques[@]}"; do
     cp --remove-destination "$construction/simule/$dll" "$systeme/$dll"
   done
+  # The schtasks stand-in runs Wine's own tool, kept under another name that no override hides.
+  local wine_exe
+  for wine_exe in /usr/lib/x86_64-linux-gnu/wine /usr/lib/wine /usr/lib64/wine; do
+    if [ -f "$wine_exe/x86_64-windows/schtasks.exe" ]; then
+      cp --remove-destination "$wine_exe/x86_64-windows/schtasks.exe" "$systeme/schtasks-wine.exe"
+      break
+    fi
+  done
 
   local simu="$prefixe/drive_c/vellumtide-simu"
   rm -rf "$simu"
@@ -87,6 +95,8 @@ prefixe_preparer() {
     echo "prefixe: le registre du PC de démonstration n'a pas été importé" >&2
     return 1
   fi
+  # Windows always runs the Task Scheduler; Wine starts it only when asked.
+  (cd "$prefixe/drive_c" && wine net start schedule </dev/null >/dev/null 2>&1) || true
   source "$(dirname "${BASH_SOURCE[0]}")/jeux-demo.sh"
   jeux_demo_installer "$prefixe" "$simu/fixtures"
   unset -f jeux_demo_installer

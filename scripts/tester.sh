@@ -75,7 +75,8 @@ bout_en_bout() (
   for script in fenetre_test.sh optimisations_test.sh overclock_test.sh demarrage_test.sh \
     nettoyage_test.sh desinstallation_test.sh jeux_test.sh mode_partie_test.sh ventilateurs_test.sh \
     reprise_overclock_test.sh bibliotheques_test.sh performance_test.sh diagnostic_test.sh \
-    accueil_test.sh discord_test.sh defilement_test.sh installation_test.sh maj_test.sh; do
+    accueil_test.sh discord_test.sh defilement_test.sh installation_test.sh maj_test.sh \
+    avec_windows_test.sh; do
     debut=$SECONDS
     "$racine/tests/e2e/$script"
     echo "bout en bout : $script en $((SECONDS - debut)) s"

@@ -411,6 +411,12 @@ bool demarrageActif() {
     return donnees.Demarrage.value_or(true);
 }
 
+Statut memoriserDemarrage(bool actif) {
+    auto garde = verrouillerDonnees();
+    donnees.Demarrage = actif;
+    return ecrireDonnees();
+}
+
 std::string modeVentilo() {
     auto garde = verrouillerDonnees();
     return donnees.Ventilo;

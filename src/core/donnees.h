@@ -153,6 +153,8 @@ bool modePartieActif();
 // A refused write leaves the switch changed for this run only.
 Statut memoriserModePartie(bool actif);
 bool demarrageActif();
+// A refused write leaves the wish changed for this run only.
+Statut memoriserDemarrage(bool actif);
 std::string modeVentilo();
 void memoriserVentilo(const std::string& mode, std::int32_t vitesseFixe);
 // The fixed speed alone: the mode stays as the user last chose it.

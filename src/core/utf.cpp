@@ -78,3 +78,12 @@ void ajouterUtf8(std::string& s, char32_t cp) {
         s += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
+
+std::string enOctetsUtf16(std::string_view texte) {
+    std::string octets{static_cast<char>(0xFF), static_cast<char>(0xFE)};
+    for (const char16_t c : enUtf16(texte)) {
+        octets += static_cast<char>(c & 0xFF);
+        octets += static_cast<char>(c >> 8);
+    }
+    return octets;
+}

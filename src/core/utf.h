@@ -9,3 +9,5 @@ std::u16string enUtf16(std::string_view texte);
 std::string enUtf8(std::u16string_view texte);
 // Appends one code point, encoded.
 void ajouterUtf8(std::string& s, char32_t cp);
+// UTF-16LE bytes behind their byte-order mark, the form of Windows' own text files.
+std::string enOctetsUtf16(std::string_view texte);

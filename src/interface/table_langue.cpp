@@ -921,6 +921,19 @@ constexpr std::string_view clesTable[] = {
     "téléchargement interrompu, réessaie",
     "fichier reçu abîmé, réessaie",
     "impossible de remplacer Vellumtide",
+    // Starting with Windows
+    "Démarrer avec Windows",
+    "Vellumtide s'ouvre réduit à chaque ouverture de session, pour garder ton overclock et le mode "
+    "partie.",
+    "Démarrage avec Windows",
+    "Démarrage avec Windows : %s.",
+    "Vellumtide démarrera avec Windows.",
+    "Vellumtide ne démarrera plus avec Windows.",
+    "le Planificateur de tâches ne répond pas",
+    "le Planificateur de tâches a refusé la tâche",
+    "la tâche enregistrée ne correspond pas à celle demandée",
+    "dossier système introuvable",
+    "chemin du programme introuvable",
 };
 
 constexpr std::string_view valeursTable[] = {
@@ -1816,6 +1829,18 @@ constexpr std::string_view valeursTable[] = {
     "download interrupted, try again",
     "the file received is damaged, try again",
     "cannot replace Vellumtide",
+    // Starting with Windows
+    "Start with Windows",
+    "Vellumtide opens minimised at every sign-in, to keep your overclock and game mode.",
+    "Start with Windows",
+    "Start with Windows: %s.",
+    "Vellumtide will start with Windows.",
+    "Vellumtide will no longer start with Windows.",
+    "the Task Scheduler does not answer",
+    "the Task Scheduler refused the task",
+    "the registered task does not match the one asked for",
+    "system folder not found",
+    "program path not found",
 };
 static_assert(std::size(clesTable) == std::size(valeursTable));
 }  // namespace

@@ -63,6 +63,9 @@ class ServiceFichiers {
     // one folder has one name; as given where it cannot be resolved. A drive root keeps its
     // separator.
     virtual std::string cheminLong(const std::string& chemin) = 0;
+    // `chemin` with every link on the way followed, as the system opens it; an error when
+    // nothing is there.
+    virtual Resultat<std::string> cheminFinal(const std::string& chemin) = 0;
     // The folder and any missing parent; success when it is already there.
     virtual Statut creerDossiers(const std::string& chemin) = 0;
     // The roots of the fixed drives ("C:\\"), A to Z.

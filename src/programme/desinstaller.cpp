@@ -8,12 +8,12 @@
 #include "interface/tache.h"
 #include "lifecycle/entree_desinstallation.h"
 #include "lifecycle/installation.h"
-#include "lifecycle/retrait_tache.h"
 #include "lifecycle/suppression_differee.h"
 #include "plateforme/plateforme.h"
 #include "programme/actions.h"
 #include "programme/ventilateur.h"
 #include "settings/reglages.h"
+#include "tools/tache_demarrage.h"
 
 #include <utility>
 
@@ -45,7 +45,7 @@ etapeResultat desinstallerVellumtide() {
     arreterParties();
     rendreVentilo();
     // Absent already, the task is no problem.
-    (void)retirerTacheDemarrage();
+    (void)supprimerTacheDemarrage();
     for (const auto& lien : raccourcisVers(cheminInstalle())) {
         (void)plateforme().fichiers->supprimer(lien);
     }

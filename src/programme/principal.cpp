@@ -11,9 +11,10 @@
 #include "interface/utilisateur.h"
 #include "lifecycle/installation.h"
 #include "plateforme/plateforme.h"
+#include "programme/avec_windows.h"
 #include "programme/chargement.h"
-#include "programme/discord.h"
 #include "programme/desinstaller.h"
+#include "programme/discord.h"
 #include "programme/fermeture.h"
 #include "programme/filtre.h"
 #include "programme/instance.h"
@@ -93,14 +94,22 @@ int principal() {
     creerFenetre();
     chargerTout();
     rappelFermeture();
-    surveillerMaj();
+    // An uninstall removes the task and the program's files: nothing may bring them back.
+    const bool desinstallation = estDesinstallation(plateforme().systeme->arguments());
+    if (!desinstallation) {
+        surveillerMaj();
+        initDemarrage();
+    }
     initFiltre();
     const bool finPropre = !modeDev.empty() || ouvrirSession();
     initOC(finPropre);
     reprendreVentilo(finPropre);
     if (modeDev.empty()) demarrerModePartie();
-    lancerDiscord();
-    if (estDesinstallation(plateforme().systeme->arguments())) proposerDesinstallation();
+    if (desinstallation) {
+        proposerDesinstallation();
+    } else {
+        lancerDiscord();
+    }
     boucleMessages();
     fermetureComplete();
     finirDesinstallation();

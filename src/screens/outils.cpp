@@ -6,6 +6,7 @@
 #include "interface/pages.h"
 #include "programme/actions.h"
 #include "programme/restauration.h"
+#include "screens/carte_demarrage.h"
 #include "screens/points_restauration.h"
 
 #include <array>
@@ -45,7 +46,7 @@ void carteOutil(dessin& d, std::size_t i, float y) {
 
 void pageOutils(dessin& d) {
     entete(d, "Outils");
-    const float y = carteLangue(d, 116, debutDefilement(d), 1172);
+    const float y = carteDemarrage(d, 116, carteLangue(d, 116, debutDefilement(d), 1172), 1172);
     for (std::size_t i = 0; i < outils.size(); ++i) carteOutil(d, i, y);
     const float rangees = static_cast<float>((outils.size() + 1) / 2);
     finDefilement(d, cartePointsRestauration(d, 116, y + 112 * rangees, 1172));

@@ -417,9 +417,9 @@ done
 aller_page "$page_outils"
 garer
 retenir_toast
-# The second tool card, "Tout annuler", right below the language card (136 + 100): its
-# button at (710 + 446, 236 + 31, 110, 38).
-cliquer $((710 + 446 + 55)) $((236 + 31 + 19))
+# The second tool card, "Tout annuler", below the language and start-with-Windows cards
+# (136 + 100 + 100): its button at (710 + 446, 336 + 31, 110, 38).
+cliquer $((710 + 446 + 55)) $((336 + 31 + 19))
 garer
 verifier "tout annuler : la confirmation s'ouvre" attendre trouver_bouton_rouge
 capturer 31-tout-remettre

@@ -12,7 +12,6 @@
 #include "settings/powercfg.h"
 #include "settings/recherche_reglage.h"
 #include "settings/reglage_plan.h"
-#include "settings/recherche_reglage.h"
 #include "settings/reglage_protege.h"
 #include "settings/reglages.h"
 

@@ -151,12 +151,9 @@ EntreeDossier entreeDe(std::wstring nom, DWORD attributs, DWORD tailleHaute, DWO
     return entree;
 }
 
-// Whether the handle leads to `chemin` itself, compared without regard to case. A link on the
-// way, in the last name or above it, makes the path the system resolved another one: the check
-// that remains under Wine, which marks a link to a file as no reparse point at all and opens
-// a link's target even when asked for the link.
-bool meneA(HANDLE poignee, const std::wstring& chemin) {
-    std::wstring final_(chemin.size() + 16, L'\0');
+// The path the handle leads to, in its usual DOS form.
+std::optional<std::wstring> cheminDePoignee(HANDLE poignee) {
+    std::wstring final_(MAX_PATH, L'\0');
     DWORD n = GetFinalPathNameByHandleW(poignee, final_.data(), final_.size(),
                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (n >= final_.size()) {
@@ -164,14 +161,24 @@ bool meneA(HANDLE poignee, const std::wstring& chemin) {
         n = GetFinalPathNameByHandleW(poignee, final_.data(), final_.size(),
                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     }
-    if (n == 0 || n >= final_.size()) return false;
+    if (n == 0 || n >= final_.size()) return std::nullopt;
     final_.resize(n);
     if (final_.starts_with(L"\\\\?\\UNC\\")) {
         final_ = L"\\\\" + final_.substr(8);
     } else if (final_.starts_with(L"\\\\?\\")) {
         final_.erase(0, 4);
     }
-    return CompareStringOrdinal(final_.c_str(), static_cast<int>(final_.size()), chemin.c_str(),
+    return final_;
+}
+
+// Whether the handle leads to `chemin` itself, compared without regard to case. A link on the
+// way, in the last name or above it, makes the path the system resolved another one: the check
+// that remains under Wine, which marks a link to a file as no reparse point at all and opens
+// a link's target even when asked for the link.
+bool meneA(HANDLE poignee, const std::wstring& chemin) {
+    const auto final_ = cheminDePoignee(poignee);
+    return final_ &&
+           CompareStringOrdinal(final_->c_str(), static_cast<int>(final_->size()), chemin.c_str(),
                                 static_cast<int>(chemin.size()), TRUE) == CSTR_EQUAL;
 }
 
@@ -365,6 +372,19 @@ class FichiersWindows final : public ServiceFichiers {
         if (!cheminW) return cheminW.erreur();
         if (!DeleteFileW(cheminW->c_str())) return derniereErreur();
         return {};
+    }
+
+    Resultat<std::string> cheminFinal(const std::string& chemin) override {
+        auto cheminW = versUtf16(chemin);
+        if (!cheminW) return cheminW.erreur();
+        auto poignee =
+            fichierOuvert(CreateFileW(cheminW->c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        if (!poignee) return derniereErreur();
+        const auto final_ = cheminDePoignee(poignee.get());
+        if (!final_) return derniereErreur();
+        return depuisUtf16(*final_);
     }
 
     Statut creerDossiers(const std::string& chemin) override {

@@ -1,0 +1,42 @@
+#include "programme/avec_windows.h"
+
+#include "core/donnees.h"
+#include "core/globales.h"
+#include "interface/format.h"
+#include "interface/langue.h"
+#include "interface/tache.h"
+#include "interface/toast.h"
+#include "interface/ui.h"
+#include "tools/tache_demarrage.h"
+
+void initDemarrage() {
+    if (!modeDev.empty() || !demarrageActif()) return;
+    enArrierePlan([]() -> etapeResultat {
+        (void)verifierTacheDemarrage();
+        return {};
+    });
+}
+
+void basculerDemarrageWindows() {
+    const bool actif = !demarrageActif();
+    const auto memorise = memoriserDemarrage(actif);
+    redessiner();
+    tache("Démarrage avec Windows", [actif, memorise]() -> etapeResultat {
+        const auto erreur = ecrireTacheDemarrage(actif);
+        return [actif, memorise, erreur] {
+            if (erreur) {
+                toast(formater(tr("Démarrage avec Windows : %s."), {tr(erreur->texte)}), true);
+            } else if (memorise) {
+                toast(formater(tr("Ce choix vaut pour cette fois, mais n'a pas pu être "
+                                  "enregistré : %s."),
+                               {tr(memorise->texte)}),
+                      true);
+            } else {
+                toast(actif ? "Vellumtide démarrera avec Windows."
+                            : "Vellumtide ne démarrera plus avec Windows.",
+                      false);
+            }
+            redessiner();
+        };
+    });
+}
