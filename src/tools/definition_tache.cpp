@@ -190,7 +190,7 @@ class lecteurXml {
 
 bool vrai(const std::string& texte) { return texte == "true" || texte == "1"; }
 
-std::string sansGuillemets(std::string texte) {
+std::string sansPaireDeGuillemets(std::string texte) {
     if (texte.size() >= 2 && texte.front() == '"' && texte.back() == '"') {
         return texte.substr(1, texte.size() - 2);
     }
@@ -203,7 +203,7 @@ void noterFeuille(TacheLue& t, const feuille& f) {
     if (c == "Task/Actions/Exec")
         ++t.actions;
     else if (c == "Task/Actions/Exec/Command" && t.actions == 0)
-        t.commande = sansGuillemets(v);
+        t.commande = sansPaireDeGuillemets(v);
     else if (c == "Task/Actions/Exec/Arguments" && t.actions == 0)
         t.arguments = v;
     else if (c.starts_with("Task/Actions/") && c.find('/', 13) == std::string_view::npos)

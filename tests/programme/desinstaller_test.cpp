@@ -11,6 +11,7 @@
 #include "settings/catalogue.h"
 #include "settings/reglages.h"
 #include "tools/applications.h"
+#include "tools/tache_demarrage.h"
 
 namespace {
 class DesinstallationPropre : public TestUI {
@@ -23,6 +24,10 @@ class DesinstallationPropre : public TestUI {
         ASSERT_FALSE(plateforme().fichiers->creerDossiers(dossierInstallation()));
         ASSERT_FALSE(plateforme().fichiers->ecrireAtomique(cheminInstalle(), "MZ"));
         ASSERT_FALSE(ecrireEntreeDesinstallation(cheminInstalle()));
+        // The uninstall entry runs the installed copy, which the logon task starts.
+        pc().systeme().definirCheminExecutable(cheminInstalle());
+        ASSERT_FALSE(ecrireTacheDemarrage(true));
+        ASSERT_TRUE(tacheEnregistree());
         creerRaccourcis(cheminInstalle());
         // Two settings of the catalogue applied.
         int appliques = 0;
@@ -71,12 +76,7 @@ TEST_F(DesinstallationPropre, ToutEstRemisPuisLeProgrammeEtSesTracesPartent) {
     EXPECT_FALSE(plateforme().fichiers->existe(liens[0]));
     // The user's own link of that name, to something else, stays.
     EXPECT_TRUE(plateforme().fichiers->existe(liens[1]));
-    bool tacheRetiree = false;
-    for (const auto& appel : pc().processus().appels()) {
-        tacheRetiree = tacheRetiree || appel.arguments == std::vector<std::string>{
-                                                              "/Delete", "/TN", "Vellumtide", "/F"};
-    }
-    EXPECT_TRUE(tacheRetiree);
+    EXPECT_FALSE(tacheEnregistree());
     const std::string exe = cheminInstalle();
     EXPECT_EQ(supprimesApres(), (std::vector<std::string>{exe, exe + ".old", cheminDonnees(),
                                                           dossierInstallation()}));
