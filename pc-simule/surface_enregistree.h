@@ -34,6 +34,7 @@ class SurfaceEnregistree : public Surface {
     // Recorded as a clip with the path and no rectangle.
     void clipChemin(const Chemin& chemin) override;
     void declip() override;
+    void decalerVue(float y) override;
 
     const std::vector<OperationDessin>& operations() const { return operations_; }
     // The texts drawn, in order.
@@ -43,5 +44,8 @@ class SurfaceEnregistree : public Surface {
     void effacer() { operations_.clear(); }
 
   private:
+    void garder(OperationDessin op);
+
     std::vector<OperationDessin> operations_;
+    float decalage_ = 0;
 };

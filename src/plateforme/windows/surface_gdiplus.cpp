@@ -4,6 +4,7 @@
 #include "plateforme/windows/utf16.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -281,3 +282,13 @@ void SurfaceGdiplus::clipChemin(const Chemin& c) {
 }
 
 void SurfaceGdiplus::declip() { gdip().GdipResetClip(graphique_); }
+
+// Appended to the world scale: the rows move by an integer, which float keeps exact at any
+// magnitude, so edges and glyphs round as they would unshifted.
+void SurfaceGdiplus::decalerVue(float y) {
+    const int lignes = static_cast<int>(std::lround(y * echelle_));
+    if (lignes == lignesDecalees_) return;
+    gdip().GdipTranslateWorldTransform(graphique_, 0, static_cast<float>(lignesDecalees_ - lignes),
+                                       Gdiplus::MatrixOrderAppend);
+    lignesDecalees_ = lignes;
+}

@@ -7,7 +7,8 @@
 
 class SurfaceGdiplus final : public Surface {
   public:
-    explicit SurfaceGdiplus(Gdiplus::GpGraphics* graphique) : graphique_(graphique) {}
+    SurfaceGdiplus(Gdiplus::GpGraphics* graphique, float echelleMonde)
+        : graphique_(graphique), echelle_(echelleMonde) {}
 
     void remplirRect(Couleur couleur, Rect r) override;
     void remplir(const Chemin& chemin, const Pinceau& pinceau) override;
@@ -19,7 +20,10 @@ class SurfaceGdiplus final : public Surface {
     void clip(Rect r) override;
     void clipChemin(const Chemin& chemin) override;
     void declip() override;
+    void decalerVue(float y) override;
 
   private:
     Gdiplus::GpGraphics* graphique_;
+    float echelle_;
+    int lignesDecalees_ = 0;
 };

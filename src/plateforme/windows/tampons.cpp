@@ -73,7 +73,7 @@ bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
     auto fond = creerDIB(reference, largeur, hauteur);
     if (!arriere || !fond) return false;
     if (auto graphique = graphiqueSur(fond->contexte())) {
-        SurfaceGdiplus surface(graphique.get());
+        SurfaceGdiplus surface(graphique.get(), echelle);
         peindreFond(surface);
     }
     arriere_ = std::move(arriere);
@@ -92,7 +92,7 @@ void TamponsPeinture::dessiner(bool depuisFond, const std::function<void(Surface
                fond_->contexte(), 0, 0, SRCCOPY);
     }
     if (auto graphique = graphiqueSur(arriere_->contexte())) {
-        SurfaceGdiplus surface(graphique.get());
+        SurfaceGdiplus surface(graphique.get(), echelle);
         enCours_ = graphique.get();
         trace(surface);
         enCours_ = nullptr;
@@ -128,7 +128,7 @@ bool TamponsPeinture::creerCache(int lignes) {
 void TamponsPeinture::dessinerCache(const std::function<void(Surface&)>& trace) {
     if (!cache_) return;
     if (auto graphique = graphiqueSur(cache_->contexte())) {
-        SurfaceGdiplus surface(graphique.get());
+        SurfaceGdiplus surface(graphique.get(), echelle);
         trace(surface);
     }
 }
