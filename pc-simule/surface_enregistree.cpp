@@ -84,6 +84,13 @@ void SurfaceEnregistree::clipChemin(const Chemin& chemin) {
 
 void SurfaceEnregistree::decalerVue(float y) { decalage_ = y; }
 
+void SurfaceEnregistree::voiler(Couleur couleur) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::voile;
+    op.pinceau.couleur = couleur;
+    operations_.push_back(op);
+}
+
 // Kept where the window shows it, as the tests read pages.
 void SurfaceEnregistree::garder(OperationDessin op) {
     const float d = decalage_;

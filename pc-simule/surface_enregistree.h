@@ -9,7 +9,7 @@
 #include <vector>
 
 struct OperationDessin {
-    enum class Genre { rectangle, remplissage, trait, texte, image, clip, declip };
+    enum class Genre { rectangle, remplissage, trait, texte, image, clip, declip, voile };
     Genre genre = Genre::rectangle;
     Rect rect;  // the rectangle, the text box, the image box or the clip
     Chemin chemin;
@@ -35,6 +35,8 @@ class SurfaceEnregistree : public Surface {
     void clipChemin(const Chemin& chemin) override;
     void declip() override;
     void decalerVue(float y) override;
+    // Recorded with its colour and no rectangle.
+    void voiler(Couleur couleur) override;
 
     const std::vector<OperationDessin>& operations() const { return operations_; }
     // The texts drawn, in order.

@@ -52,6 +52,7 @@ class dessin {
     void declip();
     // The scroll offset: what follows is drawn `y` higher, by whole device pixels.
     void decaler(float y) { surface_.decalerVue(y); }
+    void voiler(Couleur c) { surface_.voiler(c); }
 
   private:
     // The text as drawn: translated, except in the icon font.

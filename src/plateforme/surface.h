@@ -92,4 +92,6 @@ class Surface {
     // it rasterises exactly as at its own place shifted by whole rows (a scrolled page equals
     // its cached copy). Absolute, not added; clips already set stay where they are.
     virtual void decalerVue(float y) = 0;
+    // The colour, translucent, over everything the surface holds (a dialog's dimming).
+    virtual void voiler(Couleur couleur) = 0;
 };

@@ -17,6 +17,13 @@ void reglerGraphique(gp::GpGraphics* graphique) {
     gdip().GdipScaleWorldTransform(graphique, echelle, echelle, gp::MatrixOrderPrepend);
 }
 
+namespace {
+std::span<std::uint32_t> pixelsDe(const TamponDIB& tampon) {
+    return {tampon.pixels(), static_cast<std::size_t>(tampon.largeur()) *
+                                 static_cast<std::size_t>(tampon.hauteur())};
+}
+}  // namespace
+
 GraphiqueGdiplus graphiqueSur(HDC contexte) {
     GraphiqueGdiplus graphique;
     if (gdip().GdipCreateFromHDC(contexte, graphique.recevoir()) != gp::Ok) return {};
@@ -92,7 +99,7 @@ void TamponsPeinture::dessiner(bool depuisFond, const std::function<void(Surface
                fond_->contexte(), 0, 0, SRCCOPY);
     }
     if (auto graphique = graphiqueSur(arriere_->contexte())) {
-        SurfaceGdiplus surface(graphique.get(), echelle);
+        SurfaceGdiplus surface(graphique.get(), echelle, pixelsDe(*arriere_));
         enCours_ = graphique.get();
         trace(surface);
         enCours_ = nullptr;
