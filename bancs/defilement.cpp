@@ -183,19 +183,25 @@ void mesurerFigee(TamponsPeinture& tampons) {
         ui.occupe = false;
         ui.modaleCourante.reset();
     }
-    // What the dialog's fade spends on its dimming alone: a translucent fill of the window.
-    const double voile = medianeMs(
-        [&tampons] {
-            tampons.dessiner(false, [](Surface& s) {
-                dessin d(s);
-                d.remplir(alpha(0x050309, 100), 0, 0, 1320, 840);
-            });
-        },
-        imagesMesurees);
+    // What the dialog's fade spends on its dimming alone: a translucent fill of the window
+    // through GDI+, against the blend the surface does itself.
+    const auto voile = [&tampons](const std::function<void(dessin&)>& trace) {
+        return medianeMs(
+            [&] {
+                tampons.dessiner(false, [&trace](Surface& s) {
+                    dessin d(s);
+                    trace(d);
+                });
+            },
+            imagesMesurees);
+    };
+    const Couleur gris = alpha(0x050309, 100);
     std::printf(
         "[ chiffres ] défilement, échelle %.1f, voile translucide sur toute la fenêtre : "
-        "%.2f ms\n",
-        static_cast<double>(echelle), voile);
+        "%.2f ms par GDI+, %.2f ms mélangé par la surface\n",
+        static_cast<double>(echelle),
+        voile([gris](dessin& d) { d.remplir(gris, 0, 0, 1320, 840); }),
+        voile([gris](dessin& d) { d.voiler(gris); }));
 }
 
 void mesurerListes(TamponsPeinture& tampons) {

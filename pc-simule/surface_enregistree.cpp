@@ -1,6 +1,7 @@
 #include "surface_enregistree.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr float chasse = 0.5F;
@@ -20,7 +21,7 @@ void SurfaceEnregistree::remplirRect(Couleur couleur, Rect r) {
     op.genre = OperationDessin::Genre::rectangle;
     op.rect = r;
     op.pinceau.couleur = couleur;
-    operations_.push_back(op);
+    garder(std::move(op));
 }
 
 void SurfaceEnregistree::remplir(const Chemin& chemin, const Pinceau& pinceau) {
@@ -28,7 +29,7 @@ void SurfaceEnregistree::remplir(const Chemin& chemin, const Pinceau& pinceau) {
     op.genre = OperationDessin::Genre::remplissage;
     op.chemin = chemin;
     op.pinceau = pinceau;
-    operations_.push_back(op);
+    garder(std::move(op));
 }
 
 void SurfaceEnregistree::tracer(const Chemin& chemin, const Stylo& stylo) {
@@ -38,7 +39,7 @@ void SurfaceEnregistree::tracer(const Chemin& chemin, const Stylo& stylo) {
     op.pinceau = stylo.pinceau;
     op.largeur = stylo.largeur;
     op.boutsRonds = stylo.boutsRonds;
-    operations_.push_back(op);
+    garder(std::move(op));
 }
 
 void SurfaceEnregistree::texte(const std::string& texte, Police police, Format format,
@@ -50,7 +51,7 @@ void SurfaceEnregistree::texte(const std::string& texte, Police police, Format f
     op.texte = texte;
     op.police = police;
     op.format = format;
-    operations_.push_back(op);
+    garder(std::move(op));
 }
 
 Taille SurfaceEnregistree::mesure(const std::string& texte, Police police, Format format, Rect r) {
@@ -64,27 +65,53 @@ void SurfaceEnregistree::image(const Image&, Rect r) {
     OperationDessin op;
     op.genre = OperationDessin::Genre::image;
     op.rect = r;
-    operations_.push_back(op);
+    garder(std::move(op));
 }
 
 void SurfaceEnregistree::clip(Rect r) {
     OperationDessin op;
     op.genre = OperationDessin::Genre::clip;
     op.rect = r;
-    operations_.push_back(op);
+    garder(std::move(op));
 }
 
 void SurfaceEnregistree::clipChemin(const Chemin& chemin) {
     OperationDessin op;
     op.genre = OperationDessin::Genre::clip;
     op.chemin = chemin;
+    garder(std::move(op));
+}
+
+void SurfaceEnregistree::decalerVue(float y) { decalage_ = y; }
+
+void SurfaceEnregistree::voiler(Couleur couleur) {
+    OperationDessin op;
+    op.genre = OperationDessin::Genre::voile;
+    op.pinceau.couleur = couleur;
     operations_.push_back(op);
+}
+
+// Kept where the window shows it, as the tests read pages.
+void SurfaceEnregistree::garder(OperationDessin op) {
+    const float d = decalage_;
+    op.rect.y -= d;
+    op.pinceau.de.y -= d;
+    op.pinceau.a.y -= d;
+    for (auto& morceau : op.chemin.morceaux) {
+        if (auto* arc = std::get_if<ArcChemin>(&morceau)) {
+            arc->boite.y -= d;
+        } else if (auto* ligne = std::get_if<LigneChemin>(&morceau)) {
+            ligne->a.y -= d;
+            ligne->b.y -= d;
+        }
+    }
+    operations_.push_back(std::move(op));
 }
 
 void SurfaceEnregistree::declip() {
     OperationDessin op;
     op.genre = OperationDessin::Genre::declip;
-    operations_.push_back(op);
+    garder(std::move(op));
 }
 
 std::vector<std::string> SurfaceEnregistree::textes() const {

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct OperationDessin {
-    enum class Genre { rectangle, remplissage, trait, texte, image, clip, declip };
+    enum class Genre { rectangle, remplissage, trait, texte, image, clip, declip, voile };
     Genre genre = Genre::rectangle;
     Rect rect;  // the rectangle, the text box, the image box or the clip
     Chemin chemin;
@@ -34,6 +34,9 @@ class SurfaceEnregistree : public Surface {
     // Recorded as a clip with the path and no rectangle.
     void clipChemin(const Chemin& chemin) override;
     void declip() override;
+    void decalerVue(float y) override;
+    // Recorded with its colour and no rectangle.
+    void voiler(Couleur couleur) override;
 
     const std::vector<OperationDessin>& operations() const { return operations_; }
     // The texts drawn, in order.
@@ -43,5 +46,8 @@ class SurfaceEnregistree : public Surface {
     void effacer() { operations_.clear(); }
 
   private:
+    void garder(OperationDessin op);
+
     std::vector<OperationDessin> operations_;
+    float decalage_ = 0;
 };

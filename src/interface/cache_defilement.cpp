@@ -84,12 +84,8 @@ void dessinerDansCache(Composition& c, int debut) {
     });
     ui.cache.zones.clear();
     if (ui.debutZonesDefil >= 0 && ui.finZonesDefil >= ui.debutZonesDefil) {
-        const float decalage = static_cast<float>(debut) / echelle;
-        for (int i = ui.debutZonesDefil; i < ui.finZonesDefil; ++i) {
-            zone z = ui.zones[static_cast<std::size_t>(i)];
-            z.y += decalage;
-            ui.cache.zones.push_back(std::move(z));
-        }
+        const auto z = ui.zones.begin();
+        ui.cache.zones.assign(z + ui.debutZonesDefil, z + ui.finZonesDefil);
     }
     ui.zones = std::move(zones);
     ui.champsPlaces = std::move(places);
@@ -136,8 +132,7 @@ std::vector<zone> zonesDefilees(float decalage) {
 void placerChampsDefiles(float decalage) {
     ui.champsPlaces.clear();
     for (const auto& [champ, r] : ui.cache.positionsChamps) {
-        const float y = r.y - decalage;
-        if (champVisible(y)) placerChamp(champ, r.x, y, r.w, r.h);
+        if (champVisible(r.y)) placerChamp(champ, r.x, r.y - decalage, r.w, r.h);
     }
 }
 }  // namespace
@@ -257,14 +252,18 @@ void oublierCache() {
 }
 
 bool horsVue(float y, float h) {
+    const float defil = ui.defilAffiche[ui.pageCourante];
     if (ui.dansCache) {
         const float bas = static_cast<float>(ui.cache.lignes) / echelle;
-        return y > bas || y + h < 0;
+        return y - defil > bas || y + h - defil < 0;
     }
-    return y > 840 || y + h < hautCopie;
+    return y - defil > 840 || y + h - defil < hautCopie;
 }
 
-bool champVisible(float y) { return ui.dansCache || (y - 11 >= hautCopie && y + 33 <= basBande); }
+bool champVisible(float y) {
+    const float vue = y - ui.defilAffiche[ui.pageCourante];
+    return ui.dansCache || (vue - 11 >= hautCopie && vue + 33 <= basBande);
+}
 
 // A page showing live readings changes every second or so: built ahead, the cache would be
 // stale before it is used, and the build would cost the processor on every tick.

@@ -26,6 +26,6 @@ void oublierCache();
 // Page coordinates of an item the page would draw: outside what the frame being drawn can
 // show, it is skipped (and registers no zone).
 bool horsVue(float y, float h);
-// An edit field at `y` in the scroll region shows only with its box wholly inside the band;
-// while the page is drawn into the cache every field records its place.
+// An edit field at `y` (page coordinates) in the scroll region shows only with its box wholly
+// inside the band; while the page is drawn into the cache every field records its place.
 bool champVisible(float y);

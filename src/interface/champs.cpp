@@ -59,13 +59,13 @@ void placerChamp(Champ champ, float x, float y, float w, float h) {
     // While the page is drawn into the scroll cache the field stays where it is: scroll
     // frames place it from the position kept, in page coordinates.
     if (ui.dansCache) {
-        ui.cache.positionsChamps[champ] = {x, y + static_cast<float>(ui.cache.debut) / echelle, w,
-                                           h};
+        ui.cache.positionsChamps[champ] = {x, y, w, h};
         return;
     }
     if (champsCaches()) return;
     ui.champsPlaces[champ] = true;
-    const RectPixels place{px(x), px(y), px(w), px(h)};
+    const float vue = y - (ui.dansDefil ? ui.defilAffiche[ui.pageCourante] : 0);
+    const RectPixels place{px(x), px(vue), px(w), px(h)};
     const auto derniere = ui.placesChamps.find(champ);
     // Moving a field repaints it: only when its place really changed, or it flickers.
     if (derniere == ui.placesChamps.end() || derniere->second != place) {

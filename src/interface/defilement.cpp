@@ -20,21 +20,25 @@ float debutDefilement(dessin& d) {
     ui.pageDefilable[p] = true;
     ui.dansDefil = true;
     ui.debutZonesDefil = static_cast<int>(ui.zones.size());
+    // The page is laid out at scroll 0 in both kinds of frame and moved by the surface: the
+    // same coordinates round the same way, in the cache and in the window.
     if (ui.dansCache) {
         ui.defilAffiche[p] = static_cast<float>(ui.cache.debut) / echelle;
-        return hautRegion - ui.defilAffiche[p];
+    } else {
+        clipPage(d);
+        const float v = animV(cleDefil(p), ui.defilCible[p], 13, 0.3F);
+        ui.defilAffiche[p] = pixelDefil(borner(v, 0, ui.defilMax[p]));
     }
-    clipPage(d);
-    const float v = animV(cleDefil(p), ui.defilCible[p], 13, 0.3F);
-    ui.defilAffiche[p] = pixelDefil(borner(v, 0, ui.defilMax[p]));
-    return hautRegion - ui.defilAffiche[p];
+    d.decaler(ui.defilAffiche[p]);
+    return hautRegion;
 }
 
 void finDefilement(dessin& d, float finY) {
     const int p = ui.pageCourante;
     ui.dansDefil = false;
     ui.finZonesDefil = static_cast<int>(ui.zones.size());
-    ui.hauteurContenu[p] = finY + ui.defilAffiche[p] - hautRegion;
+    d.decaler(0);
+    ui.hauteurContenu[p] = finY - hautRegion;
     ui.defilMax[p] = std::max(0.0F, ui.hauteurContenu[p] - hauteurVue);
     if (ui.dansCache) return;
     d.declip();
@@ -62,7 +66,10 @@ void barreDefilement(dessin& d, float defil) {
 
 void reprendreClipPage(dessin& d) {
     d.declip();
-    if (ui.dansDefil && !ui.dansCache) clipPage(d);
+    if (!ui.dansDefil || ui.dansCache) return;
+    d.decaler(0);
+    clipPage(d);
+    d.decaler(ui.defilAffiche[ui.pageCourante]);
 }
 
 void remonterPage(int page) {

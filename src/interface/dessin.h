@@ -59,6 +59,9 @@ class dessin {
     // Narrows the current clip to a rounded rectangle.
     void clipArrondi(float x, float y, float w, float h, float r);
     void declip();
+    // The scroll offset: what follows is drawn `y` higher, by whole device pixels.
+    void decaler(float y) { surface_.decalerVue(y); }
+    void voiler(Couleur c) { surface_.voiler(c); }
 
   private:
     // The text as drawn: translated, except in the icon font.

@@ -123,7 +123,7 @@ void dessinerModale(dessin& d) {
     if (!ui.modaleCourante) return;
     const modale& m = *ui.modaleCourante;
     const float t = anim("modale", 1);
-    d.remplir(alpha(0x050309, 200 * t), 0, 0, 1320, 840);
+    d.voiler(alpha(0x050309, 200 * t));
 
     const float c = d.mesure(m.titre, 2, true, 420, 22).h;
     const std::string texte = texteModale(m);

@@ -54,8 +54,9 @@ void redessiner() {
 float zoneClic(const std::string& id, std::function<void()> action, float x, float y, float w,
                float h) {
     if (ui.dansDefil && !ui.dansCache) {
-        const float haut = std::max(y, 128.0F);
-        const float bas = std::min(y + h, 820.0F);
+        const float vue = y - ui.defilAffiche[ui.pageCourante];
+        const float haut = std::max(vue, 128.0F);
+        const float bas = std::min(vue + h, 820.0F);
         if (haut < bas) ui.zones.push_back({x, haut, w, bas - haut, id, std::move(action)});
     } else {
         ui.zones.push_back({x, y, w, h, id, std::move(action)});

@@ -88,4 +88,10 @@ class Surface {
     // Narrows the current clip to the inside of a closed path (a cover's rounded corners).
     virtual void clipChemin(const Chemin& chemin) = 0;
     virtual void declip() = 0;
+    // What is drawn next shows `y` higher, moved by a whole number of device pixels, so that
+    // it rasterises exactly as at its own place shifted by whole rows (a scrolled page equals
+    // its cached copy). Absolute, not added; clips already set stay where they are.
+    virtual void decalerVue(float y) = 0;
+    // The colour, translucent, over everything the surface holds (a dialog's dimming).
+    virtual void voiler(Couleur couleur) = 0;
 };

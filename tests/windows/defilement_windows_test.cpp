@@ -56,10 +56,10 @@ void pageJeuxLongue() {
     jeuxAffiches.chargementLance = true;
 }
 
-// `exacte`: every coordinate is exact in float at this scale and these magnitudes, and the
-// copy equals the full frame bit for bit. Elsewhere GDI+ rounds the page's coordinates at
-// their own magnitude (a tile's bottom edge at row 7576 is not flattened as at row 418): a
-// few glyphs and edges land a pixel apart, never more than 1 % of the window.
+// `exacte`: the copy equals the full frame bit for bit. Elsewhere Wine's GDI+ evaluates
+// gradients and flattens arcs in device coordinates, which a shift by whole rows still
+// rounds apart now and then: a gradient's step lands one row off (one level), a rounded
+// corner's edge pixel differs; anything more is a fault.
 struct CasDefil {
     const char* nom;
     int page;
@@ -133,16 +133,18 @@ TEST_P(DefilementWindows, ImageDuCacheEgaleImageComplete) {
         ASSERT_TRUE(peindreDefil(tampons_));
         const auto defilee = pixels();
         std::size_t differents = 0;
-        int ecartMax = 0;
+        std::size_t nets = 0;
         std::size_t xMin = SIZE_MAX, xMax = 0, yMin = SIZE_MAX, yMax = 0;
         for (std::size_t i = 0; i < complete.size(); ++i) {
             if (complete[i] == defilee[i]) continue;
             ++differents;
+            int ecart = 0;
             for (int decalage = 0; decalage < 24; decalage += 8) {
                 const int a = static_cast<int>((complete[i] >> decalage) & 0xFF);
                 const int b = static_cast<int>((defilee[i] >> decalage) & 0xFF);
-                ecartMax = std::max(ecartMax, std::abs(a - b));
+                ecart = std::max(ecart, std::abs(a - b));
             }
+            if (ecart > 1) ++nets;
             const std::size_t x = i % static_cast<std::size_t>(largeur);
             const std::size_t y = i / static_cast<std::size_t>(largeur);
             xMin = std::min(xMin, x);
@@ -150,9 +152,13 @@ TEST_P(DefilementWindows, ImageDuCacheEgaleImageComplete) {
             yMin = std::min(yMin, y);
             yMax = std::max(yMax, y);
         }
-        const std::size_t tolere = GetParam().exacte ? 0 : complete.size() / 100;
-        EXPECT_LE(differents, tolere) << "écarts de (" << xMin << ", " << yMin << ") à (" << xMax
-                                      << ", " << yMax << "), au plus " << ecartMax;
+        const std::string ou = "écarts de (" + std::to_string(xMin) + ", " + std::to_string(yMin) +
+                               ") à (" + std::to_string(xMax) + ", " + std::to_string(yMax) + ")";
+        if (GetParam().exacte) {
+            EXPECT_EQ(differents, 0U) << ou;
+        } else {
+            EXPECT_LE(nets, complete.size() / 10000) << ou;
+        }
         precedent = static_cast<int>(defil);
     }
     if (auDelaDuPlafond) {
@@ -167,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasDefil{"optimisations_15", numeroPage::optimisations, pageOptimisationsLongue, 1.5F,
                  false},
         CasDefil{"optimisations_2", numeroPage::optimisations, pageOptimisationsLongue, 2.0F, true},
-        CasDefil{"jeux_1", numeroPage::jeux, pageJeuxLongue, 1.0F, false},
+        CasDefil{"jeux_1", numeroPage::jeux, pageJeuxLongue, 1.0F, true},
         CasDefil{"jeux_15", numeroPage::jeux, pageJeuxLongue, 1.5F, false},
         CasDefil{"jeux_2", numeroPage::jeux, pageJeuxLongue, 2.0F, false}),
     [](const auto& essai) { return std::string(essai.param.nom); });

@@ -22,7 +22,7 @@ class DessinGdiplus : public ::testing::Test {
                   Gdiplus::Ok);
         ASSERT_EQ(GdipGetImageGraphicsContext(bitmap_, &graphique_), Gdiplus::Ok);
         GdipSetSmoothingMode(graphique_, Gdiplus::SmoothingModeAntiAlias);
-        surface_ = std::make_unique<SurfaceGdiplus>(graphique_);
+        surface_ = std::make_unique<SurfaceGdiplus>(graphique_, 1.0F);
         d_ = std::make_unique<dessin>(*surface_);
         d_->remplir(noir, 0, 0, 100, 60);
     }

@@ -7,6 +7,7 @@
 #include "diagnostics/infos_pc.h"
 #include "diagnostics/systeme.h"
 #include "interface/champs.h"
+#include "interface/dessin.h"
 #include "interface/evenements.h"
 #include "interface/modale.h"
 #include "interface/tache.h"
@@ -24,6 +25,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -251,6 +254,38 @@ TEST_P(JaugesSeulesWindows, CommeUneImageEntiere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Echelles, JaugesSeulesWindows, ::testing::Values(1.0F, 1.14F, 1.5F));
+
+// The dimming blended by the processor looks as GDI+'s translucent fill of the window: at
+// most one level apart on any channel, at every opacity a dialog's fade goes through.
+TEST_F(TamponsPeintureTest, LeVoileEgaleLeRemplissageTranslucide) {
+    TamponsPeinture tampons;
+    ASSERT_TRUE(tampons.preparer(ecran_.get(), 330, 210));
+    const auto image = [&tampons](const std::function<void(dessin&)>& voile) {
+        tampons.composer();
+        tampons.dessiner(false, [&voile](Surface& s) {
+            dessin d(s);
+            voile(d);
+        });
+        GdiFlush();
+        const TamponDIB& a = tampons.arriere();
+        return std::vector<std::uint32_t>(a.pixels(), a.pixels() + a.largeur() * a.hauteur());
+    };
+    for (const float opacite : {0.0F, 1.0F, 100.0F, 199.0F, 200.0F, 255.0F}) {
+        SCOPED_TRACE(opacite);
+        const Couleur c = alpha(0x050309, opacite);
+        const auto gdiplus = image([c](dessin& d) { d.remplir(c, 0, 0, 1320, 840); });
+        const auto voile = image([c](dessin& d) { d.voiler(c); });
+        int ecart = 0;
+        for (std::size_t i = 0; i < gdiplus.size(); ++i) {
+            for (int decalage = 0; decalage < 24; decalage += 8) {
+                const int a = static_cast<int>((gdiplus[i] >> decalage) & 0xFF);
+                const int b = static_cast<int>((voile[i] >> decalage) & 0xFF);
+                ecart = std::max(ecart, std::abs(a - b));
+            }
+        }
+        EXPECT_LE(ecart, 1);
+    }
+}
 
 bool affichagePresent() {
     HWND essai = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,

@@ -26,7 +26,7 @@
     F(GdipSetClipPath) F(GdipSetClipRect) F(GdipSetCompositingQuality) F(GdipSetInterpolationMode)\
     F(GdipSetPenEndCap) F(GdipSetPenStartCap) F(GdipSetPixelOffsetMode)                         \
     F(GdipSetSmoothingMode) F(GdipSetStringFormatAlign) F(GdipSetStringFormatLineAlign)         \
-    F(GdipSetStringFormatTrimming) F(GdipSetTextRenderingHint)
+    F(GdipSetStringFormatTrimming) F(GdipSetTextRenderingHint) F(GdipTranslateWorldTransform)
 // clang-format on
 
 struct FonctionsGdiplus {

@@ -3,7 +3,9 @@
 #include "plateforme/windows/ressource.h"
 #include "plateforme/windows/utf16.h"
 
+#include <emmintrin.h>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -281,3 +283,59 @@ void SurfaceGdiplus::clipChemin(const Chemin& c) {
 }
 
 void SurfaceGdiplus::declip() { gdip().GdipResetClip(graphique_); }
+
+// Appended to the world scale: the rows move by an integer, which float keeps exact at any
+// magnitude, so edges and glyphs round as they would unshifted.
+void SurfaceGdiplus::decalerVue(float y) {
+    const int lignes = static_cast<int>(std::lround(y * echelle_));
+    if (lignes == lignesDecalees_) return;
+    gdip().GdipTranslateWorldTransform(graphique_, 0, static_cast<float>(lignesDecalees_ - lignes),
+                                       Gdiplus::MatrixOrderAppend);
+    lignesDecalees_ = lignes;
+}
+
+namespace {
+// x / 255 rounded, in every 16-bit lane (x up to 255 × 255).
+__m128i sur255(__m128i x) {
+    const __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Four pixels at a time: source over an opaque page, each channel widened to 16 bits; the
+// alpha byte stays as it was.
+void voilerPixels(std::span<std::uint32_t> pixels, Couleur couleur) {
+    const auto a = static_cast<short>(couleur >> 24);
+    const __m128i reste = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_mullo_epi16(
+        _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(couleur)), zero), _mm_set1_epi16(a));
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const auto melanger = [&](__m128i v) {
+        const __m128i bas =
+            sur255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), reste), source));
+        const __m128i haut =
+            sur255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), reste), source));
+        const __m128i m = _mm_packus_epi16(bas, haut);
+        return _mm_or_si128(_mm_andnot_si128(alphas, m), _mm_and_si128(alphas, v));
+    };
+    std::size_t i = 0;
+    for (; i + 4 <= pixels.size(); i += 4) {
+        auto* p = reinterpret_cast<__m128i*>(pixels.data() + i);
+        _mm_storeu_si128(p, melanger(_mm_loadu_si128(p)));
+    }
+    for (; i < pixels.size(); ++i) {
+        pixels[i] = static_cast<std::uint32_t>(
+            _mm_cvtsi128_si32(melanger(_mm_cvtsi32_si128(static_cast<int>(pixels[i])))));
+    }
+}
+}  // namespace
+
+void SurfaceGdiplus::voiler(Couleur couleur) {
+    if (pixels_.empty()) {
+        remplirRect(couleur, {-1, -1, 1e5F, 1e5F});
+        return;
+    }
+    gdip().GdipFlush(graphique_, Gdiplus::FlushIntentionSync);
+    GdiFlush();
+    voilerPixels(pixels_, couleur);
+}

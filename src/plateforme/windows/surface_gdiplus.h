@@ -5,9 +5,15 @@
 #include "plateforme/surface.h"
 #include "plateforme/windows/image_gdiplus.h"
 
+#include <cstdint>
+#include <span>
+
 class SurfaceGdiplus final : public Surface {
   public:
-    explicit SurfaceGdiplus(Gdiplus::GpGraphics* graphique) : graphique_(graphique) {}
+    // `pixels`: the bitmap the graphics object draws on, when the caller has it at hand.
+    SurfaceGdiplus(Gdiplus::GpGraphics* graphique, float echelleMonde,
+                   std::span<std::uint32_t> pixels = {})
+        : graphique_(graphique), echelle_(echelleMonde), pixels_(pixels) {}
 
     void remplirRect(Couleur couleur, Rect r) override;
     void remplir(const Chemin& chemin, const Pinceau& pinceau) override;
@@ -19,7 +25,14 @@ class SurfaceGdiplus final : public Surface {
     void clip(Rect r) override;
     void clipChemin(const Chemin& chemin) override;
     void declip() override;
+    void decalerVue(float y) override;
+    // On the bitmap's pixels when known: GDI+ under Wine blends a window-sized fill at
+    // several times the cost.
+    void voiler(Couleur couleur) override;
 
   private:
     Gdiplus::GpGraphics* graphique_;
+    float echelle_;
+    int lignesDecalees_ = 0;
+    std::span<std::uint32_t> pixels_;
 };

@@ -17,6 +17,13 @@ void reglerGraphique(gp::GpGraphics* graphique) {
     gdip().GdipScaleWorldTransform(graphique, echelle, echelle, gp::MatrixOrderPrepend);
 }
 
+namespace {
+std::span<std::uint32_t> pixelsDe(const TamponDIB& tampon) {
+    return {tampon.pixels(), static_cast<std::size_t>(tampon.largeur()) *
+                                 static_cast<std::size_t>(tampon.hauteur())};
+}
+}  // namespace
+
 GraphiqueGdiplus graphiqueSur(HDC contexte) {
     GraphiqueGdiplus graphique;
     if (gdip().GdipCreateFromHDC(contexte, graphique.recevoir()) != gp::Ok) return {};
@@ -74,7 +81,7 @@ bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
     auto fond = creerDIB(reference, largeur, hauteur);
     if (!arriere || !fond) return false;
     if (auto graphique = graphiqueSur(fond->contexte())) {
-        SurfaceGdiplus surface(graphique.get());
+        SurfaceGdiplus surface(graphique.get(), echelle);
         peindreFond(surface);
     }
     arriere_ = std::move(arriere);
@@ -93,7 +100,7 @@ void TamponsPeinture::dessiner(bool depuisFond, const std::function<void(Surface
                fond_->contexte(), 0, 0, SRCCOPY);
     }
     if (auto graphique = graphiqueSur(arriere_->contexte())) {
-        SurfaceGdiplus surface(graphique.get());
+        SurfaceGdiplus surface(graphique.get(), echelle, pixelsDe(*arriere_));
         enCours_ = graphique.get();
         trace(surface);
         enCours_ = nullptr;
@@ -145,7 +152,7 @@ bool TamponsPeinture::creerCache(int lignes) {
 void TamponsPeinture::dessinerCache(const std::function<void(Surface&)>& trace) {
     if (!cache_) return;
     if (auto graphique = graphiqueSur(cache_->contexte())) {
-        SurfaceGdiplus surface(graphique.get());
+        SurfaceGdiplus surface(graphique.get(), echelle);
         trace(surface);
     }
 }
