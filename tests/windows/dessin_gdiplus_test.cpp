@@ -65,6 +65,8 @@ class SurfaceNotee final : public Surface {
     void clip(Rect r) override { s_.clip(r); }
     void clipChemin(const Chemin& c) override { s_.clipChemin(c); }
     void declip() override { s_.declip(); }
+    void decalerVue(float y) override { s_.decalerVue(y); }
+    void voiler(Couleur c) override { s_.voiler(c); }
 
     std::vector<std::string> textes;
 

@@ -108,16 +108,10 @@ void TamponsPeinture::dessiner(bool depuisFond, const std::function<void(Surface
     cadrePlein_ = true;
 }
 
-void TamponsPeinture::composerRegion() {
-    if (auto graphique = graphiqueSur(arriere_->contexte())) {
-        SurfaceGdiplus surface(graphique.get());
-        peindreRegionSeule(surface);
-    }
-}
-
 void TamponsPeinture::composerSuivante() {
     if (cadrePlein_ && regionSeuleAPeindre()) {
-        composerRegion();
+        // Only the interface's parts, which cover their pixels themselves.
+        dessiner(false, peindreRegionSeule);
     } else {
         composer();
     }

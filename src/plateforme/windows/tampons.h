@@ -83,10 +83,6 @@ class TamponsPeinture final : public Composition {
     void libererSecondaires() override;
 
   private:
-    // Only the interface's parts, which cover their pixels themselves: the rest stays as the
-    // last frame left it.
-    void composerRegion();
-
     std::unique_ptr<TamponDIB> arriere_;
     std::unique_ptr<TamponDIB> fond_;
     std::unique_ptr<TamponDIB> cache_;
