@@ -6,6 +6,7 @@
 #include "core/globales.h"
 #include "games/partie.h"
 #include "pc_installe.h"
+#include "programme/avec_windows.h"
 #include "programme/discord.h"
 #include "programme/instance.h"
 #include "programme/maj.h"
@@ -26,6 +27,7 @@ class TestPC : public ::testing::Test {
         // A watch stopped during its detection still reads the PC.
         attendreFinParties();
         arreterDiscord();
+        attendreVerificationTache();
         // So does the updater's watch started by a whole run.
         arreterMaj();
         libererInstance();

@@ -9,12 +9,25 @@
 #include "interface/ui.h"
 #include "tools/tache_demarrage.h"
 
+#include <system_error>
+#include <thread>
+
+namespace {
+std::thread verificationTache;
+}  // namespace
+
 void initDemarrage() {
     if (!modeDev.empty() || !demarrageActif()) return;
-    enArrierePlan([]() -> etapeResultat {
-        (void)verifierTacheDemarrage();
-        return {};
-    });
+    attendreVerificationTache();
+    try {
+        verificationTache = std::thread([] { (void)verifierTacheDemarrage(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the next start checks the task.
+    }
+}
+
+void attendreVerificationTache() {
+    if (verificationTache.joinable()) verificationTache.join();
 }
 
 void basculerDemarrageWindows() {
