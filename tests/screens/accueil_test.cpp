@@ -285,7 +285,7 @@ TEST_F(PageAccueil, EnAnglais) {
     EXPECT_TRUE(dessine("DIAGNOSTICS  →"));
     EXPECT_TRUE(dessine("Diagnostics to run"));
     EXPECT_TRUE(dessine("Load readable with an NVIDIA card"));
-    EXPECT_TRUE(dessine("OPTIMISATION ADVISED"));
+    EXPECT_TRUE(dessine("OPTIMIZATION ADVISED"));
     changerLangue();
 }
 
