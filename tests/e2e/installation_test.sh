@@ -66,7 +66,7 @@ taches_vellumtide() { find "$taches" -maxdepth 1 -iname vellumtide 2>/dev/null; 
 tache_vers_installe() {
   local t
   t=$(taches_vellumtide)
-  [ -n "$t" ] && iconv -f UTF-16LE -t UTF-8 -c "$t" | grep -qiF 'Programs\Vellumtide\Vellumtide.exe'
+  [ -n "$t" ] && grep -aqiF 'Programs\Vellumtide\Vellumtide.exe&quot;</Command>' "$t"
 }
 arreter_tout() {
   local pid

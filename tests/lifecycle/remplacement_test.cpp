@@ -279,16 +279,20 @@ class Remplacement : public TestPC {
         TestPC::SetUp();
         preparerPCMaj(pc());
     }
+    // The good build offered and served; the swap's result.
+    Statut installerBonneMaj(std::atomic<std::int64_t>& recus) {
+        servirVersionMaj(pc(), versionSigneeMaj("bonne"));
+        pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
+        const auto info = demanderMaj();
+        if (!info) return Erreur{"mise à jour non offerte"};
+        return telechargerEtRemplacer(*info, recus);
+    }
 };
 }  // namespace
 
 TEST_F(Remplacement, LeBonBuildPrendLaPlaceEtLAncienDevientOld) {
-    servirVersionMaj(pc(), versionSigneeMaj("bonne"));
-    pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
-    const auto info = demanderMaj();
-    ASSERT_TRUE(info);
     std::atomic<std::int64_t> recus{0};
-    EXPECT_FALSE(telechargerEtRemplacer(*info, recus));
+    EXPECT_FALSE(installerBonneMaj(recus));
     EXPECT_EQ(recus.load(), signaturesEssai::tailleCorps);
     EXPECT_EQ(contenuFichier(pc(), exeMaj), corpsMaj());
     EXPECT_EQ(contenuFichier(pc(), exeMaj + ".old"), octetsCourantsMaj);
@@ -319,12 +323,8 @@ TEST_F(Remplacement, DemarreParUnLienLaCibleEstRemplacee) {
     std::filesystem::create_directories(natif.parent_path());
     std::filesystem::create_symlink(pc().fichiers().local(exeMaj), natif);
     pc().systeme().definirCheminExecutable(lien);
-    servirVersionMaj(pc(), versionSigneeMaj("bonne"));
-    pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
-    const auto info = demanderMaj();
-    ASSERT_TRUE(info);
     std::atomic<std::int64_t> recus{0};
-    ASSERT_FALSE(telechargerEtRemplacer(*info, recus));
+    ASSERT_FALSE(installerBonneMaj(recus));
     EXPECT_EQ(cheminsDeMaj().valeur().cible, exeMaj);
     EXPECT_EQ(contenuFichier(pc(), exeMaj), corpsMaj());
     EXPECT_EQ(contenuFichier(pc(), exeMaj + ".old"), octetsCourantsMaj);
