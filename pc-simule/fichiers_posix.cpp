@@ -274,10 +274,13 @@ Resultat<std::string> FichiersPosix::cheminFinal(const std::string& chemin) {
     const auto lecteurs =
         fs::weakly_canonical(cheminNatif(racine_ + "/lecteurs"), erreur).generic_u8string();
     const std::string base = std::string(lecteurs.begin(), lecteurs.end()) + "/";
-    if (racine_.empty() || !natif.starts_with(base) || natif.size() < base.size() + 1) {
-        return natif;
+    if (racine_.empty()) return natif;
+    // As under Wine, a link out of the drives leads to a path no program opens again.
+    if (!natif.starts_with(base) || natif.size() < base.size() + 1) {
+        return Erreur{"chemin hors des lecteurs : " + chemin};
     }
-    std::string windows = natif.substr(base.size(), 1) + ":\\" + natif.substr(base.size() + 1);
+    const auto reste = natif.size() > base.size() + 1 ? natif.substr(base.size() + 2) : "";
+    std::string windows = natif.substr(base.size(), 1) + ":\\" + reste;
     std::replace(windows.begin(), windows.end(), '/', '\\');
     while (windows.size() > 3 && windows.back() == '\\') windows.pop_back();
     return windows;

@@ -29,7 +29,8 @@ class FichiersPosix : public ServiceFichiers {
     Statut supprimerDossierVide(const std::string& chemin) override;
     // Short names given by `definirNomCourt` made long.
     std::string cheminLong(const std::string& chemin) override;
-    // A drive path when the links lead into the test folder's drives.
+    // A drive path when the links lead into the test folder's drives; refused when they lead
+    // out of them, as Wine gives such a file no drive path.
     Resultat<std::string> cheminFinal(const std::string& chemin) override;
     Statut creerDossiers(const std::string& chemin) override;
     // The drives under the test folder's "lecteurs" that exist.

@@ -38,11 +38,6 @@ std::optional<IdentiteFichier> InstallationSimulee::identite(const std::string& 
 #endif
 }
 
-std::optional<std::string> InstallationSimulee::cheminFinal(const std::string& chemin) {
-    if (contientNul(chemin) || !fichiers_.existe(chemin)) return std::nullopt;
-    return chemin;
-}
-
 std::string InstallationSimulee::cheminCourt(const std::string& chemin) {
     std::lock_guard garde(verrou_);
     const auto trouve = courts_.find(cleChemin(chemin));

@@ -25,8 +25,6 @@ class InstallationSimulee : public ServiceInstallation {
 
     // As the system does: none for a missing file or a path holding a NUL.
     std::optional<IdentiteFichier> identite(const std::string& chemin) override;
-    // The path itself when something is there (links are not made here).
-    std::optional<std::string> cheminFinal(const std::string& chemin) override;
     // The short name given by `definirCourt`, else the path.
     std::string cheminCourt(const std::string& chemin) override;
     // Refused for a missing folder.

@@ -116,9 +116,6 @@ class ShellRelais : public ServiceShell {
     bool relancerEnAdmin(const std::string& parametres) override {
         return cible_.relancerEnAdmin(parametres);
     }
-    Statut demarrerSeul(const std::string& executable) override {
-        return cible_.demarrerSeul(executable);
-    }
     void montrerAutreInstance() override { cible_.montrerAutreInstance(); }
     std::string choisirFichier(const std::string& titre,
                                const std::vector<FiltreFichier>& filtres) override {
@@ -271,9 +268,6 @@ class InstallationRelais : public ServiceInstallation {
     explicit InstallationRelais(ServiceInstallation& cible) : cible_(cible) {}
     std::optional<IdentiteFichier> identite(const std::string& chemin) override {
         return cible_.identite(chemin);
-    }
-    std::optional<std::string> cheminFinal(const std::string& chemin) override {
-        return cible_.cheminFinal(chemin);
     }
     std::string cheminCourt(const std::string& chemin) override {
         return cible_.cheminCourt(chemin);

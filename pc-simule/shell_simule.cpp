@@ -25,25 +25,6 @@ bool ShellSimule::relancerEnAdmin(const std::string& parametres) {
     return elevationAcceptee_;
 }
 
-Statut ShellSimule::demarrerSeul(const std::string& executable) {
-    if (contientNul(executable)) return caractereNul();
-    if (!fichiers_.existe(executable)) return Erreur{"fichier introuvable : " + executable};
-    std::lock_guard garde(verrou_);
-    if (demarragesRefuses_) return Erreur{"démarrage refusé"};
-    demarres_.push_back(executable);
-    return {};
-}
-
-void ShellSimule::refuserDemarrages(bool refuses) {
-    std::lock_guard garde(verrou_);
-    demarragesRefuses_ = refuses;
-}
-
-std::vector<std::string> ShellSimule::demarres() const {
-    std::lock_guard garde(verrou_);
-    return demarres_;
-}
-
 void ShellSimule::montrerAutreInstance() {
     std::lock_guard garde(verrou_);
     ++autreInstanceMontree_;

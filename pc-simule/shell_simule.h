@@ -26,8 +26,6 @@ class ShellSimule : public ServiceShell {
     void message(const std::string& texte) override;
     void ouvrir(const std::string& cible, const std::string& parametres) override;
     bool relancerEnAdmin(const std::string& parametres) override;
-    // Refused, as by the system, for a NUL, a missing file, or while `refuserDemarrages` holds.
-    Statut demarrerSeul(const std::string& executable) override;
     void montrerAutreInstance() override;
     // Like the system's, refuses a text holding a NUL, then shows nothing.
     std::string choisirFichier(const std::string& titre,
@@ -47,9 +45,6 @@ class ShellSimule : public ServiceShell {
     // The parameters of the last request.
     std::string parametresElevation() const;
     int autreInstanceMontree() const;
-    void refuserDemarrages(bool refuses);
-    // The executables started, in order.
-    std::vector<std::string> demarres() const;
     // What the user picks in the next file dialogs; empty cancels.
     void definirFichierChoisi(std::string chemin);
     // Title and filters of each dialog shown.
@@ -82,8 +77,6 @@ class ShellSimule : public ServiceShell {
     int demandesElevation_ = 0;
     std::string parametresElevation_;
     int autreInstanceMontree_ = 0;
-    bool demarragesRefuses_ = false;
-    std::vector<std::string> demarres_;
     std::string fichierChoisi_;
     std::vector<DialogueFichier> dialoguesFichier_;
     std::optional<ContenuCorbeille> corbeille_ = ContenuCorbeille{};

@@ -95,8 +95,13 @@ prefixe_preparer() {
     echo "prefixe: le registre du PC de démonstration n'a pas été importé" >&2
     return 1
   fi
-  # Windows always runs the Task Scheduler; Wine starts it only when asked.
-  (cd "$prefixe/drive_c" && wine net start schedule </dev/null >/dev/null 2>&1) || true
+  # Windows always runs the Task Scheduler, set to start automatically; Wine starts it only
+  # when asked, and sets it so itself at the first task registered, which would pass for a
+  # change of the program's.
+  (cd "$prefixe/drive_c" \
+    && wine reg add 'HKLM\SYSTEM\CurrentControlSet\Services\Schedule' /v Start /t REG_DWORD \
+      /d 2 /f </dev/null >/dev/null 2>&1 \
+    && wine net start schedule </dev/null >/dev/null 2>&1) || true
   source "$(dirname "${BASH_SOURCE[0]}")/jeux-demo.sh"
   jeux_demo_installer "$prefixe" "$simu/fixtures"
   unset -f jeux_demo_installer

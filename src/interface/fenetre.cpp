@@ -8,6 +8,7 @@
 #include "plateforme/plateforme.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr float largeurLogique = 1320;
@@ -60,6 +61,8 @@ void fenetreReduite() {
     oublierCache();
     plateforme().fenetre->libererTampons();
     reglerMinuterie();
+    // No frame comes while minimised: what waited for one goes now.
+    if (auto action = std::exchange(ui.apresImage, {})) action();
 }
 
 void fenetreRendue() {

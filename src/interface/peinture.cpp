@@ -12,6 +12,7 @@
 #include "plateforme/plateforme.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The buffers of the full frame being drawn into the window, which a freeze copies; none
@@ -177,6 +178,16 @@ void apresPeinture() {
         ui.survolARevoir = false;
         revoirSurvol();
     }
+    if (auto action = std::exchange(ui.apresImage, {})) action();
+}
+
+void apresImageMontree(std::function<void()> action) {
+    if (ui.minimisee || !plateforme().fenetre) {
+        action();
+        return;
+    }
+    ui.apresImage = std::move(action);
+    redessiner();
 }
 
 bool imagesEnContinu() { return !ui.minimisee && (ui.animEnCours || ui.occupe); }

@@ -913,7 +913,8 @@ constexpr std::string_view clesTable[] = {
     "Téléchargement de la mise à jour…",
     "INSTALLER LA MISE À JOUR",
     "%s à télécharger · Vellumtide redémarre tout seul",
-    "Mise à jour installée : relance Vellumtide toi-même.",
+    "La mise à jour est installée, mais la nouvelle version n'a pas pu démarrer. "
+    "Relance Vellumtide.",
     "pas de connexion Internet (ou serveur injoignable)",
     "emplacement de Vellumtide introuvable",
     "la mise à jour n'est plus disponible",
@@ -1821,7 +1822,7 @@ constexpr std::string_view valeursTable[] = {
     "Downloading the update…",
     "INSTALL THE UPDATE",
     "%s to download · Vellumtide restarts by itself",
-    "Update installed: start Vellumtide again yourself.",
+    "The update is installed, but the new version could not start. Start Vellumtide again.",
     "no Internet connection (or server unreachable)",
     "Vellumtide's location not found",
     "the update is no longer available",

@@ -146,7 +146,8 @@ struct EtatUI {
     bool toastErreur = false;
     double finToast = 0;
     std::optional<modale> modaleCourante;
-    bool ecranExclusif = false;  // see `dessinerEcranExclusif`
+    bool ecranExclusif = false;        // see `dessinerEcranExclusif`
+    std::function<void()> apresImage;  // see `apresImageMontree`
     std::map<std::string, infoGlisseur> glisseurs;
     // Edit fields placed during this frame, and the last device rectangle given to each.
     std::map<Champ, bool> champsPlaces;
@@ -179,6 +180,10 @@ float pixelDefil(float v);
 std::string cleDefil(int page);
 
 void redessiner();
+// Repaints, and runs `action` once that frame is on the window: what blocks the interface
+// thread next (the full close) leaves the window showing the state just set. At once when
+// minimised or without a window, since no frame comes then.
+void apresImageMontree(std::function<void()> action);
 float zoneClic(const std::string& id, std::function<void()> action, float x, float y, float w,
                float h);
 // The hit test on device coordinates: the last registered zone containing the point.

@@ -1,6 +1,7 @@
 #include "lifecycle/installation.h"
 
 #include "core/chemin_windows.h"
+#include "core/executable.h"
 #include "core/globales.h"
 #include "core/marqueur.h"
 #include "core/texte.h"
@@ -40,12 +41,6 @@ bool copierSurCible(const std::string& source, const std::string& cible) {
 bool installeEstPlusRecent(const std::string& cible) {
     const auto octets = plateforme().fichiers->lire(cible);
     return octets && lireMarqueur(*octets) > globales.build;
-}
-
-std::string sourceResolue() {
-    const std::string source = plateforme().systeme->cheminExecutable();
-    if (source.empty()) return source;
-    return systemeInstallation().cheminFinal(source).value_or(source);
 }
 }  // namespace
 
@@ -124,7 +119,7 @@ void supprimerApres(const std::string& chemin) { supprimerApresSortie({chemin}, 
 
 bool installerSiBesoin() {
     if (!modeDev.empty()) return false;
-    const std::string source = sourceResolue();
+    const std::string source = executableResolu();
     const std::string cible = cheminInstalle();
     if (source.empty() || cible.empty()) return false;
     const std::string dossier = dossierInstallation();

@@ -1,5 +1,6 @@
 #include "lifecycle/remplacement.h"
 
+#include "core/executable.h"
 #include "core/sha256.h"
 #include "lifecycle/service_maj.h"
 #include "plateforme/plateforme.h"
@@ -72,7 +73,7 @@ Statut remplacer(const cheminsMaj& chemins) {
 }  // namespace
 
 Resultat<cheminsMaj> cheminsDeMaj() {
-    const auto cible = plateforme().systeme->cheminExecutable();
+    const auto cible = executableResolu();
     if (cible.empty()) return Erreur{"emplacement de Vellumtide introuvable"};
     return cheminsMaj{cible, cible + ".new", cible + ".old"};
 }

@@ -15,7 +15,7 @@ struct cheminsMaj {
 
 inline constexpr const char* erreurRemplacement = "impossible de remplacer Vellumtide";
 
-// From the executable's path as the system reports it.
+// From the running executable, links followed.
 Resultat<cheminsMaj> cheminsDeMaj();
 // Downloads "/telecharger" into the new file (created exclusively, shared for reading only,
 // flushed), reading at most `Taille` + 1 bytes and adding each piece to `recus`; keeps it only

@@ -64,7 +64,7 @@ class ServiceFichiers {
     // separator.
     virtual std::string cheminLong(const std::string& chemin) = 0;
     // `chemin` with every link on the way followed, as the system opens it; an error when
-    // nothing is there.
+    // nothing is there, or when the file is reached through no drive letter.
     virtual Resultat<std::string> cheminFinal(const std::string& chemin) = 0;
     // The folder and any missing parent; success when it is already there.
     virtual Statut creerDossiers(const std::string& chemin) = 0;

@@ -31,8 +31,6 @@ class ServiceInstallation {
     virtual ~ServiceInstallation() = default;
     // None when nothing can be opened at `chemin`.
     virtual std::optional<IdentiteFichier> identite(const std::string& chemin) = 0;
-    // The file a path finally names, links followed; none when it cannot be opened.
-    virtual std::optional<std::string> cheminFinal(const std::string& chemin) = 0;
     // The path with short (8.3) names where the file system keeps them, else as given.
     virtual std::string cheminCourt(const std::string& chemin) = 0;
     // Owner Administrators; only Administrators and SYSTEM may change the folder or anything

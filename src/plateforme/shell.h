@@ -33,9 +33,6 @@ class ServiceShell {
     // Starts the program's own executable again with the "runas" verb and these parameters
     // (none when empty).
     virtual bool relancerEnAdmin(const std::string& parametres) = 0;
-    // Starts `executable` with no arguments as a process of its own (detached, outside any
-    // job of ours, so it outlives this one), with this process's rights.
-    virtual Statut demarrerSeul(const std::string& executable) = 0;
     // Brings the window of another running copy to the front.
     virtual void montrerAutreInstance() = 0;
     // The open-file dialog, modal on the main window, for one file that must exist. The

@@ -1,5 +1,6 @@
 #include "programme/maj.h"
 
+#include "core/chemin_windows.h"
 #include "core/globales.h"
 #include "interface/langue.h"
 #include "interface/tache.h"
@@ -134,8 +135,7 @@ void installerMaj() {
                 return;
             }
             e.etat = "installation";
-            redessiner();
-            relancer();
+            apresImageMontree(relancer);
         };
     });
 }
@@ -146,12 +146,13 @@ void relancer() {
     // lock free, or it would believe this one crashed, or quit.
     fermetureComplete();
     libererInstance();
-    if (!chemins || plateforme().shell->demarrerSeul(chemins->cible)) {
-        auto& m = majUI();
-        m.etat = "erreur";
-        m.erreur = tr("Mise à jour installée : relance Vellumtide toi-même.");
-        redessiner();
-        return;
+    // The close is done and the interface queue shut: this copy can do nothing more, and the
+    // file in place is the new build already. Say so, and end.
+    if (!chemins || plateforme().installation->demarrerDetache(chemins->cible, {},
+                                                               dossierParent(chemins->cible))) {
+        plateforme().shell->message(
+            tr("La mise à jour est installée, mais la nouvelle version n'a pas pu démarrer. "
+               "Relance Vellumtide."));
     }
     finProcessusMaj(0);
 }

@@ -35,7 +35,8 @@ void arreterMaj();
 // The install button: one download at a time.
 void installerMaj();
 // The full close, the single-instance lock let go, the new executable started, then the end
-// of this process. When it cannot start, the state is an error and this copy stays.
+// of this process. When it cannot start, a message box tells the user to start it, then the
+// end all the same.
 void relancer();
 // How the process ends after the handover; tests replace it.
 extern std::function<void(int)> finProcessusMaj;

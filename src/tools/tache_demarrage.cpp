@@ -1,6 +1,7 @@
 #include "tools/tache_demarrage.h"
 
 #include "core/donnees.h"
+#include "core/executable.h"
 #include "core/texte.h"
 #include "core/utf.h"
 #include "core/win32.h"
@@ -50,10 +51,9 @@ Statut enregistrerTache(const std::string& executable) {
 }  // namespace
 
 Resultat<std::string> executableDemarrage() {
-    const auto chemin = plateforme().systeme->cheminExecutable();
+    auto chemin = executableResolu();
     if (chemin.empty()) return Erreur{"chemin du programme introuvable"};
-    auto final_ = plateforme().fichiers->cheminFinal(chemin);
-    return final_ ? *final_ : chemin;
+    return chemin;
 }
 
 std::optional<TacheLue> tacheEnregistree() {

@@ -30,8 +30,6 @@ class ContratInstallation : public ::testing::Test {
         EXPECT_NE(installation().identite(chemin("autre.exe")), identite);                      \
         EXPECT_FALSE(installation().identite(chemin("absent.exe")));                            \
         EXPECT_FALSE(installation().identite(avecNul(fichier)));                                \
-        EXPECT_EQ(installation().cheminFinal(fichier), fichier);                                \
-        EXPECT_FALSE(installation().cheminFinal(chemin("absent.exe")));                         \
     }                                                                                           \
     TEST_F(Fixture, RaccourciRelu) {                                                            \
         const std::string cible = chemin("Programs & 100% é\\Vellumtide.exe");                  \
@@ -49,6 +47,8 @@ class ContratInstallation : public ::testing::Test {
         ASSERT_FALSE(fichiers().ecrireNouveau(programme, "MZ"));                                \
         EXPECT_TRUE(installation().demarrerDetache(chemin("absent.exe"), {}, dossierEssai()));  \
         EXPECT_TRUE(installation().demarrerDetache(programme, {avecNul("a")}, dossierEssai())); \
+        EXPECT_TRUE(installation().demarrerDetache(avecNul(programme), {}, dossierEssai()));    \
+        EXPECT_TRUE(installation().demarrerDetache(programme, {}, avecNul(dossierEssai())));    \
         EXPECT_TRUE(installation().demarrerCache(chemin("absent.exe"), "absent.exe", {}));      \
         EXPECT_TRUE(installation().demarrerCache(programme, "programme.exe",                    \
                                                  {{"VELLUMTIDE_X", avecNul("a")}}));            \

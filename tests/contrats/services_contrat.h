@@ -49,7 +49,9 @@ class ContratServices : public ::testing::Test {
         EXPECT_EQ(shell().versCorbeille(nul).erreur().texte, refus);                         \
         EXPECT_EQ(fichiers().lire(present).valeur(), "ici");                                 \
         EXPECT_EQ(fichiers().creerEcrit(nul).erreur().texte, refus);                         \
-        EXPECT_EQ(shell().demarrerSeul(nul).value_or(Erreur{}).texte, refus);                \
+        EXPECT_EQ(fichiers().cheminFinal(nul).erreur().texte, refus);                        \
+        EXPECT_EQ(fichiers().cheminFinal(present).valeur(), present);                        \
+        EXPECT_FALSE(fichiers().cheminFinal(dossierEssai() + "\\absent.txt"));               \
     }                                                                                        \
     /* The updater's new file: its only writer's, never over anything already there. */      \
     TEST_F(Fixture, FichierEcritEnMorceauxEtExclusif) {                                      \
@@ -66,5 +68,4 @@ class ContratServices : public ::testing::Test {
         EXPECT_FALSE(fichiers().creerEcrit(nouveau));                                        \
         EXPECT_EQ(fichiers().lire(nouveau).valeur().size(), 70002U);                         \
         EXPECT_FALSE(fichiers().creerEcrit(dossierEssai() + "\\absent\\x.new"));             \
-        EXPECT_TRUE(shell().demarrerSeul(dossierEssai() + "\\absent.exe"));                  \
     }

@@ -4,7 +4,7 @@
 # installed build stays and runs; a running installed copy is moved aside to ".old"; a name
 # holding "%" and "&" is handled like any other. Then the program's own uninstall, through
 # its entry's command, after two settings and a fan curve: the registry, the stand-ins'
-# state, the shortcuts and the install folder end as before the install.
+# state, the task store, the shortcuts and the install folder end as before the install.
 set -euo pipefail
 HARNAIS_NOM="e2e installation"
 # shellcheck source=tests/e2e/harnais.sh
@@ -41,6 +41,7 @@ json.dump(net(json.load(open(sys.argv[1]))), open(sys.argv[2], "w"), indent=1, s
     "$(etat_simule)" "$1/etat.json"
 }
 instantane "$HARNAIS_TRAVAIL/avant"
+verifier "aucune tâche Vellumtide avant l'installation" test -z "$(taches_vellumtide)"
 profil_windows=$(cd "$WINEPREFIX/drive_c" && wine cmd /c 'echo %USERPROFILE%' 2>/dev/null </dev/null | tr -d '\r')
 profil=$(winepath -u "$profil_windows")
 mkdir -p "$profil/Downloads"
@@ -60,6 +61,14 @@ absent_sous_10_s() { attendre_pendant 10 test ! -e "$1"; }
 ligne_du_processus() { tr '\0' ' ' <"/proc/$HARNAIS_PID/cmdline"; }
 raccourci_vers_installe() {  # the link's UTF-16 text names the installed copy
   iconv -f UTF-16LE -t UTF-8 -c "$1" | grep -qiF 'Programs\Vellumtide\Vellumtide.exe'
+}
+taches="$WINEPREFIX/drive_c/windows/system32/tasks"
+# Any task of the store named Vellumtide, whatever its case.
+taches_vellumtide() { find "$taches" -maxdepth 1 -iname vellumtide 2>/dev/null; }
+tache_vers_installe() {
+  local t
+  t=$(taches_vellumtide)
+  [ -n "$t" ] && grep -aqiF 'Programs\Vellumtide\Vellumtide.exe&quot;</Command>' "$t"
 }
 arreter_tout() {
   local pid
@@ -132,6 +141,7 @@ done
 instantane "$HARNAIS_TRAVAIL/appliques"
 verifier "réglages et ventilateurs visibles dans l'instantané" eval \
   '! diff -rq "$HARNAIS_TRAVAIL/avant" "$HARNAIS_TRAVAIL/appliques" >/dev/null'
+verifier "tâche de démarrage écrite pour la copie installée" attendre_pendant 30 tache_vers_installe
 harnais_fermer
 commande=$(cd "$WINEPREFIX/drive_c" && wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vellumtide' \
   /v UninstallString 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
@@ -152,6 +162,7 @@ for lien in "$profil/Desktop/Vellumtide.lnk" \
   "$profil/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vellumtide.lnk"; do
   verifier "raccourci ${lien##*/} supprimé" test ! -e "$lien"
 done
+verifier "tâche de démarrage retirée du magasin" test -z "$(taches_vellumtide)"
 instantane "$HARNAIS_TRAVAIL/apres"
 for f in HKCU.reg HKLM_SYSTEM.reg etat.json; do
   verifier "$f comme avant l'installation" diff -u "$HARNAIS_TRAVAIL/avant/$f" "$HARNAIS_TRAVAIL/apres/$f"

@@ -9,6 +9,7 @@
 #include "programme/maj.h"
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -265,7 +266,8 @@ TEST_P(PanneSwap, LeProgrammeResteLancable) {
     ASSERT_TRUE(erreur);
     EXPECT_EQ(erreur->texte, c.erreur);
     EXPECT_EQ(contenuFichier(pc(), exeMaj), octetsCourantsMaj);
-    EXPECT_FALSE(pc().shell().demarrerSeul(exeMaj)) << "toujours lançable";
+    EXPECT_FALSE(pc().installation().demarrerDetache(exeMaj, {}, "C:\\Vellumtide"))
+        << "toujours lançable";
 }
 
 INSTANTIATE_TEST_SUITE_P(Etapes, PanneSwap, ::testing::ValuesIn(casPannes), nomPanne);
@@ -277,16 +279,20 @@ class Remplacement : public TestPC {
         TestPC::SetUp();
         preparerPCMaj(pc());
     }
+    // The good build offered and served; the swap's result.
+    Statut installerBonneMaj(std::atomic<std::int64_t>& recus) {
+        servirVersionMaj(pc(), versionSigneeMaj("bonne"));
+        pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
+        const auto info = demanderMaj();
+        if (!info) return Erreur{"mise à jour non offerte"};
+        return telechargerEtRemplacer(*info, recus);
+    }
 };
 }  // namespace
 
 TEST_F(Remplacement, LeBonBuildPrendLaPlaceEtLAncienDevientOld) {
-    servirVersionMaj(pc(), versionSigneeMaj("bonne"));
-    pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
-    const auto info = demanderMaj();
-    ASSERT_TRUE(info);
     std::atomic<std::int64_t> recus{0};
-    EXPECT_FALSE(telechargerEtRemplacer(*info, recus));
+    EXPECT_FALSE(installerBonneMaj(recus));
     EXPECT_EQ(recus.load(), signaturesEssai::tailleCorps);
     EXPECT_EQ(contenuFichier(pc(), exeMaj), corpsMaj());
     EXPECT_EQ(contenuFichier(pc(), exeMaj + ".old"), octetsCourantsMaj);
@@ -307,6 +313,25 @@ TEST_F(Remplacement, LeBonBuildPrendLaPlaceEtLAncienDevientOld) {
     EXPECT_EQ(requetes[1].delaiMs, 600'000U);
     EXPECT_EQ(requetes[1].maxOctets, static_cast<std::size_t>(signaturesEssai::tailleCorps + 1));
 }
+
+#ifndef _WIN32
+// MinGW's library cannot make links under Wine. Started through a link, the swap replaces
+// what the link names and the link stays: moved aside, it would leave a link to nothing.
+TEST_F(Remplacement, DemarreParUnLienLaCibleEstRemplacee) {
+    const std::string lien = R"(C:\Raccourcis\Vellumtide.exe)";
+    const auto natif = std::filesystem::path(pc().fichiers().local(lien));
+    std::filesystem::create_directories(natif.parent_path());
+    std::filesystem::create_symlink(pc().fichiers().local(exeMaj), natif);
+    pc().systeme().definirCheminExecutable(lien);
+    std::atomic<std::int64_t> recus{0};
+    ASSERT_FALSE(installerBonneMaj(recus));
+    EXPECT_EQ(cheminsDeMaj().valeur().cible, exeMaj);
+    EXPECT_EQ(contenuFichier(pc(), exeMaj), corpsMaj());
+    EXPECT_EQ(contenuFichier(pc(), exeMaj + ".old"), octetsCourantsMaj);
+    EXPECT_TRUE(std::filesystem::is_symlink(natif));
+    EXPECT_FALSE(pc().fichiers().existe(lien + ".old"));
+}
+#endif
 
 TEST_F(Remplacement, AdresseHorsHttpsOuBouclageJamaisDemandee) {
     for (const char* adresse : {"http://exemple.fr/maj", "http://10.0.0.1:8765", "ftp://127.0.0.1",

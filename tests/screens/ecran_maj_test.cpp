@@ -3,6 +3,7 @@
 #include "screens/ecran_maj.h"
 
 #include "core/donnees.h"
+#include "interface/evenements.h"
 #include "interface/modale.h"
 #include "interface/ui_soutien.h"
 #include "lifecycle/soutien_maj.h"
@@ -23,7 +24,10 @@ class EcranMaj : public TestUI {
         echelle = 1;
         servirVersionMaj(pc(), versionSigneeMaj("bonne"));
         pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
-        finProcessusMaj = [this](int code) { codesDeFin.push_back(code); };
+        finProcessusMaj = [this](int code) {
+            codesDeFin.push_back(code);
+            installationVueAvantFin = dessine("Installation… Vellumtide va redémarrer.");
+        };
     }
     void TearDown() override {
         pc().http().retenir(false);
@@ -54,6 +58,7 @@ class EcranMaj : public TestUI {
         }));
     }
     std::vector<int> codesDeFin;
+    bool installationVueAvantFin = false;
 };
 }  // namespace
 
@@ -101,15 +106,22 @@ TEST_F(EcranMaj, UnSeulTelechargementPuisLaReleve) {
     attendreInstallation();
     EXPECT_EQ(telechargements(), 1U);
     EXPECT_EQ(majUI().etat, "installation");
+    // The close holds the interface thread for up to 8 s: the window shows why first.
+    EXPECT_FALSE(programmeFerme) << "pas de fermeture avant une image de l'installation";
+    surface.effacer();
+    image();
+    EXPECT_TRUE(installationVueAvantFin);
     EXPECT_EQ(codesDeFin, std::vector<int>{0});
-    EXPECT_EQ(pc().shell().demarres(), std::vector<std::string>{exeMaj});
+    ASSERT_EQ(pc().installation().demarrages().size(), 1U);
+    EXPECT_EQ(pc().installation().demarrages()[0].programme, exeMaj);
+    EXPECT_TRUE(pc().installation().demarrages()[0].arguments.empty());
+    EXPECT_EQ(pc().installation().demarrages()[0].dossierTravail, "C:\\Vellumtide");
     EXPECT_FALSE(pc().systeme().verrouInstanceTenu()) << "la nouvelle copie peut le prendre";
     EXPECT_TRUE(programmeFerme) << "fermeture complète avant la relève";
     chargerDonneesIci();
     EXPECT_FALSE(donnees.SessionOuverte) << "la prochaine copie ne croit pas à un plantage";
     EXPECT_EQ(contenuFichier(pc(), exeMaj), corpsMaj());
-    image();
-    EXPECT_TRUE(dessine("Installation… Vellumtide va redémarrer."));
+    EXPECT_TRUE(pc().shell().messages().empty());
 }
 
 TEST_F(EcranMaj, ErreursAfficheesEtBoutonDeNouveau) {
@@ -124,15 +136,33 @@ TEST_F(EcranMaj, ErreursAfficheesEtBoutonDeNouveau) {
     EXPECT_EQ(erreur->pinceau.couleur, 0xFFFF5B73);
     EXPECT_TRUE(aZone("installerMaj"));
     EXPECT_TRUE(codesDeFin.empty());
-    // Swapped, but the new copy does not start: this one stays, and says so.
-    pc().http().definirReponse(hoteMaj + "/telecharger", reponseMaj(200, corpsMaj()));
-    pc().shell().refuserDemarrages(true);
+}
+
+// Swapped, but the new copy does not start. The close is done and the interface queue shut, so
+// this copy cannot go on: it says what happened, in the user's language, and ends.
+// Minimised before that frame came, the window paints nothing more: the handover goes on.
+TEST_F(EcranMaj, ReduiteAvantLImageLaReleveSeFaitQuandMeme) {
+    annoncer();
+    installerMaj();
+    attendreInstallation();
+    EXPECT_TRUE(codesDeFin.empty());
+    fenetreReduite();
+    EXPECT_EQ(codesDeFin, std::vector<int>{0});
+    EXPECT_EQ(pc().installation().demarrages().size(), 1U);
+}
+
+TEST_F(EcranMaj, NouvelleCopieQuiNeDemarrePasDitQuoiFaireEtFinit) {
+    annoncer();
+    pc().installation().refuserDemarrages(true);
     installerMaj();
     attendreInstallation();
     image();
-    EXPECT_EQ(majUI().etat, "erreur");
-    EXPECT_TRUE(dessine("Mise à jour installée : relance Vellumtide toi-même."));
-    EXPECT_TRUE(codesDeFin.empty());
+    EXPECT_TRUE(programmeFerme);
+    EXPECT_EQ(codesDeFin, std::vector<int>{0});
+    EXPECT_EQ(pc().shell().messages(),
+              std::vector<std::string>{"La mise à jour est installée, mais la nouvelle version "
+                                       "n'a pas pu démarrer. Relance Vellumtide."});
+    EXPECT_EQ(contenuFichier(pc(), exeMaj), corpsMaj()) << "le nouveau build est en place";
 }
 
 TEST_F(EcranMaj, LaVeilleDemandeTouteDeSuitePuisAttendSaMinute) {

@@ -41,14 +41,23 @@ TEST_F(TacheDemarrage, CheminsRelusDuMagasin) {
     const struct {
         const char* cas;
         std::string relatif;
-        std::string lien;  // started through this link to the program, when not empty
+        // Started through a link at `lien` (under the test folder) named `demarre`, when not
+        // empty; the task's command is then `attendu`.
+        std::string lien = {};
+        std::string demarre = {};
+        std::string attendu = {};
     } cas[] = {
-        {"espaces", "Mes Programmes/Vellum tide/Vellumtide.exe", ""},
-        {"esperluette", "Jeux & Co/Vellumtide.exe", ""},
+        {"espaces", "Mes Programmes/Vellum tide/Vellumtide.exe"},
+        {"esperluette", "Jeux & Co/Vellumtide.exe"},
         // No file name holds "<" on Windows: the definition's escaping of it is read back
         // in the task store's contract.
-        {"lettres accentuées", "Programmes é ü ß/Vellumtide.exe", ""},
-        {"lien symbolique", "cible/Vellumtide.exe", "lien vers Vellumtide.exe"},
+        {"lettres accentuées", "Programmes é ü ß/Vellumtide.exe"},
+        {"lien symbolique", "lecteurs/C/cible/Vellumtide.exe",
+         "lecteurs/C/lien vers Vellumtide.exe", "C:\\lien vers Vellumtide.exe",
+         "C:\\cible\\Vellumtide.exe"},
+        // Wine's Downloads: its target has no drive path, which no task could run.
+        {"lien hors des lecteurs", "Ailleurs/Vellumtide.exe", "lecteurs/C/Downloads/Vellumtide.exe",
+         "C:\\Downloads\\Vellumtide.exe", "C:\\Downloads\\Vellumtide.exe"},
     };
     for (const auto& c : cas) {
 #ifdef _WIN32
@@ -58,13 +67,14 @@ TEST_F(TacheDemarrage, CheminsRelusDuMagasin) {
         const auto cible = executable(c.relatif);
         if (!c.lien.empty()) {
             const auto lien = dossier() + "/" + c.lien;
+            std::filesystem::create_directories(cheminNatif(lien).parent_path());
             std::filesystem::create_symlink(cheminNatif(cible), cheminNatif(lien));
-            pc().systeme().definirCheminExecutable(lien);
+            pc().systeme().definirCheminExecutable(c.demarre);
         }
         ASSERT_FALSE(ecrireTacheDemarrage(true)) << c.cas;
         const auto lue = tacheEnregistree();
         ASSERT_TRUE(lue) << c.cas;
-        EXPECT_EQ(lue->commande, cible) << c.cas;
+        EXPECT_EQ(lue->commande, c.lien.empty() ? cible : c.attendu) << c.cas;
         EXPECT_EQ(lue->arguments, "--demarrage") << c.cas;
         EXPECT_TRUE(lue->declencheurSession) << c.cas;
         EXPECT_EQ(lue->utilisateurSession, "alex") << c.cas;

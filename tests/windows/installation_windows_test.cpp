@@ -27,7 +27,7 @@ TEST_F(InstallationWindowsTest, UnFichierSeReconnaitSousUnAutreNom) {
     for (const std::string& nom : {"\\\\?\\" + fichier, chemin("VELLUMTIDE INSTALLÉ.EXE")}) {
         EXPECT_EQ(installation_->identite(nom), identite) << nom;
     }
-    EXPECT_EQ(installation_->cheminFinal("\\\\?\\" + fichier), fichier);
+    EXPECT_EQ(fichiers_->cheminFinal("\\\\?\\" + fichier).valeur(), fichier);
 }
 
 TEST_F(InstallationWindowsTest, LeDossierNEstModifiableQueParLesAdministrateurs) {

@@ -61,4 +61,6 @@ TEST_F(TachesWindows, LienSuiviJusquASaCible) {
     ASSERT_TRUE(final_) << final_.erreur().texte;
     EXPECT_EQ(*final_, "C:\\vellumtide-liens\\victime.txt");
     EXPECT_FALSE(fichiers().cheminFinal("C:\\vellumtide-liens\\lien-pendant").ok());
+    // Wine names that target "\\?\unix\...": no program could be started from it again.
+    EXPECT_FALSE(fichiers().cheminFinal("C:\\vellumtide-liens\\lien-dehors").ok());
 }

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cwctype>
 
 namespace {
 constexpr DWORD morceauMax = 1u << 30;
@@ -384,6 +385,11 @@ class FichiersWindows final : public ServiceFichiers {
         if (!poignee) return derniereErreur();
         const auto final_ = cheminDePoignee(poignee.get());
         if (!final_) return derniereErreur();
+        // Wine names a file reached through a link out of its drives "\\?\unix\...", which
+        // nothing opens again: only a path on a drive letter is one to keep or to run.
+        const bool lecteur = final_->size() >= 3 && iswalpha((*final_)[0]) &&
+                             (*final_)[1] == L':' && (*final_)[2] == L'\\';
+        if (!lecteur) return Erreur{"chemin hors des lecteurs : " + chemin};
         return depuisUtf16(*final_);
     }
 

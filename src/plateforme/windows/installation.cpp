@@ -14,7 +14,6 @@
 #include <shobjidl.h>
 
 #include <array>
-#include <cwctype>
 
 namespace {
 // Owner Administrators; SYSTEM and Administrators full control, users read and execute, for
@@ -53,18 +52,6 @@ PoigneeNoyau ouvrirPourLire(const std::wstring& chemin) {
     return fichierOuvert(CreateFileW(chemin.c_str(), FILE_READ_ATTRIBUTES,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-}
-
-// "\\?\C:\..." as "C:\..."; none for a file reached through no drive letter (Wine names a
-// link out of its drives "\\?\unix\...", which nothing can open).
-std::optional<std::wstring> cheminDeLecteur(const std::wstring& chemin) {
-    const std::wstring prefixe = L"\\\\?\\";
-    if (chemin.rfind(prefixe, 0) != 0) return std::nullopt;
-    std::wstring suite = chemin.substr(prefixe.size());
-    const bool lecteur =
-        suite.size() >= 3 && iswalpha(suite[0]) && suite[1] == L':' && suite[2] == L'\\';
-    if (!lecteur) return std::nullopt;
-    return suite;
 }
 
 // A descriptor in its text form, as the system writes it back: two descriptors that mean the
@@ -136,28 +123,6 @@ class InstallationWindows final : public ServiceInstallation {
         if (!fichier || !GetFileInformationByHandle(fichier.get(), &infos)) return std::nullopt;
         return IdentiteFichier{infos.dwVolumeSerialNumber,
                                (std::uint64_t{infos.nFileIndexHigh} << 32) | infos.nFileIndexLow};
-    }
-
-    std::optional<std::string> cheminFinal(const std::string& chemin) override {
-        auto cheminW = versUtf16(chemin);
-        if (!cheminW) return std::nullopt;
-        const auto fichier = ouvrirPourLire(*cheminW);
-        if (!fichier) return std::nullopt;
-        std::wstring tampon(MAX_PATH, L'\0');
-        for (int essai = 0; essai < 2; ++essai) {
-            const DWORD n = GetFinalPathNameByHandleW(fichier.get(), tampon.data(),
-                                                      static_cast<DWORD>(tampon.size()),
-                                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-            if (n == 0) return std::nullopt;
-            if (n < tampon.size()) {
-                tampon.resize(n);
-                const auto surLecteur = cheminDeLecteur(tampon);
-                if (!surLecteur) return std::nullopt;
-                return depuisUtf16(*surLecteur);
-            }
-            tampon.assign(n, L'\0');
-        }
-        return std::nullopt;
     }
 
     std::string cheminCourt(const std::string& chemin) override {

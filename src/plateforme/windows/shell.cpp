@@ -78,23 +78,6 @@ class ServiceShellWindows final : public ServiceShell {
                                     afficherNormal));
     }
 
-    Statut demarrerSeul(const std::string& executable) override {
-        auto cheminW = versUtf16(executable);
-        if (!cheminW) return cheminW.erreur();
-        // A Windows path holds no quote: quoted whole, it is the one argument 0.
-        std::wstring ligne = L"\"" + *cheminW + L"\"";
-        STARTUPINFOW demarrage{};
-        demarrage.cb = sizeof demarrage;
-        PROCESS_INFORMATION infos{};
-        if (!CreateProcessW(cheminW->c_str(), ligne.data(), nullptr, nullptr, FALSE,
-                            DETACHED_PROCESS, nullptr, nullptr, &demarrage, &infos)) {
-            return derniereErreur();
-        }
-        CloseHandle(infos.hThread);
-        CloseHandle(infos.hProcess);
-        return {};
-    }
-
     void montrerAutreInstance() override {
         HWND autre = FindWindowW(classeFenetre, nullptr);
         if (!autre) return;
