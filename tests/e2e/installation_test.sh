@@ -22,12 +22,10 @@ instantane() {  # instantane FOLDER
   for ruche in HKCU 'HKLM\SYSTEM'; do
     (cd "$WINEPREFIX/drive_c" && wine reg export "$ruche" 'C:\instantane.reg' /y >/dev/null 2>&1)
     # Wine's own bookkeeping left aside: its menu files for a Start-menu shortcut, its
-    # temporary parameters, the count of service starts and the start mode Wine gives its
-    # Task Scheduler once a task is written.
+    # temporary parameters and the count of service starts.
     iconv -f UTF-16LE -t UTF-8 "$WINEPREFIX/drive_c/instantane.reg" | tr -d '\r' | awk '
-      /^\[/ { garde = $0 !~ /^\[HKEY_CURRENT_USER\\Software\\Wine/ && $0 !~ /\\Control\\ServiceCurrent\]$/
-               planificateur = $0 ~ /\\Services\\Schedule\]$/ }
-      garde && !(planificateur && /^"Start"=/)' >"$1/${ruche//\\/_}.reg"
+      /^\[/ { garde = $0 !~ /^\[HKEY_CURRENT_USER\\Software\\Wine/ && $0 !~ /\\Control\\ServiceCurrent\]$/ }
+      garde' >"$1/${ruche//\\/_}.reg"
     rm -f "$WINEPREFIX/drive_c/instantane.reg"
   done
   # The journals of calls, the driver's next session number and the level a fan in automatic
