@@ -122,10 +122,12 @@ bool imageSurFigee(Composition& c) {
     ui.vivants = ui.figee.vivants;
     ui.champsPlaces = ui.figee.champsPlaces;
     ui.entreesChamps = ui.figee.entreesChamps;
+    if (depuis == Couche::menu) poserFondMenu(c);
     c.dessiner(false, [depuis](Surface& s) {
         dessin d(s);
         dessinerCouches(d, depuis);
     });
+    ui.fondMenuPose = 0;
     // Once it stops, one full frame brings the page back to life.
     if (coucheMobile() != depuis) ui.animEnCours = true;
     return true;

@@ -4,6 +4,7 @@
 #include "interface/evenements.h"
 #include "plateforme/windows/surface_gdiplus.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gp = Gdiplus;
@@ -72,6 +73,7 @@ void TamponsPeinture::liberer() {
 void TamponsPeinture::libererSecondaires() {
     cache_.reset();
     fige_.reset();
+    calque_.reset();
 }
 
 bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
@@ -155,4 +157,27 @@ void TamponsPeinture::copierCache(int x, int y, int ligneSource) {
     if (!arriere_ || !cache_) return;
     BitBlt(arriere_->contexte(), x, y, arriere_->largeur() - x, arriere_->hauteur() - y,
            cache_->contexte(), x, ligneSource, SRCCOPY);
+}
+
+bool TamponsPeinture::dessinerCalque(int largeur, int hauteur,
+                                     const std::function<void(Surface&)>& trace) {
+    if (!arriere_) return false;
+    if (!calque_ || calque_->largeur() != largeur || calque_->hauteur() != hauteur) {
+        calque_ = creerDIB(arriere_->contexte(), largeur, hauteur);
+        if (!calque_) return false;
+    }
+    auto graphique = graphiqueSur(calque_->contexte());
+    if (!graphique) return false;
+    SurfaceGdiplus surface(graphique.get(), echelle, pixelsDe(*calque_));
+    trace(surface);
+    gdip().GdipFlush(graphique.get(), gp::FlushIntentionSync);
+    return true;
+}
+
+bool TamponsPeinture::copierCalque(int colonnes) {
+    if (!arriere_ || !calque_) return false;
+    const int largeur = std::min({colonnes, calque_->largeur(), arriere_->largeur()});
+    const int hauteur = std::min(calque_->hauteur(), arriere_->hauteur());
+    return BitBlt(arriere_->contexte(), 0, 0, largeur, hauteur, calque_->contexte(), 0, 0,
+                  SRCCOPY) != FALSE;
 }
