@@ -24,9 +24,10 @@ class CompositionEnregistree : public Composition {
     bool creerCache(int lignes) override;
     void dessinerCache(const std::function<void(Surface&)>& trace) override;
     void copierCache(int x, int y, int ligneSource) override;
-    bool dessinerCalque(int largeur, int hauteur,
+    bool dessinerCalque(int largeur, int hauteur, bool translucide,
                         const std::function<void(Surface&)>& trace) override;
     bool copierCalque(int colonnes) override;
+    bool poserCalque(int x, int largeur, int hauteur, int ligne) override;
     void libererSecondaires() override;
 
     // The client area; 0 × 0 is a window without buffers.
@@ -50,6 +51,8 @@ class CompositionEnregistree : public Composition {
     int dessinsCalque() const { return dessinsCalque_; }
     // The columns of each copy of the layer.
     const std::vector<int>& copiesCalque() const { return copiesCalque_; }
+    // The destination row of each blend of the layer.
+    const std::vector<int>& posesCalque() const { return posesCalque_; }
 
   private:
     int largeur_ = 0;
@@ -64,6 +67,8 @@ class CompositionEnregistree : public Composition {
     bool calquePresent_ = false;
     int dessinsCalque_ = 0;
     std::vector<int> copiesCalque_;
+    std::vector<int> posesCalque_;
+    int hauteurCalque_ = 0;
     bool figeePresente_ = false;
     int largeurCache_ = 0;
     int lignesCache_ = 0;

@@ -137,7 +137,7 @@ void poserFondMenu(Composition& c) {
     if (o <= 0.001F) return;
     constexpr float ouverte = largeurFermee + ouvertureEnPlus;
     if (!ui.figee.fondMenu) {
-        ui.figee.fondMenu = c.dessinerCalque(px(ouverte) + 2, px(840), [](Surface& s) {
+        ui.figee.fondMenu = c.dessinerCalque(px(ouverte) + 2, px(840), false, [](Surface& s) {
             dessin d(s);
             dessinerFondMenu(d, 0, ouverte);
             dessinerLogo(d);

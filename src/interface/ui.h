@@ -88,6 +88,10 @@ struct PageFigee {
     std::map<Champ, std::function<void()>> entreesChamps;
     // The open menu's background is in the layer's buffer for this freeze.
     bool fondMenu = false;
+    // Or a dialog's card, with that text, and the zones it registered.
+    bool carte = false;
+    std::string texteCarte;
+    std::vector<zone> zonesCarte;
 };
 
 struct EtatUI {

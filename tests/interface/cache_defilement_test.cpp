@@ -248,6 +248,32 @@ TEST_F(CacheDefilement, LeFondDuMenuVientDeSonCalque) {
     }
 }
 
+TEST_F(CacheDefilement, LaCarteDuDialogueVientDeSonCalque) {
+    for (const bool refus : {false, true}) {
+        SCOPED_TRACE(refus ? "calque refusé" : "calque accepté");
+        TearDown();
+        SetUp();
+        tampons().refuserCalque(refus);
+        ouvrirModale(false, "Titre", "Texte", 0, 0, {{"Fermer", true, false, {}, true}});
+        imageFenetre();
+        ASSERT_TRUE(ui.pageFigee);
+        int imagesFigees = 0;
+        for (int reprises = -1; reprises != tampons().reprises();) {
+            reprises = tampons().reprises();
+            imageFenetre();
+            if (tampons().reprises() == reprises) break;
+            ++imagesFigees;
+            EXPECT_TRUE(zoneDe("modale0")) << "le bouton reste cliquable";
+            EXPECT_EQ(tampons().arriere().texteDessine("Titre").has_value(), refus);
+        }
+        EXPECT_GT(imagesFigees, 3);
+        EXPECT_EQ(tampons().dessinsCalque(), refus ? 0 : 1) << "une fois par figement";
+        const auto& poses = tampons().posesCalque();
+        EXPECT_EQ(poses.empty(), refus);
+        EXPECT_TRUE(std::is_sorted(poses.rbegin(), poses.rend())) << "la carte monte";
+    }
+}
+
 TEST_F(CacheDefilement, CeQuiBougeSeulSurLaPageFigee) {
     const struct {
         const char* nom;

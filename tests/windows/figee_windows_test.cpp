@@ -1,8 +1,10 @@
 // Frames over the frozen page against full frames at the same instant, pixel for pixel
-// through GDI+: the menu's slide at several openings and three scales, its open background
-// copied from the layer drawn once per freeze.
+// through GDI+, at three scales: the menu's slide at several openings, its open background
+// copied from the layer drawn once per freeze; a dialog's fade at several steps, its card
+// drawn once and blended, edges and all, over the dimmed page.
 #include "core/win32.h"
 #include "interface/evenements.h"
+#include "interface/modale.h"
 #include "interface/pages.h"
 #include "interface/ui.h"
 #include "plateforme/windows/plateforme_windows.h"
@@ -47,6 +49,16 @@ class FigeeWindows : public ::testing::TestWithParam<CasFigee> {
 
     std::vector<std::uint32_t> pixels() const { return pixelsArriere(tampons_); }
 
+    void comparerAImageComplete(const std::vector<std::uint32_t>& figee) {
+        tampons_.composerComplet();
+        const EcartsImages e = comparerImages(pixels(), figee, tampons_.arriere().largeur());
+        EXPECT_LE(e.nets, figee.size() / 10000) << e.ou;
+        EXPECT_LE(e.differents, figee.size() / 1000) << e.ou;
+        // A bare full frame leaves no frozen copy: the window's next frame takes one again.
+        tampons_.composer();
+        ASSERT_TRUE(ui.pageFigee);
+    }
+
     double instant_ = 100;
     std::function<double()> horlogeAvant_;
     EcranFigee ecran_{GetDC(nullptr)};
@@ -67,14 +79,27 @@ TEST_P(FigeeWindows, GlissementDuMenuEgaleImageComplete) {
         instant_ = depart + ecoule;
         tampons_.composer();
         EXPECT_TRUE(ui.figee.fondMenu) << "le fond du menu vient de son calque";
-        const auto glissee = pixels();
-        tampons_.composerComplet();
-        const EcartsImages e = comparerImages(pixels(), glissee, tampons_.arriere().largeur());
-        EXPECT_LE(e.nets, glissee.size() / 10000) << e.ou;
-        EXPECT_LE(e.differents, glissee.size() / 1000) << e.ou;
-        // A bare full frame leaves no frozen copy: the window's next frame takes one again.
+        comparerAImageComplete(pixels());
+    }
+}
+
+TEST_P(FigeeWindows, FonduDuDialogueEgaleImageComplete) {
+    ouvrirModale(false, "Redémarrer maintenant ?",
+                 "Les réglages prennent effet au prochain démarrage de Windows.", 0xE7E8,
+                 0xFFA78BFA,
+                 {{"Plus tard", false, false, {}, true}, {"Redémarrer", true, false, {}, false}});
+    // Past the menu's last movement.
+    instant_ += 1;
+    tampons_.composer();
+    ASSERT_TRUE(ui.pageFigee);
+    for (const float etape : {0.05F, 0.3F, 0.62F, 0.9F}) {
+        SCOPED_TRACE(etape);
+        ui.valeursAnim["modale"] = etape;
         tampons_.composer();
-        ASSERT_TRUE(ui.pageFigee);
+        EXPECT_TRUE(ui.figee.carte) << "la carte vient de son calque";
+        const auto fondue = pixels();
+        ui.valeursAnim["modale"] = etape;
+        comparerAImageComplete(fondue);
     }
 }
 
