@@ -52,12 +52,43 @@ void CompositionEnregistree::copierCache(int x, int y, int ligneSource) {
     copies_.push_back({x, y, ligneSource});
 }
 
+bool CompositionEnregistree::dessinerCalque(int largeur, int hauteur, bool /*translucide*/,
+                                            const std::function<void(Surface&)>& trace) {
+    if (refus_ || refusCalque_ || largeur <= 0 || hauteur <= 0 || largeur_ <= 0) return false;
+    calque_.effacer();
+    calquePresent_ = true;
+    hauteurCalque_ = hauteur;
+    ++dessinsCalque_;
+    trace(calque_);
+    return true;
+}
+
+bool CompositionEnregistree::copierCalque(int colonnes) {
+    if (!calquePresent_) return false;
+    if (colonnes <= 0) throw std::out_of_range("copie vide du calque");
+    copiesCalque_.push_back(colonnes);
+    return true;
+}
+
+bool CompositionEnregistree::poserCalque(int x, int largeur, int hauteur, int ligne) {
+    if (!calquePresent_) return false;
+    if (!dansDessin_) throw std::logic_error("calque posé hors d'un dessin");
+    if (x < 0 || largeur <= 0 || hauteur > hauteurCalque_ || ligne < 0 ||
+        ligne + hauteur > hauteur_) {
+        throw std::out_of_range("calque posé hors du tampon");
+    }
+    posesCalque_.push_back(ligne);
+    return true;
+}
+
 void CompositionEnregistree::libererSecondaires() {
     largeurCache_ = 0;
     lignesCache_ = 0;
     cache_.effacer();
     fige_.effacer();
     figeePresente_ = false;
+    calque_.effacer();
+    calquePresent_ = false;
 }
 
 void CompositionEnregistree::definirTaille(int largeur, int hauteur) {

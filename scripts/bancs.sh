@@ -2,7 +2,8 @@
 # The benchmarks: figures to track, never pass or fail. Builds them (target `bancs` of both
 # presets, warnings as errors), then runs each on the simulated demo PC on the host and in a
 # throwaway prefix holding the demo PC under Wine, and ends with the program's idle cost in
-# its window (bancs/cpu-repos.sh, VELLUMTIDE_DUREE_REPOS seconds per state, 60 by default).
+# its window (bancs/cpu-repos.sh, VELLUMTIDE_DUREE_REPOS seconds per state, 60 by default)
+# and the frame rate of a wheel scroll there (bancs/images-defilement.sh).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
@@ -59,4 +60,5 @@ VELLUMTIDE_ARBRE_NETTOYAGE="$travail/nettoyage" "$racine/build/hote/banc_nettoya
 )
 
 "$racine/bancs/cpu-repos.sh" 2>&1 | grep chiffres
+"$racine/bancs/images-defilement.sh" 2>&1 | grep chiffres
 "$racine/bancs/maj-installation.sh" 2>&1 | grep chiffres

@@ -39,6 +39,8 @@ void figerPage(Composition& c, Couche depuis) {
     ui.figee.version = ui.version;
     ui.figee.zones = ui.zones;
     ui.figee.vivants = ui.vivants;
+    ui.figee.fondMenu = false;
+    ui.figee.carte = false;
     // The fields would sit over the sliding menu: they hide until it stops.
     if (depuis == Couche::menu) {
         ui.figee.champsPlaces.clear();

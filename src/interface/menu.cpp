@@ -1,6 +1,7 @@
 #include "interface/menu.h"
 
 #include "core/texte.h"
+#include "core/win32.h"
 #include "interface/format.h"
 #include "interface/langue.h"
 #include "interface/pages.h"
@@ -32,12 +33,24 @@ std::string espacees(const std::string& mot) {
 // Alpha of the open menu's texts: they appear over the last part of the opening.
 float alphaApparition(float o, float seuil) { return (o - seuil) * 255 / (1 - seuil); }
 
+// From `de`, where the buffer already holds the same pixels. The plain fill, which only
+// shows through the gradient's edge, starts two pixels further, where the gradient covers
+// it whole.
+void dessinerFondMenu(dessin& d, float de, float b) {
+    const float plein = de > 0 ? std::max(largeurFermee, de + 2 / echelle) : largeurFermee;
+    d.remplir(0xFF0B0911, plein, 0, b - plein, 840);
+    d.arrondiDegradeV(0xFF110E19, 0xFF0C0A12, de, 0, b - de, 840, 0);
+}
+
+void dessinerLogo(dessin& d) {
+    if (auto* f = plateforme().fenetre.get()) d.image(f->logo(), 12, 16, 60, 60);
+}
+
 void dessinerFondOuvert(dessin& d, float o, float b) {
-    d.remplir(0xFF0B0911, largeurFermee, 0, b - largeurFermee, 840);
-    d.arrondiDegradeV(0xFF110E19, 0xFF0C0A12, 0, 0, b, 840, 0);
+    dessinerFondMenu(d, ui.fondMenuPose, b);
+    if (ui.fondMenuPose <= 0) dessinerLogo(d);
     d.ligne(0x10FFFFFF, b - 0.5F, 0, b - 0.5F, 840, 1);
     zoneClic("menuFond", nullptr, 0, 0, b, 840);
-    if (auto* f = plateforme().fenetre.get()) d.image(f->logo(), 12, 16, 60, 60);
     if (o <= 0.3F) return;
     const float a = alphaApparition(o, 0.3F);
     d.clip(0, 0, b, 840);
@@ -116,6 +129,27 @@ void dessinerMenu(dessin& d) {
     for (int i = 0; i < nombrePages; ++i) dessinerEntree(d, i, ys, b, a);
     dessinerPied(d, a);
     d.declip();
+}
+
+void poserFondMenu(Composition& c) {
+    ui.fondMenuPose = 0;
+    const float o = animMenu();
+    if (o <= 0.001F) return;
+    constexpr float ouverte = largeurFermee + ouvertureEnPlus;
+    if (!ui.figee.fondMenu) {
+        ui.figee.fondMenu = c.dessinerCalque(px(ouverte) + 2, px(840), false, [](Surface& s) {
+            dessin d(s);
+            dessinerFondMenu(d, 0, ouverte);
+            dessinerLogo(d);
+        });
+        if (!ui.figee.fondMenu) return;
+    }
+    // The columns the moving edge leaves wholly covered; the two last are drawn again, over
+    // the same pixels, so that no rounding leaves a gap.
+    const int colonnes =
+        static_cast<int>(std::floor((largeurFermee + ouvertureEnPlus * o) * echelle)) - 1;
+    if (colonnes <= 2 || !c.copierCalque(colonnes)) return;
+    ui.fondMenuPose = static_cast<float>(colonnes - 2) / echelle;
 }
 
 float scoreOptimisation() {

@@ -1,5 +1,6 @@
 #include "interface/modale.h"
 
+#include "core/win32.h"
 #include "interface/controles.h"
 #include "interface/format.h"
 
@@ -119,20 +120,31 @@ void validerModale() {
     if (modaleAffichee()) presserBouton(&boutonModale::principal);
 }
 
-void dessinerModale(dessin& d) {
-    if (!ui.modaleCourante) return;
-    const modale& m = *ui.modaleCourante;
-    const float t = anim("modale", 1);
-    d.voiler(alpha(0x050309, 200 * t));
+namespace {
+// The card's layout at its resting place.
+struct CarteModale {
+    float titre = 0;
+    std::string texte;
+    float corps = 0;
+    float hauteur = 0;
+    float y = 0;
+};
 
-    const float c = d.mesure(m.titre, 2, true, 420, 22).h;
-    const std::string texte = texteModale(m);
-    const float corps = d.mesure(texte, 0, true, 460, 14.5F).h + 12;
+CarteModale mesurerCarte(dessin& d, const modale& m) {
+    CarteModale carte;
+    carte.titre = d.mesure(m.titre, 2, true, 420, 22).h;
+    carte.texte = texteModale(m);
+    carte.corps = d.mesure(carte.texte, 0, true, 460, 14.5F).h + 12;
     const float i = m.icone != 0 ? 78 : 0;
-    const float f = 40 + i + c + 16 + corps + 30 + hauteurBouton + 34;
-    const float y = (840 - f) / 2 + 16 * (1 - t);
-    d.arrondi(0xFF16121F, carteX, y, carteW, f, 20);
-    d.contour(0x30A78BFA, carteX + 0.5F, y + 0.5F, carteW - 1, f - 1, 20, 1);
+    carte.hauteur = 40 + i + carte.titre + 16 + carte.corps + 30 + hauteurBouton + 34;
+    carte.y = (840 - carte.hauteur) / 2;
+    return carte;
+}
+
+void dessinerCarte(dessin& d, const modale& m, const CarteModale& carte) {
+    const float y = carte.y;
+    d.arrondi(0xFF16121F, carteX, y, carteW, carte.hauteur, 20);
+    d.contour(0x30A78BFA, carteX + 0.5F, y + 0.5F, carteW - 1, carte.hauteur - 1, 20, 1);
     if (!m.sansCroix) dessinerCroix(d, y);
 
     float g = y + 40;
@@ -141,8 +153,56 @@ void dessinerModale(dessin& d) {
         d.icone(static_cast<char32_t>(m.icone), m.couleur, 630, g - 2, 60, 60, 22);
         g += 78;
     }
-    d.texteMulti(m.titre, 2, 0xFFF4F2FA, 1, 450, g, 420, c + 6, 22);
-    const float b = g + c + 16;
-    d.texteMulti(texte, 0, 0xFFB9B4D6, 1, 430, b, 460, corps + 4, 14.5F);
-    dessinerBoutons(d, m.boutons, b + corps + 30);
+    d.texteMulti(m.titre, 2, 0xFFF4F2FA, 1, 450, g, 420, carte.titre + 6, 22);
+    const float b = g + carte.titre + 16;
+    d.texteMulti(carte.texte, 0, 0xFFB9B4D6, 1, 430, b, 460, carte.corps + 4, 14.5F);
+    dessinerBoutons(d, m.boutons, b + carte.corps + 30);
+}
+
+// The card drawn once per freeze (again when its text changes or something in it moved)
+// and blended `rangs` rows lower at each step; its zones registered as drawn.
+bool poserCarte(Composition& c, const modale& m, const CarteModale& carte, int rangs) {
+    const int haut = static_cast<int>(std::floor(carte.y * echelle)) - 2;
+    const int hauteur = px(carte.hauteur) + 5;
+    PageFigee& f = ui.figee;
+    if (!f.carte || f.texteCarte != carte.texte) {
+        const std::size_t avant = ui.zones.size();
+        std::size_t apresUnDessin = 0;
+        const bool anime = ui.animEnCours;
+        ui.animEnCours = false;
+        // Drawn twice, over black and white: the zones of one drawing are kept.
+        const bool dessinee = c.dessinerCalque(px(1320), hauteur, true, [&](Surface& s) {
+            dessin d(s);
+            d.decaler(static_cast<float>(haut) / echelle);
+            dessinerCarte(d, m, carte);
+            if (apresUnDessin == 0) apresUnDessin = ui.zones.size();
+            ui.zones.resize(apresUnDessin);
+        });
+        f.carte = dessinee && !ui.animEnCours;
+        ui.animEnCours = ui.animEnCours || anime;
+        f.zonesCarte.assign(ui.zones.begin() + static_cast<std::ptrdiff_t>(avant), ui.zones.end());
+        ui.zones.resize(avant);
+        if (!dessinee) return false;
+        f.texteCarte = carte.texte;
+    }
+    return c.poserCalque(px(carteX) - 2, px(carteW) + 4, hauteur, haut + rangs);
+}
+}  // namespace
+
+void dessinerModale(dessin& d, Composition* calques) {
+    if (!ui.modaleCourante) return;
+    const modale& m = *ui.modaleCourante;
+    const float t = anim("modale", 1);
+    d.voiler(alpha(0x050309, 200 * t));
+    const CarteModale carte = mesurerCarte(d, m);
+    // Whole device rows, so that the card drawn once and moved is the card drawn there.
+    const int rangs = static_cast<int>(std::lround(16 * (1 - t) * echelle));
+    // The zones stay where the card comes to rest.
+    if (calques && poserCarte(*calques, m, carte, rangs)) {
+        ui.zones.insert(ui.zones.end(), ui.figee.zonesCarte.begin(), ui.figee.zonesCarte.end());
+        return;
+    }
+    d.decaler(-static_cast<float>(rangs) / echelle);
+    dessinerCarte(d, m, carte);
+    d.decaler(0);
 }

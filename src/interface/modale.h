@@ -2,6 +2,7 @@
 // The one modal dialog.
 #include "interface/dessin.h"
 #include "interface/ui.h"
+#include "plateforme/composition.h"
 
 #include <string>
 #include <vector>
@@ -16,4 +17,6 @@ bool modaleOuverte();
 void annulerModale();
 // Enter: presses the primary button.
 void validerModale();
-void dessinerModale(dessin& d);
+// `calques`: over the frozen page, the card comes from a layer drawn once and blended at
+// each step; none draws it whole.
+void dessinerModale(dessin& d, Composition* calques = nullptr);

@@ -55,8 +55,9 @@ void figerAvant(Couche couche) {
     figerPage(*compositionEnCours, couche);
 }
 
-// The frame's layers from `depuis` up; those below are already in the buffer.
-void dessinerCouches(dessin& d, Couche depuis) {
+// The frame's layers from `depuis` up; those below are already in the buffer. `calques`:
+// the buffers of a frame over the frozen page, which hold what moves but looks the same.
+void dessinerCouches(dessin& d, Couche depuis, Composition* calques = nullptr) {
     if (depuis <= Couche::page) dessinerPageEtFondu(d);
     figerAvant(Couche::menu);
     if (depuis <= Couche::menu) {
@@ -74,7 +75,7 @@ void dessinerCouches(dessin& d, Couche depuis) {
         ui.zones.clear();
         ui.champsPlaces.clear();
         ui.entreesChamps.clear();
-        dessinerModale(d);
+        dessinerModale(d, calques);
     }
     figerAvant(Couche::toast);
     dessinerToast(d);
@@ -123,10 +124,12 @@ bool imageSurFigee(Composition& c) {
     ui.vivants = ui.figee.vivants;
     ui.champsPlaces = ui.figee.champsPlaces;
     ui.entreesChamps = ui.figee.entreesChamps;
-    c.dessiner(false, [depuis](Surface& s) {
+    if (depuis == Couche::menu) poserFondMenu(c);
+    c.dessiner(false, [depuis, &c](Surface& s) {
         dessin d(s);
-        dessinerCouches(d, depuis);
+        dessinerCouches(d, depuis, &c);
     });
+    ui.fondMenuPose = 0;
     // Once it stops, one full frame brings the page back to life.
     if (coucheMobile() != depuis) ui.animEnCours = true;
     return true;

@@ -86,6 +86,12 @@ struct PageFigee {
     Vivants vivants;
     std::map<Champ, bool> champsPlaces;
     std::map<Champ, std::function<void()>> entreesChamps;
+    // The open menu's background is in the layer's buffer for this freeze.
+    bool fondMenu = false;
+    // Or a dialog's card, with that text, and the zones it registered.
+    bool carte = false;
+    std::string texteCarte;
+    std::vector<zone> zonesCarte;
 };
 
 struct EtatUI {
@@ -161,6 +167,9 @@ struct EtatUI {
     bool pageFigee = false;
     CacheDefil cache;
     PageFigee figee;
+    // Logical x up to which the open menu's background is already in the frame (copied from
+    // its layer); 0 when the menu draws it all.
+    float fondMenuPose = 0;
     // Counts every `redessiner`: a frozen copy older than the last one is stale.
     unsigned version = 0;
 };

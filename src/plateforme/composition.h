@@ -30,6 +30,19 @@ class Composition {
     // The cache's rows from `ligneSource` into the back buffer at (x, y), out to its right
     // and bottom edges.
     virtual void copierCache(int x, int y, int ligneSource) = 0;
-    // The cache and the frozen page go; the back buffer stays.
+    // A layer that looks the same at every step of a movement (the open menu's background,
+    // a dialog's card), drawn once into its own buffer, made again when its size differs;
+    // false, and none, when the system refuses. `translucide`: drawn twice, over black and
+    // over white, so that its edges can be blended over whatever lies under them.
+    virtual bool dessinerCalque(int largeur, int hauteur, bool translucide,
+                                const std::function<void(Surface&)>& trace) = 0;
+    // Its columns from `x`, `largeur` wide, and its first `hauteur` rows over the back
+    // buffer from row `ligne`, after what the drawing under way has drawn; false when there
+    // is none.
+    virtual bool poserCalque(int x, int largeur, int hauteur, int ligne) = 0;
+    // Its columns from 0 to `colonnes`, every row, into the back buffer at its left edge;
+    // false when there is none.
+    virtual bool copierCalque(int colonnes) = 0;
+    // The cache, the frozen page and the layer go; the back buffer stays.
     virtual void libererSecondaires() = 0;
 };

@@ -203,6 +203,77 @@ TEST_F(CacheDefilement, LeMenuFigeLaPageEtSonSurvolEnCours) {
     EXPECT_LT(ui.valeursAnim["survol:reglage:r2"], figee);
 }
 
+// Where the open menu's background starts in the last frame; none when it was not drawn.
+std::optional<float> debutFondMenu(const SurfaceEnregistree& s) {
+    std::optional<float> debut;
+    for (const auto& op : s.operations()) {
+        if (op.genre == OperationDessin::Genre::remplissage && op.pinceau.degrade &&
+            op.pinceau.couleur == 0xFF110E19) {
+            debut = op.pinceau.de.x;
+        }
+    }
+    return debut;
+}
+
+TEST_F(CacheDefilement, LeFondDuMenuVientDeSonCalque) {
+    for (const bool refus : {false, true}) {
+        SCOPED_TRACE(refus ? "calque refusé" : "calque accepté");
+        TearDown();
+        SetUp();
+        tampons().refuserCalque(refus);
+        sourisBouge(40, 400, false);
+        imageFenetre();
+        ASSERT_TRUE(ui.pageFigee);
+        std::size_t copies = 0;
+        int imagesFigees = 0;
+        while (menuEnMouvement()) {
+            const int reprises = tampons().reprises();
+            imageFenetre();
+            if (tampons().reprises() == reprises) continue;
+            ++imagesFigees;
+            const auto debut = debutFondMenu(tampons().arriere());
+            if (!debut) continue;
+            if (refus) {
+                EXPECT_EQ(*debut, 0) << "dessiné en entier";
+                continue;
+            }
+            ASSERT_EQ(tampons().copiesCalque().size(), ++copies);
+            const int colonnes = tampons().copiesCalque().back();
+            EXPECT_EQ(*debut, static_cast<float>(colonnes - 2)) << "seul le bord mobile";
+            EXPECT_LT(static_cast<float>(colonnes), largeurMenuActuelle());
+        }
+        EXPECT_GT(imagesFigees, 3);
+        EXPECT_EQ(tampons().dessinsCalque(), refus ? 0 : 1) << "une fois par figement";
+        EXPECT_EQ(tampons().copiesCalque().empty(), refus);
+    }
+}
+
+TEST_F(CacheDefilement, LaCarteDuDialogueVientDeSonCalque) {
+    for (const bool refus : {false, true}) {
+        SCOPED_TRACE(refus ? "calque refusé" : "calque accepté");
+        TearDown();
+        SetUp();
+        tampons().refuserCalque(refus);
+        ouvrirModale(false, "Titre", "Texte", 0, 0, {{"Fermer", true, false, {}, true}});
+        imageFenetre();
+        ASSERT_TRUE(ui.pageFigee);
+        int imagesFigees = 0;
+        for (int reprises = -1; reprises != tampons().reprises();) {
+            reprises = tampons().reprises();
+            imageFenetre();
+            if (tampons().reprises() == reprises) break;
+            ++imagesFigees;
+            EXPECT_TRUE(zoneDe("modale0")) << "le bouton reste cliquable";
+            EXPECT_EQ(tampons().arriere().texteDessine("Titre").has_value(), refus);
+        }
+        EXPECT_GT(imagesFigees, 3);
+        EXPECT_EQ(tampons().dessinsCalque(), refus ? 0 : 1) << "une fois par figement";
+        const auto& poses = tampons().posesCalque();
+        EXPECT_EQ(poses.empty(), refus);
+        EXPECT_TRUE(std::is_sorted(poses.rbegin(), poses.rend())) << "la carte monte";
+    }
+}
+
 TEST_F(CacheDefilement, CeQuiBougeSeulSurLaPageFigee) {
     const struct {
         const char* nom;

@@ -14,6 +14,7 @@
 #include "programme/jeux.h"
 #include "screens/optimisations.h"
 #include "settings/reglages.h"
+#include "windows/soutien.h"
 
 #include <windows.h>
 
@@ -78,11 +79,7 @@ class DefilementWindows : public ::testing::TestWithParam<CasDefil> {
         GetParam().preparer();
         ui.pageCourante = GetParam().page;
         ASSERT_TRUE(tampons_.preparer(ecran_.get(), px(1320), px(840)));
-        // Settled: every animation at its end, as after the user stopped.
-        ui.dessinFige = true;
-        for (int i = 0; i < 3; ++i) tampons_.composerComplet();
-        ui.dessinFige = false;
-        tampons_.composerComplet();
+        reposerImages(tampons_);
     }
     void TearDown() override {
         echelle = avant_;
@@ -99,11 +96,7 @@ class DefilementWindows : public ::testing::TestWithParam<CasDefil> {
         ui.valeursAnim[cleDefil(p)] = defil;
     }
 
-    std::vector<std::uint32_t> pixels() const {
-        GdiFlush();
-        const TamponDIB& a = tampons_.arriere();
-        return {a.pixels(), a.pixels() + static_cast<std::size_t>(a.largeur()) * a.hauteur()};
-    }
+    std::vector<std::uint32_t> pixels() const { return pixelsArriere(tampons_); }
 
     EcranDefil ecran_{GetDC(nullptr)};
     TamponsPeinture tampons_;
@@ -132,32 +125,11 @@ TEST_P(DefilementWindows, ImageDuCacheEgaleImageComplete) {
         placer(defil);
         ASSERT_TRUE(peindreDefil(tampons_));
         const auto defilee = pixels();
-        std::size_t differents = 0;
-        std::size_t nets = 0;
-        std::size_t xMin = SIZE_MAX, xMax = 0, yMin = SIZE_MAX, yMax = 0;
-        for (std::size_t i = 0; i < complete.size(); ++i) {
-            if (complete[i] == defilee[i]) continue;
-            ++differents;
-            int ecart = 0;
-            for (int decalage = 0; decalage < 24; decalage += 8) {
-                const int a = static_cast<int>((complete[i] >> decalage) & 0xFF);
-                const int b = static_cast<int>((defilee[i] >> decalage) & 0xFF);
-                ecart = std::max(ecart, std::abs(a - b));
-            }
-            if (ecart > 1) ++nets;
-            const std::size_t x = i % static_cast<std::size_t>(largeur);
-            const std::size_t y = i / static_cast<std::size_t>(largeur);
-            xMin = std::min(xMin, x);
-            xMax = std::max(xMax, x);
-            yMin = std::min(yMin, y);
-            yMax = std::max(yMax, y);
-        }
-        const std::string ou = "écarts de (" + std::to_string(xMin) + ", " + std::to_string(yMin) +
-                               ") à (" + std::to_string(xMax) + ", " + std::to_string(yMax) + ")";
+        const EcartsImages e = comparerImages(complete, defilee, largeur);
         if (GetParam().exacte) {
-            EXPECT_EQ(differents, 0U) << ou;
+            EXPECT_EQ(e.differents, 0U) << e.ou;
         } else {
-            EXPECT_LE(nets, complete.size() / 10000) << ou;
+            EXPECT_LE(e.nets, complete.size() / 10000) << e.ou;
         }
         precedent = static_cast<int>(defil);
     }

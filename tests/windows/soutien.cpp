@@ -1,9 +1,12 @@
 #include "windows/soutien.h"
 
+#include "interface/ui.h"
+#include "plateforme/windows/tampons.h"
 #include "plateforme/windows/utf16.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -69,4 +72,43 @@ std::string DossierTemporaire::cheminUtf8() const { return depuisUtf16(chemin_);
 bool prefixePrepare() {
     const char* etat = std::getenv("VELLUMTIDE_SIMU");
     return etat && *etat;
+}
+
+EcartsImages comparerImages(const std::vector<std::uint32_t>& a,
+                            const std::vector<std::uint32_t>& b, int largeur) {
+    EcartsImages e;
+    std::size_t xMin = SIZE_MAX, xMax = 0, yMin = SIZE_MAX, yMax = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] == b[i]) continue;
+        ++e.differents;
+        int ecart = 0;
+        for (int decalage = 0; decalage < 24; decalage += 8) {
+            const int ca = static_cast<int>((a[i] >> decalage) & 0xFF);
+            const int cb = static_cast<int>((b[i] >> decalage) & 0xFF);
+            ecart = std::max(ecart, std::abs(ca - cb));
+        }
+        if (ecart > 1) ++e.nets;
+        const std::size_t x = i % static_cast<std::size_t>(largeur);
+        const std::size_t y = i / static_cast<std::size_t>(largeur);
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    }
+    e.ou = "écarts de (" + std::to_string(xMin) + ", " + std::to_string(yMin) + ") à (" +
+           std::to_string(xMax) + ", " + std::to_string(yMax) + ")";
+    return e;
+}
+
+void reposerImages(TamponsPeinture& tampons) {
+    ui.dessinFige = true;
+    for (int i = 0; i < 3; ++i) tampons.composerComplet();
+    ui.dessinFige = false;
+    tampons.composerComplet();
+}
+
+std::vector<std::uint32_t> pixelsArriere(const TamponsPeinture& tampons) {
+    GdiFlush();
+    const TamponDIB& a = tampons.arriere();
+    return {a.pixels(), a.pixels() + static_cast<std::size_t>(a.largeur()) * a.hauteur()};
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Support shared by the backend tests under Wine.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Full Windows path of a file of the build, and of a helper program built beside the tests.
 std::wstring dansLaConstruction(const std::wstring& chemin);
@@ -22,3 +25,20 @@ class DossierTemporaire {
   private:
     std::wstring chemin_;
 };
+
+class TamponsPeinture;
+
+// Every animation at its end, as after the user stopped, then one ordinary full frame.
+void reposerImages(TamponsPeinture& tampons);
+// The back buffer's pixels, GDI flushed.
+std::vector<std::uint32_t> pixelsArriere(const TamponsPeinture& tampons);
+
+// Two frames of the same size, 0xAARRGGBB, `largeur` pixels a row: how many pixels differ,
+// how many of them by more than one level in some channel, and where.
+struct EcartsImages {
+    std::size_t differents = 0;
+    std::size_t nets = 0;
+    std::string ou;
+};
+EcartsImages comparerImages(const std::vector<std::uint32_t>& a,
+                            const std::vector<std::uint32_t>& b, int largeur);

@@ -4,6 +4,7 @@
 #include "interface/cadence.h"
 #include "plateforme/fenetre.h"
 #include "plateforme/windows/champs_windows.h"
+#include "plateforme/windows/journal_images.h"
 #include "plateforme/windows/poignee.h"
 #include "plateforme/windows/poignees_noyau.h"
 #include "plateforme/windows/tampons.h"
@@ -80,6 +81,7 @@ class FenetreWindows final : public ServiceFenetre {
     PoliceGdi policeChamps_;
     ChampsWindows champs_;
     TamponsPeinture tampons_;
+    JournalImages journalImages_;
     cadenceImages cadence_{cadenceImages::periodeDe(0)};
     PoigneeNoyau minuterieImages_;
     bool logoLu_ = false;

@@ -76,6 +76,7 @@ void FenetreWindows::peindre() {
         GetClientRect(f, &client);
         if (!tampons_.preparer(peinture.contexte(), client.right, client.bottom)) return;
         tampons_.composerSuivante();
+        journalImages_.image();
         // The back buffer holds the whole frame; only what was invalidated goes to the window.
         const RECT& r = peinture.zone();
         BitBlt(peinture.contexte(), r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -108,6 +109,7 @@ void FenetreWindows::commande(WPARAM w, LPARAM l) {
 LRESULT FenetreWindows::traiter(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_DESTROY:
+            journalImages_.ecrire();
             destinataire_ = nullptr;
             if (fenetrePrincipale() == fenetre) definirFenetrePrincipale(nullptr);
             PostQuitMessage(0);

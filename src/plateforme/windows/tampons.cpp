@@ -4,6 +4,7 @@
 #include "interface/evenements.h"
 #include "plateforme/windows/surface_gdiplus.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gp = Gdiplus;
@@ -72,6 +73,8 @@ void TamponsPeinture::liberer() {
 void TamponsPeinture::libererSecondaires() {
     cache_.reset();
     fige_.reset();
+    calque_.reset();
+    calqueBlanc_.reset();
 }
 
 bool TamponsPeinture::preparer(HDC reference, int largeur, int hauteur) {
@@ -155,4 +158,89 @@ void TamponsPeinture::copierCache(int x, int y, int ligneSource) {
     if (!arriere_ || !cache_) return;
     BitBlt(arriere_->contexte(), x, y, arriere_->largeur() - x, arriere_->hauteur() - y,
            cache_->contexte(), x, ligneSource, SRCCOPY);
+}
+
+namespace {
+// Made again when its size differs; false when the system refuses.
+bool tamponALaTaille(std::unique_ptr<TamponDIB>& tampon, HDC reference, int largeur, int hauteur) {
+    if (!tampon || tampon->largeur() != largeur || tampon->hauteur() != hauteur) {
+        tampon = creerDIB(reference, largeur, hauteur);
+    }
+    return tampon != nullptr;
+}
+
+bool dessinerSur(const TamponDIB& tampon, Couleur fond,
+                 const std::function<void(Surface&)>& trace) {
+    auto graphique = graphiqueSur(tampon.contexte());
+    if (!graphique) return false;
+    std::fill_n(
+        tampon.pixels(),
+        static_cast<std::size_t>(tampon.largeur()) * static_cast<std::size_t>(tampon.hauteur()),
+        fond);
+    SurfaceGdiplus surface(graphique.get(), echelle, pixelsDe(tampon));
+    trace(surface);
+    gdip().GdipFlush(graphique.get(), gp::FlushIntentionSync);
+    GdiFlush();
+    return true;
+}
+
+// Over black a pixel holds the layer's colour times its coverage, over white that plus the
+// uncovered share of white: what lies under shows through by (blanc - noir) / 255.
+std::uint32_t melangerPixel(std::uint32_t dessous, std::uint32_t noir, std::uint32_t blanc) {
+    std::uint32_t resultat = 0xFF000000U;
+    for (int decalage = 0; decalage < 24; decalage += 8) {
+        const std::uint32_t n = (noir >> decalage) & 0xFF;
+        const std::uint32_t b = (blanc >> decalage) & 0xFF;
+        const std::uint32_t d = (dessous >> decalage) & 0xFF;
+        const std::uint32_t transparence = b > n ? b - n : 0;
+        resultat |= std::min(255U, n + (d * transparence + 127) / 255) << decalage;
+    }
+    return resultat;
+}
+}  // namespace
+
+bool TamponsPeinture::dessinerCalque(int largeur, int hauteur, bool translucide,
+                                     const std::function<void(Surface&)>& trace) {
+    if (!arriere_ || !tamponALaTaille(calque_, arriere_->contexte(), largeur, hauteur)) {
+        return false;
+    }
+    if (!translucide) {
+        calqueBlanc_.reset();
+        return dessinerSur(*calque_, 0xFF000000U, trace);
+    }
+    if (!tamponALaTaille(calqueBlanc_, arriere_->contexte(), largeur, hauteur)) return false;
+    return dessinerSur(*calque_, 0xFF000000U, trace) &&
+           dessinerSur(*calqueBlanc_, 0xFFFFFFFFU, trace);
+}
+
+bool TamponsPeinture::poserCalque(int x, int largeur, int hauteur, int ligne) {
+    if (!arriere_ || !calque_) return false;
+    if (enCours_) gdip().GdipFlush(enCours_, gp::FlushIntentionSync);
+    GdiFlush();
+    const int x0 = std::max(0, x);
+    const int x1 = std::min({x + largeur, calque_->largeur(), arriere_->largeur()});
+    for (int r = std::max(0, -ligne); r < std::min(hauteur, calque_->hauteur()); ++r) {
+        const int dest = ligne + r;
+        if (dest >= arriere_->hauteur()) break;
+        std::uint32_t* vers =
+            arriere_->pixels() + static_cast<std::ptrdiff_t>(dest) * arriere_->largeur();
+        const std::uint32_t* noir =
+            calque_->pixels() + static_cast<std::ptrdiff_t>(r) * calque_->largeur();
+        if (!calqueBlanc_) {
+            std::copy(noir + x0, noir + x1, vers + x0);
+            continue;
+        }
+        const std::uint32_t* blanc =
+            calqueBlanc_->pixels() + static_cast<std::ptrdiff_t>(r) * calqueBlanc_->largeur();
+        for (int c = x0; c < x1; ++c) vers[c] = melangerPixel(vers[c], noir[c], blanc[c]);
+    }
+    return true;
+}
+
+bool TamponsPeinture::copierCalque(int colonnes) {
+    if (!arriere_ || !calque_) return false;
+    const int largeur = std::min({colonnes, calque_->largeur(), arriere_->largeur()});
+    const int hauteur = std::min(calque_->hauteur(), arriere_->hauteur());
+    return BitBlt(arriere_->contexte(), 0, 0, largeur, hauteur, calque_->contexte(), 0, 0,
+                  SRCCOPY) != FALSE;
 }

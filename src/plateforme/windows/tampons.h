@@ -51,7 +51,7 @@ class TamponDIB {
 std::unique_ptr<TamponDIB> creerDIB(HDC reference, int largeur, int hauteur);
 
 // The frame being composed and the background it starts from, both of the client size; the
-// scroll cache and the frozen page, made on first need.
+// scroll cache, the frozen page and a moving layer's buffer, made on first need.
 class TamponsPeinture final : public Composition {
   public:
     // Both are made again, and the background redrawn, when the size changed. False when
@@ -80,6 +80,10 @@ class TamponsPeinture final : public Composition {
     bool creerCache(int lignes) override;
     void dessinerCache(const std::function<void(Surface&)>& trace) override;
     void copierCache(int x, int y, int ligneSource) override;
+    bool dessinerCalque(int largeur, int hauteur, bool translucide,
+                        const std::function<void(Surface&)>& trace) override;
+    bool copierCalque(int colonnes) override;
+    bool poserCalque(int x, int largeur, int hauteur, int ligne) override;
     void libererSecondaires() override;
 
   private:
@@ -87,6 +91,9 @@ class TamponsPeinture final : public Composition {
     std::unique_ptr<TamponDIB> fond_;
     std::unique_ptr<TamponDIB> cache_;
     std::unique_ptr<TamponDIB> fige_;
+    std::unique_ptr<TamponDIB> calque_;
+    // The same layer over white; none for an opaque one.
+    std::unique_ptr<TamponDIB> calqueBlanc_;
     // The graphics object of the drawing under way, which a freeze flushes.
     Gdiplus::GpGraphics* enCours_ = nullptr;
     // The back buffer holds a full frame: a part may be drawn over it.
