@@ -71,8 +71,8 @@ void dessinerEntree(dessin& d, int i, float ys, float b, float a) {
             46, 19);
     if (a <= 0) return;
     const Couleur c = melange(0xFFB9B4D6, 0xFFF4F2FA, std::max(m, h));
-    d.texte(majuscules(tr(pages[static_cast<std::size_t>(i)].libelle)), 1, alpha(c, a), 0, 80, y,
-            156, 46, 15);
+    d.texteTel(majuscules(tr(pages[static_cast<std::size_t>(i)].libelle)), 1, alpha(c, a), 0, 80, y,
+               156, 46, 15);
 }
 
 void dessinerPied(dessin& d, float a) {

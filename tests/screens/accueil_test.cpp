@@ -308,6 +308,19 @@ TEST_F(PageAccueil, LeNomDuCompteNEstJamaisTraduit) {
     changerLangue();
 }
 
+// The open menu in English: each entry's label is translated once. Translated again as it
+// was drawn, "DIAGNOSTICS" read as "DIAGNOSTIC" plus an S became "DIAGNOSTICSS".
+TEST_F(PageAccueil, LeMenuTraduitChaqueEntreeUneFois) {
+    sansLectureJeux();
+    changerLangue();
+    ui.menuSurvole = true;
+    imageStable();
+    for (const auto& page : pages) {
+        EXPECT_TRUE(dessine(majuscules(tr(page.libelle)))) << page.libelle;
+    }
+    changerLangue();
+}
+
 namespace {
 // The usage card, where a frame that only moves the gauges may draw.
 constexpr Rect carteUtilisation{116, 340, 826, 300};
