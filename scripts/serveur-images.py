@@ -9,11 +9,12 @@ GET /steam/apps/<appid>/<file> answers the file "<appid>_<file>" of the images f
 for the application numbers below, which answer as a broken server would. Every request is
 appended to the log file, one line each: "<path> <status>". Listens on 127.0.0.1 only.
 """
-import http.server
 import os
 import re
 import sys
 import time
+
+from bouclage import GestionnaireMuet, servir
 
 PAGE_HTML = ("<html><head><title>Erreur</title></head><body>"
              + "x" * 3000 + "</body></html>").encode()
@@ -26,9 +27,7 @@ PANNES = {
 }
 
 
-class Gestionnaire(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
+class Gestionnaire(GestionnaireMuet):
     def noter(self, statut):
         with open(self.server.journal, "a") as f:
             f.write(f"{self.path} {statut}\n")
@@ -78,17 +77,9 @@ class Gestionnaire(http.server.BaseHTTPRequestHandler):
                 self.repondre(404, PAGE_HTML)
                 self.wfile.write(PAGE_HTML)
 
-    def log_message(self, *args):
-        pass
-
 
 def main():
-    dossier, journal = sys.argv[1], sys.argv[2]
-    serveur = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Gestionnaire)
-    serveur.dossier = dossier
-    serveur.journal = journal
-    print(serveur.server_address[1], flush=True)
-    serveur.serve_forever()
+    servir(Gestionnaire, sys.argv[1], sys.argv[2])
 
 
 if __name__ == "__main__":

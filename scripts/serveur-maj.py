@@ -19,7 +19,6 @@ the service misbehave as a tampered or broken one would:
 Every request is appended to the log file, one line each: "<path> <status> <mode>". Listens
 on 127.0.0.1 only.
 """
-import http.server
 import json
 import os
 import socket
@@ -27,13 +26,13 @@ import struct
 import sys
 import time
 
+from bouclage import GestionnaireMuet, servir
+
 PAGE_HTML = ("<html><head><title>Erreur</title></head><body>" + "x" * 3000
              + "</body></html>").encode()
 
 
-class Gestionnaire(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
+class Gestionnaire(GestionnaireMuet):
     def panne(self):
         try:
             with open(os.path.join(self.server.dossier, "panne")) as f:
@@ -134,18 +133,9 @@ class Gestionnaire(http.server.BaseHTTPRequestHandler):
         self.repondre(200, corps)
         self.wfile.write(corps)
 
-    def log_message(self, *args):
-        pass
-
 
 def main():
-    dossier, journal = sys.argv[1], sys.argv[2]
-    serveur = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Gestionnaire)
-    serveur.daemon_threads = True
-    serveur.dossier = dossier
-    serveur.journal = journal
-    print(serveur.server_address[1], flush=True)
-    serveur.serve_forever()
+    servir(Gestionnaire, sys.argv[1], sys.argv[2])
 
 
 if __name__ == "__main__":
