@@ -22,6 +22,9 @@ constexpr DWORD attributCadreSombre = 20;
 constexpr float hauteurPoliceChamps = 15;
 // Windows 10 1803 and later: a timer as precise as the clock, not the 15.6 ms tick.
 constexpr DWORD minuterieHauteResolution = 0x2;
+// Between two paced frames: every message but a paint, which the next frame makes.
+constexpr UINT horsPeinture = PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
+constexpr DWORD reveilSansPeinture = QS_ALLINPUT & ~QS_PAINT;
 
 // Registered once per process. The icons are shared ones: the system owns them.
 bool enregistrerClasse(HINSTANCE instance) {
@@ -172,7 +175,9 @@ void FenetreWindows::boucle() {
             if (GetMessageW(&message, nullptr, 0, 0) < 1 || !distribuer(message)) return;
             continue;
         }
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        // Paints wait for the frame's time: input invalidating the window between two frames
+        // would otherwise paint at once, faster than the display.
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | horsPeinture)) {
             if (!distribuer(message)) return;
         }
         // One of those messages may have minimised the window.
@@ -206,9 +211,9 @@ void FenetreWindows::attendreImage(double duree) {
     // Negative: relative, in 100 ns units.
     echeance.QuadPart = -static_cast<LONGLONG>(duree * 1e7);
     if (minuterie && SetWaitableTimer(minuterie, &echeance, 0, nullptr, nullptr, FALSE)) {
-        MsgWaitForMultipleObjectsEx(1, &minuterie, ms + 1, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        MsgWaitForMultipleObjectsEx(1, &minuterie, ms + 1, reveilSansPeinture, MWMO_INPUTAVAILABLE);
     } else {
-        MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        MsgWaitForMultipleObjectsEx(0, nullptr, ms, reveilSansPeinture, MWMO_INPUTAVAILABLE);
     }
 }
 
