@@ -40,6 +40,10 @@ struct Chemin {
     bool ferme = false;
 };
 
+// The rectangle a path covers, each arc counted by its ellipse's whole box; of no path, a
+// rectangle of negative size.
+Rect boiteChemin(const Chemin& chemin);
+
 // Solid, or a linear gradient from `couleur` at `de` to `couleur2` at `a`, tiled beyond.
 struct Pinceau {
     Couleur couleur = 0;

@@ -2,7 +2,6 @@
 #include "interface/controles.h"
 #include "interface/glisseur.h"
 
-#include "boite_chemin.h"
 #include "ui_soutien.h"
 
 #include <optional>

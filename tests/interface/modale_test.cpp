@@ -1,7 +1,6 @@
 // The modal dialog: opening, closing, its buttons and their layout.
 #include "interface/modale.h"
 
-#include "boite_chemin.h"
 #include "ui_soutien.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // The notification at the bottom right: how long it stays, how it is replaced, how it grows.
 #include "interface/toast.h"
 
-#include "boite_chemin.h"
 #include "ui_soutien.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "core/texte.h"
 #include "diagnostics/infos_pc.h"
 #include "diagnostics/systeme.h"
-#include "interface/boite_chemin.h"
 #include "interface/langue.h"
 #include "interface/modale.h"
 #include "interface/region_vive.h"

@@ -12,7 +12,6 @@
 #include "games/jeuximages.h"
 #include "games/recherchejeux.h"
 #include "games/reglages_jeu.h"
-#include "interface/boite_chemin.h"
 #include "interface/pages.h"
 #include "interface/ui_soutien.h"
 #include "jeux_demo.h"

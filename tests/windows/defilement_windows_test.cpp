@@ -57,16 +57,11 @@ void pageJeuxLongue() {
     jeuxAffiches.chargementLance = true;
 }
 
-// `exacte`: the copy equals the full frame bit for bit. Elsewhere Wine's GDI+ evaluates
-// gradients and flattens arcs in device coordinates, which a shift by whole rows still
-// rounds apart now and then: a gradient's step lands one row off (one level), a rounded
-// corner's edge pixel differs; anything more is a fault.
 struct CasDefil {
     const char* nom;
     int page;
     void (*preparer)();
     float echelle;
-    bool exacte;
 };
 
 class DefilementWindows : public ::testing::TestWithParam<CasDefil> {
@@ -126,11 +121,7 @@ TEST_P(DefilementWindows, ImageDuCacheEgaleImageComplete) {
         ASSERT_TRUE(peindreDefil(tampons_));
         const auto defilee = pixels();
         const EcartsImages e = comparerImages(complete, defilee, largeur);
-        if (GetParam().exacte) {
-            EXPECT_EQ(e.differents, 0U) << e.ou;
-        } else {
-            EXPECT_LE(e.nets, complete.size() / 10000) << e.ou;
-        }
+        EXPECT_EQ(e.differents, 0U) << e.ou;
         precedent = static_cast<int>(defil);
     }
     if (auDelaDuPlafond) {
@@ -141,11 +132,10 @@ TEST_P(DefilementWindows, ImageDuCacheEgaleImageComplete) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, DefilementWindows,
     ::testing::Values(
-        CasDefil{"optimisations_1", numeroPage::optimisations, pageOptimisationsLongue, 1.0F, true},
-        CasDefil{"optimisations_15", numeroPage::optimisations, pageOptimisationsLongue, 1.5F,
-                 false},
-        CasDefil{"optimisations_2", numeroPage::optimisations, pageOptimisationsLongue, 2.0F, true},
-        CasDefil{"jeux_1", numeroPage::jeux, pageJeuxLongue, 1.0F, true},
-        CasDefil{"jeux_15", numeroPage::jeux, pageJeuxLongue, 1.5F, false},
-        CasDefil{"jeux_2", numeroPage::jeux, pageJeuxLongue, 2.0F, false}),
+        CasDefil{"optimisations_1", numeroPage::optimisations, pageOptimisationsLongue, 1.0F},
+        CasDefil{"optimisations_15", numeroPage::optimisations, pageOptimisationsLongue, 1.5F},
+        CasDefil{"optimisations_2", numeroPage::optimisations, pageOptimisationsLongue, 2.0F},
+        CasDefil{"jeux_1", numeroPage::jeux, pageJeuxLongue, 1.0F},
+        CasDefil{"jeux_15", numeroPage::jeux, pageJeuxLongue, 1.5F},
+        CasDefil{"jeux_2", numeroPage::jeux, pageJeuxLongue, 2.0F}),
     [](const auto& essai) { return std::string(essai.param.nom); });

@@ -52,8 +52,7 @@ class FigeeWindows : public ::testing::TestWithParam<CasFigee> {
     void comparerAImageComplete(const std::vector<std::uint32_t>& figee) {
         tampons_.composerComplet();
         const EcartsImages e = comparerImages(pixels(), figee, tampons_.arriere().largeur());
-        EXPECT_LE(e.nets, figee.size() / 10000) << e.ou;
-        EXPECT_LE(e.differents, figee.size() / 1000) << e.ou;
+        EXPECT_EQ(e.differents, 0U) << e.ou;
         // A bare full frame leaves no frozen copy: the window's next frame takes one again.
         tampons_.composer();
         ASSERT_TRUE(ui.pageFigee);

@@ -1,5 +1,6 @@
 #include "plateforme/windows/surface_gdiplus.h"
 
+#include "plateforme/windows/degrade_gdiplus.h"
 #include "plateforme/windows/ressource.h"
 #include "plateforme/windows/utf16.h"
 
@@ -192,21 +193,58 @@ PinceauGP pinceauGP(const Pinceau& p) {
     return pinceau;
 }
 
-CheminGP cheminGP(const Chemin& c) {
+// Arcs reach GDI+ as lines, flattened here in page coordinates. GDI+ flattens curves after
+// the world transform, at whatever row the page sits: the scroll cache and the window then
+// round a corner's points apart. Page coordinates are the same in both, and the transform
+// moves each point by whole rows, exactly. Chords stay within a tenth of a device pixel.
+void ajouterArc(gp::GpPath* chemin, const ArcChemin& arc, float echelle, float facteur) {
+    constexpr double pi = 3.14159265358979323846;
+    const double r = arc.boite.w / 2.0;
+    const double cx = arc.boite.x + r;
+    const double cy = arc.boite.y + r;
+    const double debut = arc.debut * pi / 180;
+    const double balayage = arc.balayage * pi / 180;
+    const double pas = 2 * std::acos(std::max(-1.0, 1 - 0.1 / std::max(r * echelle, 0.1)));
+    const int morceaux = std::clamp(static_cast<int>(std::ceil(std::fabs(balayage) / pas)), 1, 256);
+    std::vector<gp::PointF> points(static_cast<std::size_t>(morceaux) + 1);
+    for (int i = 0; i <= morceaux; ++i) {
+        const double angle = debut + balayage * i / morceaux;
+        const auto x = static_cast<float>(cx + r * std::cos(angle));
+        const auto y = static_cast<float>(cy + r * std::sin(angle));
+        points[static_cast<std::size_t>(i)] = {x * facteur, y * facteur};
+    }
+    gdip().GdipAddPathLine2(chemin, points.data(), static_cast<INT>(points.size()));
+}
+
+// `facteur`: the scale applied here rather than by the world transform, on the same page
+// coordinates, so that each point comes out as the transform would have made it.
+CheminGP cheminGP(const Chemin& c, float echelle, float facteur = 1) {
     gp::GpPath* brut = nullptr;
     if (gdip().GdipCreatePath(gp::FillModeAlternate, &brut) != gp::Ok) return {};
     CheminGP chemin(brut);
     for (const auto& morceau : c.morceaux) {
         if (const auto* arc = std::get_if<ArcChemin>(&morceau)) {
-            gdip().GdipAddPathArc(brut, arc->boite.x, arc->boite.y, arc->boite.w, arc->boite.h,
-                                  arc->debut, arc->balayage);
+            ajouterArc(brut, *arc, echelle, facteur);
         } else {
             const auto& l = std::get<LigneChemin>(morceau);
-            gdip().GdipAddPathLine(brut, l.a.x, l.a.y, l.b.x, l.b.y);
+            gdip().GdipAddPathLine(brut, l.a.x * facteur, l.a.y * facteur, l.b.x * facteur,
+                                   l.b.y * facteur);
         }
     }
     if (c.ferme) gdip().GdipClosePathFigure(brut);
     return chemin;
+}
+
+// The device pixels a path scaled by `facteur` may touch, antialiased edges included.
+BoiteDevice boiteDevice(const Chemin& c, float facteur) {
+    const Rect r = boiteChemin(c);
+    const float x0 = r.x * facteur, y0 = r.y * facteur;
+    const float x1 = (r.x + r.w) * facteur, y1 = (r.y + r.h) * facteur;
+    if (!(x0 <= x1 && y0 <= y1) || x1 - x0 > 1e6F || y1 - y0 > 1e6F) return {};
+    const int gauche = static_cast<int>(std::floor(x0)) - 2;
+    const int haut = static_cast<int>(std::floor(y0)) - 2;
+    return {gauche, haut, static_cast<int>(std::ceil(x1)) + 2 - gauche,
+            static_cast<int>(std::ceil(y1)) + 2 - haut};
 }
 
 // A text holding a zero character cannot be drawn: nothing is.
@@ -222,13 +260,34 @@ void SurfaceGdiplus::remplirRect(Couleur couleur, Rect r) {
 }
 
 void SurfaceGdiplus::remplir(const Chemin& c, const Pinceau& p) {
-    const auto chemin = cheminGP(c);
+    if (p.degrade && remplirDegrade(c, p)) return;
+    const auto chemin = cheminGP(c, echelle_);
     const auto pinceau = pinceauGP(p);
     if (chemin && pinceau) gdip().GdipFillPath(graphique_, pinceau.get(), chemin.get());
 }
 
+// Drawn in device pixels, the world transform moving only by the view's whole rows, with
+// the gradient as a texture: see degrade_gdiplus.h.
+bool SurfaceGdiplus::remplirDegrade(const Chemin& c, const Pinceau& p) {
+    const float s = echelle_;
+    Pinceau device = p;
+    device.de = {p.de.x * s, p.de.y * s};
+    device.a = {p.a.x * s, p.a.y * s};
+    auto* texture = textureDegrade(device, boiteDevice(c, s));
+    const auto chemin = texture ? cheminGP(c, s, s) : CheminGP();
+    if (!chemin) return false;
+    const auto decalage = static_cast<float>(-lignesDecalees_);
+    gdip().GdipResetWorldTransform(graphique_);
+    gdip().GdipTranslateWorldTransform(graphique_, 0, decalage, gp::MatrixOrderAppend);
+    gdip().GdipFillPath(graphique_, texture, chemin.get());
+    gdip().GdipResetWorldTransform(graphique_);
+    gdip().GdipScaleWorldTransform(graphique_, s, s, gp::MatrixOrderPrepend);
+    gdip().GdipTranslateWorldTransform(graphique_, 0, decalage, gp::MatrixOrderAppend);
+    return true;
+}
+
 void SurfaceGdiplus::tracer(const Chemin& c, const Stylo& s) {
-    const auto chemin = cheminGP(c);
+    const auto chemin = cheminGP(c, echelle_);
     const auto pinceau = pinceauGP(s.pinceau);
     if (!chemin || !pinceau) return;
     gp::GpPen* brut = nullptr;
@@ -277,7 +336,7 @@ void SurfaceGdiplus::clip(Rect r) {
 }
 
 void SurfaceGdiplus::clipChemin(const Chemin& c) {
-    if (const auto chemin = cheminGP(c)) {
+    if (const auto chemin = cheminGP(c, echelle_)) {
         gdip().GdipSetClipPath(graphique_, chemin.get(), gp::CombineModeIntersect);
     }
 }

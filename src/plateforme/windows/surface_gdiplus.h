@@ -31,6 +31,8 @@ class SurfaceGdiplus final : public Surface {
     void voiler(Couleur couleur) override;
 
   private:
+    bool remplirDegrade(const Chemin& chemin, const Pinceau& pinceau);
+
     Gdiplus::GpGraphics* graphique_;
     float echelle_;
     int lignesDecalees_ = 0;

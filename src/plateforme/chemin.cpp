@@ -1,12 +1,10 @@
-#pragma once
-// The rectangle a recorded path covers: rounded rectangles and discs are read back as boxes.
 #include "plateforme/surface.h"
 
 #include <algorithm>
 #include <limits>
 #include <variant>
 
-inline Rect boiteChemin(const Chemin& chemin) {
+Rect boiteChemin(const Chemin& chemin) {
     float gauche = std::numeric_limits<float>::max();
     float haut = gauche;
     float droite = std::numeric_limits<float>::lowest();
