@@ -187,6 +187,15 @@ bool poserCarte(Composition& c, const modale& m, const CarteModale& carte, int r
     }
     return c.poserCalque(px(carteX) - 2, px(carteW) + 4, hauteur, haut + rangs);
 }
+
+// The card's zones go with it as it rises: a click lands on what is shown under it.
+void suivreLaCarte(std::size_t depuis, int rangs) {
+    const float dy = static_cast<float>(rangs) / echelle;
+    for (auto it = ui.zones.begin() + static_cast<std::ptrdiff_t>(depuis); it != ui.zones.end();
+         ++it) {
+        it->y += dy;
+    }
+}
 }  // namespace
 
 void dessinerModale(dessin& d, Composition* calques) {
@@ -197,12 +206,13 @@ void dessinerModale(dessin& d, Composition* calques) {
     const CarteModale carte = mesurerCarte(d, m);
     // Whole device rows, so that the card drawn once and moved is the card drawn there.
     const int rangs = static_cast<int>(std::lround(16 * (1 - t) * echelle));
-    // The zones stay where the card comes to rest.
+    const std::size_t avant = ui.zones.size();
     if (calques && poserCarte(*calques, m, carte, rangs)) {
         ui.zones.insert(ui.zones.end(), ui.figee.zonesCarte.begin(), ui.figee.zonesCarte.end());
-        return;
+    } else {
+        d.decaler(-static_cast<float>(rangs) / echelle);
+        dessinerCarte(d, m, carte);
+        d.decaler(0);
     }
-    d.decaler(-static_cast<float>(rangs) / echelle);
-    dessinerCarte(d, m, carte);
-    d.decaler(0);
+    suivreLaCarte(avant, rangs);
 }

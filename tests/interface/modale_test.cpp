@@ -66,6 +66,23 @@ TEST_F(Modales, UnRemplacementRelanceLAnimation) {
     EXPECT_FALSE(surface.texteDessine("Premier"));
 }
 
+// While the card rises, a click lands on the button shown under it, not where it will rest.
+TEST_F(Modales, PendantLaMonteeLesBoutonsSontOuIlsSontDessines) {
+    ouvrirModale(false, "Titre", "Texte", 0, 0, {compteur("Annuler"), compteur("Valider")});
+    poser();
+    const float repos = carteDessinee().y;
+    ouvrirModale(false, "Titre", "Texte", 0, 0, {compteur("Annuler"), compteur("Valider")});
+    cadre();
+    ASSERT_GT(carteDessinee().y, repos + 8);
+    for (const char* id : {"modale0", "modale1", "modaleX"}) {
+        SCOPED_TRACE(id);
+        const zone* z = zoneDId(id);
+        ASSERT_TRUE(z);
+        if (std::string(id) != "modaleX") EXPECT_TRUE(fondEn(*z)) << "the button drawn there";
+        EXPECT_GT(z->y, repos + 8);
+    }
+}
+
 TEST_F(Modales, LaCroixFermeSansRienLancer) {
     ouvrirModale(false, "Titre", "Texte", 0, 0, {compteur("Annuler"), compteur("Valider")});
     poser();
