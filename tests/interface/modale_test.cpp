@@ -78,7 +78,9 @@ TEST_F(Modales, PendantLaMonteeLesBoutonsSontOuIlsSontDessines) {
         SCOPED_TRACE(id);
         const zone* z = zoneDId(id);
         ASSERT_TRUE(z);
-        if (std::string(id) != "modaleX") EXPECT_TRUE(fondEn(*z)) << "the button drawn there";
+        if (std::string(id) != "modaleX") {
+            EXPECT_TRUE(fondEn(*z)) << "the button drawn there";
+        }
         EXPECT_GT(z->y, repos + 8);
     }
 }
