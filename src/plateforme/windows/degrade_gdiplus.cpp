@@ -11,7 +11,7 @@ namespace {
 namespace gp = Gdiplus;
 
 constexpr long long pixelsTextureMax = 1LL << 20;
-constexpr long long pixelsGardesMax = 4LL << 20;
+constexpr long long pixelsGardesMax = 1LL << 20;
 
 std::uint32_t melange(Couleur a, Couleur b, double t) {
     std::uint32_t resultat = 0;
@@ -62,6 +62,11 @@ Pinceau relatif(const Pinceau& p, const BoiteDevice& b) {
     return r;
 }
 
+CacheTextures& cacheTextures() {
+    thread_local auto& cache = *new CacheTextures;
+    return cache;
+}
+
 gp::GpTexture* creerTexture(const Pinceau& p, const BoiteDevice& boite) {
     auto pixels = pixelsDegrade(p, boite);
     gp::GpBitmap* bitmap = nullptr;
@@ -104,7 +109,7 @@ gp::GpTexture* textureDegrade(const Pinceau& p, BoiteDevice boite) {
         static_cast<long long>(boite.largeur) * boite.hauteur > pixelsTextureMax) {
         return nullptr;
     }
-    thread_local auto& cache = *new CacheTextures;
+    CacheTextures& cache = cacheTextures();
     const Pinceau cle = relatif(p, boite);
     BoiteDevice taille{0, 0, boite.largeur, boite.hauteur};
     auto it = std::find_if(cache.gardees.begin(), cache.gardees.end(), [&](const auto& g) {
@@ -124,4 +129,9 @@ gp::GpTexture* textureDegrade(const Pinceau& p, BoiteDevice boite) {
     gdip().GdipTranslateTextureTransform(it->texture, static_cast<float>(boite.x),
                                          static_cast<float>(boite.y), gp::MatrixOrderAppend);
     return it->texture;
+}
+
+void oublierTexturesDegrade() {
+    CacheTextures& cache = cacheTextures();
+    while (!cache.gardees.empty()) cache.oublierLaPlusVieille();
 }

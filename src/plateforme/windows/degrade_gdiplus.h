@@ -30,3 +30,6 @@ std::vector<std::uint32_t> pixelsDegrade(const Pinceau& p, const BoiteDevice& bo
 // brush belongs to a small cache of this thread. None when it cannot be made, or when the
 // box is too large to be worth it.
 Gdiplus::GpTexture* textureDegrade(const Pinceau& p, BoiteDevice boite);
+
+// The textures this thread keeps go, as the frame buffers do when the window is minimised.
+void oublierTexturesDegrade();

@@ -2,6 +2,7 @@
 
 #include "core/win32.h"
 #include "interface/evenements.h"
+#include "plateforme/windows/degrade_gdiplus.h"
 #include "plateforme/windows/surface_gdiplus.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ std::unique_ptr<TamponDIB> creerDIB(HDC reference, int largeur, int hauteur) {
 
 void TamponsPeinture::liberer() {
     libererSecondaires();
+    oublierTexturesDegrade();
     arriere_.reset();
     fond_.reset();
     cadrePlein_ = false;
