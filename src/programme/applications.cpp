@@ -43,14 +43,19 @@ void lancerDesinstallation(const appInstallee& app) {
 void chargerApps() {
     if (applications.chargementLance) return;
     applications.chargementLance = true;
-    enArrierePlan([]() -> etapeResultat {
-        auto apps = listerApps();
-        return [apps = std::move(apps)]() mutable {
-            applications.apps = std::move(apps);
+    enArrierePlan(
+        []() -> etapeResultat {
+            auto apps = listerApps();
+            return [apps = std::move(apps)]() mutable {
+                applications.apps = std::move(apps);
+                redessiner();
+            };
+        },
+        // However the listing ended: one that threw leaves the list as it was, not loading.
+        [] {
+            applications.chargementLance = false;
             applications.charge = true;
-            redessiner();
-        };
-    });
+        });
 }
 
 namespace {

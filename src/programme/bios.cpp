@@ -25,19 +25,22 @@ void lancerRedemarrageBIOS() {
 void lireBIOS() {
     if (biosLu.lance) return;
     biosLu.lance = true;
-    enArrierePlan([]() -> etapeResultat {
-        resultatsBIOS lu;
-        lu.xmp = verifierXMP();
-        lu.reBAR = verifierReBAR();
-        const auto mode = verifierDemarrage();
-        lu.demarrage = mode.etat;
-        lu.uefi = mode.uefi;
-        lu.lance = lu.lus = true;
-        return [lu = std::move(lu)] {
-            biosLu = lu;
-            redessiner();
-        };
-    });
+    enArrierePlan(
+        []() -> etapeResultat {
+            resultatsBIOS lu;
+            lu.xmp = verifierXMP();
+            lu.reBAR = verifierReBAR();
+            const auto mode = verifierDemarrage();
+            lu.demarrage = mode.etat;
+            lu.uefi = mode.uefi;
+            lu.lance = lu.lus = true;
+            return [lu = std::move(lu)] {
+                biosLu = lu;
+                redessiner();
+            };
+        },
+        // A reading that threw shows each state as one that cannot be checked.
+        [] { biosLu.lus = true; });
 }
 
 void redemarrerBIOS() {

@@ -26,15 +26,21 @@ void toastChoix(const Statut& erreur, const std::string& preset, bool zero) {
 void chargerOC() {
     if (carteOCUI.enCours) return;
     carteOCUI.enCours = true;
-    enArrierePlan([]() -> etapeResultat {
-        carteOC lue = lireCarteOC();
-        return [lue = std::move(lue)] {
+    enArrierePlan(
+        []() -> etapeResultat {
+            carteOC lue = lireCarteOC();
+            return [lue = std::move(lue)] {
+                carteOCUI.info = lue.info;
+                carteOCUI.nom = lue.nom;
+                carteOCUI.erreur = lue.erreur ? lue.erreur->texte : std::string();
+            };
+        },
+        // Before the reading's own step, which replaces the error when it came back: a
+        // reading that threw leaves the card saying so rather than loading for ever.
+        [] {
             carteOCUI.charge = true;
-            carteOCUI.info = lue.info;
-            carteOCUI.nom = lue.nom;
-            carteOCUI.erreur = lue.erreur ? lue.erreur->texte : std::string();
-        };
-    });
+            carteOCUI.erreur = "impossible de lire la carte graphique";
+        });
 }
 
 void oublierLectureOC() {

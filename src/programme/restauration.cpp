@@ -14,13 +14,15 @@ constexpr char32_t glyphePoint = 0xE777;
 
 void chargerPoints() {
     pointsAffiches.chargementLance = true;
-    enArrierePlan([]() -> etapeResultat {
-        auto points = listerPoints();
-        return [points = std::move(points)]() mutable {
-            pointsAffiches.points = std::move(points);
-            pointsAffiches.charge = true;
-        };
-    });
+    enArrierePlan(
+        []() -> etapeResultat {
+            auto points = listerPoints();
+            return [points = std::move(points)]() mutable {
+                pointsAffiches.points = std::move(points);
+            };
+        },
+        // A listing that threw leaves the list as it was, not loading for ever.
+        [] { pointsAffiches.charge = true; });
 }
 
 void creerRestauration() {

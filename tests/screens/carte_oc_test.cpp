@@ -1,6 +1,7 @@
 // The overclock page: the typed consent, then the card that reads the simulated card's limits
 // and applies or takes back offsets.
 #include "screens/carte_oc.h"
+#include "attente.h"
 #include "core/donnees.h"
 #include "gpu/carte_simulee.h"
 #include "gpu/nvapi.h"
@@ -34,10 +35,10 @@ class PageOC : public TestUI {
     }
 
     void attendreCarte() {
-        while (carteOCUI.enCours && !carteOCUI.charge) {
+        EXPECT_TRUE(attendreQue([] {
             viderFileUI();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            return !carteOCUI.enCours || carteOCUI.charge;
+        })) << "la carte reste en lecture";
         viderFileUI();
     }
 
@@ -192,6 +193,11 @@ TEST_F(PageOC, CarteIllisibleSansReglages) {
              });
          },
          "Le pilote NVIDIA ne permet pas l'overclock sur cette carte."},
+        {"une lecture qui lève",
+         [](PageOC& t) {
+             t.nv().avantAppel([](std::uint32_t) { throw std::runtime_error("pilote perdu"); });
+         },
+         "Impossible de lire la carte graphique."},
     };
     donnerAccord();
     const json carte = nv().carte();
@@ -204,5 +210,6 @@ TEST_F(PageOC, CarteIllisibleSansReglages) {
         EXPECT_FALSE(aZone("ocAppliquer")) << c.nom;
         EXPECT_FALSE(aZone("ocPre:Léger")) << c.nom;
         nv().accepter(fnNV::initialiser);
+        nv().avantAppel(nullptr);
     }
 }
