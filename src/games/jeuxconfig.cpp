@@ -10,6 +10,7 @@
 #include "settings/registre.h"
 #include "settings/sauvegarde_lue.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -360,8 +361,20 @@ std::optional<configJeu> configPourJeu(const std::string&, const std::string& ch
     return std::nullopt;
 }
 
+namespace {
+// Any executable of the recipe's row counts, not only the game's own: another edition of the
+// game rewrites the same files when it closes.
+bool ouvertAvecSaLigne(const Jeu& jeu, const std::vector<std::string>& executables) {
+    const auto noms = plateforme().processus->nomsProcessus();
+    if (processusDe(noms, jeu.exe())) return true;
+    return std::any_of(executables.begin(), executables.end(),
+                       [&](const std::string& exe) { return processusDe(noms, exe); });
+}
+}  // namespace
+
 bool jeuOuvert(const Jeu& jeu) {
-    return processusDe(plateforme().processus->nomsProcessus(), jeu.exe());
+    const auto cfg = configPourJeu(jeu.Nom, jeu.Chemin, jeu.Perso, jeu.AppID);
+    return ouvertAvecSaLigne(jeu, cfg ? cfg->executables : std::vector<std::string>{});
 }
 
 reglageConfigJeu::reglageConfigJeu(Jeu j, configJeu c) : jeu(std::move(j)), cfg(std::move(c)) {}
@@ -376,15 +389,8 @@ InfoReglage reglageConfigJeu::Info() {
     return info;
 }
 
-// Any executable of the recipe's row counts, not only the game's own: another edition of the
-// game rewrites the same files when it closes.
 Statut reglageConfigJeu::verifierFerme(const std::string& texte) const {
-    const auto noms = plateforme().processus->nomsProcessus();
-    if (processusDe(noms, jeu.exe())) return echec(texte);
-    for (const auto& exe : cfg.executables) {
-        if (processusDe(noms, exe)) return echec(texte);
-    }
-    return {};
+    return ouvertAvecSaLigne(jeu, cfg.executables) ? echec(texte) : Statut{};
 }
 
 bool reglageConfigJeu::EstActif() {

@@ -35,7 +35,8 @@ struct configJeu {
 std::optional<configJeu> configPourJeu(const std::string& nom, const std::string& chemin,
                                        bool perso, std::uint32_t appID);
 
-// A running process has the game's executable name.
+// A running process has the game's executable name, or that of another edition its
+// graphics recipe's row names: either keeps its settings files.
 bool jeuOuvert(const Jeu& jeu);
 std::string dossierDocuments();
 // The game's "garrysmod" folder, found from its executable's folder and three parents.

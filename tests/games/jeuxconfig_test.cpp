@@ -241,8 +241,11 @@ TEST_F(ConfigJeu, JeuOuvertBloque) {
               "ferme le jeu avant de remettre ses réglages graphiques");
     EXPECT_EQ(reglage(apex).Appliquer()->texte,
               "ferme le jeu avant de changer ses réglages graphiques");
+    // Optimise-all then asks to close either edition, rather than calling it refused.
     EXPECT_TRUE(jeuOuvert(Jeu{"Apex", steam("Apex Legends\\r5apex_dx12.exe"), false, 0}));
-    EXPECT_FALSE(jeuOuvert(Jeu{"Apex", steam("Apex Legends\\r5apex.exe"), false, 0}));
+    EXPECT_TRUE(jeuOuvert(Jeu{"Apex", steam("Apex Legends\\r5apex.exe"), false, 0}));
+    EXPECT_FALSE(jeuOuvert(
+        Jeu{"CS2", steam("Counter-Strike Global Offensive\\game\\bin\\win64\\cs2.exe"), false, 0}));
     pc().processus().definirProcessus({"FortniteClient-Win64-Shipping_EAC.exe"});
     EXPECT_EQ(reglage(recettes()[0]).Appliquer()->texte,
               "ferme le jeu avant de changer ses réglages graphiques");

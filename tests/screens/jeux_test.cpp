@@ -376,11 +376,11 @@ TEST_F(PageJeux, OptimiserTousNommeLesEchecs) {
     cliquerZone("jeuxTous");
     attendreTache();
     EXPECT_TRUE(ui.toastErreur);
+    // The other edition shares the open one's files: it waits for the same close.
     EXPECT_EQ(ui.texteToast,
-              "Jeux optimisés. Ferme " + jeu("r5apex.exe").Nom +
+              "Jeux optimisés. Ferme " + jeu("r5apex.exe").Nom + ", " + jeu("r5apex_dx12.exe").Nom +
                   " puis recommence pour ses réglages graphiques. Pas entièrement optimisés : " +
-                  jeu("r5apex_dx12.exe").Nom + ", " + fortnite.Nom +
-                  ". Ouvre leur fiche pour voir pourquoi.");
+                  fortnite.Nom + ". Ouvre leur fiche pour voir pourquoi.");
     EXPECT_EQ(lireFichier(fichierApex), apexAvant);
     EXPECT_TRUE(actif(fortnite, 0)) << "ses réglages Windows sont faits";
     EXPECT_TRUE(actif(rust, 0) && actif(rust, 1) && actif(rust, 2));
