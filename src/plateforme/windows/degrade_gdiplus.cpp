@@ -1,16 +1,13 @@
 #include "plateforme/windows/degrade_gdiplus.h"
 
-#include "plateforme/windows/fonctions_gdiplus.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <deque>
 
 namespace {
 namespace gp = Gdiplus;
 
-constexpr long long pixelsTextureMax = 1LL << 20;
+// What the textures of a thread may hold together; a larger gradient is left to GDI+.
 constexpr long long pixelsGardesMax = 1LL << 20;
 
 std::uint32_t melange(Couleur a, Couleur b, double t) {
@@ -106,7 +103,7 @@ gp::GpTexture* textureDegrade(const Pinceau& p, BoiteDevice boite) {
     if (p.a.x == p.de.x) boite.largeur = std::min(boite.largeur, 1);
     if (p.a.y == p.de.y) boite.hauteur = std::min(boite.hauteur, 1);
     if (boite.largeur <= 0 || boite.hauteur <= 0 ||
-        static_cast<long long>(boite.largeur) * boite.hauteur > pixelsTextureMax) {
+        static_cast<long long>(boite.largeur) * boite.hauteur > pixelsGardesMax) {
         return nullptr;
     }
     CacheTextures& cache = cacheTextures();

@@ -6,11 +6,7 @@
 // through a transform that only moves by whole pixels gives every pixel the same colour
 // wherever the card is drawn.
 #include "plateforme/surface.h"
-
-#include <objidl.h>
-#include <windows.h>
-
-#include <gdiplus.h>
+#include "plateforme/windows/fonctions_gdiplus.h"
 
 #include <cstdint>
 #include <vector>

@@ -12,22 +12,24 @@
 // Each function is named once: the table's members and their look-up are made from this list.
 // clang-format off
 #define VELLUMTIDE_FONCTIONS_GDIPLUS(F)                                                         \
-    F(GdipAddPathLine) F(GdipAddPathLine2) F(GdipClosePathFigure) F(GdipCreateBitmapFromStream)   \
-    F(GdipCreateBitmapFromScan0) F(GdipGetImageGraphicsContext) F(GdipDrawImageRectRectI)       \
-    F(GdipCreateFont) F(GdipCreateFontFamilyFromName) F(GdipCreateFromHDC)                      \
-    F(GdipCreateLineBrush) F(GdipCreatePath) F(GdipCreatePen2) F(GdipCreateSolidFill)           \
-    F(GdipCreateStringFormat) F(GdipCreateTexture) F(GdipDeleteBrush) F(GdipDeleteGraphics) F(GdipDeletePath)        \
-    F(GdipDeletePen) F(GdipDisposeImage) F(GdipDrawImageRect) F(GdipDrawPath)                   \
-    F(GdipDrawString) F(GdipFillPath) F(GdipFillRectangle) F(GdipFlush) F(GdipGetFontCollectionFamilyCount)  \
+    F(GdipAddPathLine) F(GdipAddPathLine2) F(GdipClosePathFigure)                               \
+    F(GdipCreateBitmapFromStream) F(GdipCreateBitmapFromScan0) F(GdipGetImageGraphicsContext)   \
+    F(GdipDrawImageRectRectI) F(GdipCreateFont) F(GdipCreateFontFamilyFromName)                 \
+    F(GdipCreateFromHDC) F(GdipCreateLineBrush) F(GdipCreatePath) F(GdipCreatePen2)             \
+    F(GdipCreateSolidFill) F(GdipCreateStringFormat) F(GdipCreateTexture) F(GdipDeleteBrush)    \
+    F(GdipDeleteGraphics) F(GdipDeletePath) F(GdipDeletePen) F(GdipDisposeImage)                \
+    F(GdipDrawImageRect) F(GdipDrawPath) F(GdipDrawString) F(GdipFillPath)                      \
+    F(GdipFillRectangle) F(GdipFlush) F(GdipGetFontCollectionFamilyCount)                       \
     F(GdipGetFontCollectionFamilyList) F(GdipGetGenericFontFamilySansSerif)                     \
     F(GdipGetImageHeight) F(GdipGetImageWidth) F(GdipMeasureString)                             \
     F(GdipNewInstalledFontCollection) F(GdipNewPrivateFontCollection)                           \
-    F(GdipPrivateAddMemoryFont) F(GdipResetClip) F(GdipResetTextureTransform)                  \
-    F(GdipResetWorldTransform) F(GdipScaleWorldTransform) F(GdipTranslateTextureTransform)                          \
-    F(GdipSetClipPath) F(GdipSetClipRect) F(GdipSetCompositingQuality) F(GdipSetInterpolationMode)\
-    F(GdipSetPenEndCap) F(GdipSetPenStartCap) F(GdipSetPixelOffsetMode)                         \
-    F(GdipSetSmoothingMode) F(GdipSetStringFormatAlign) F(GdipSetStringFormatLineAlign)         \
-    F(GdipSetStringFormatTrimming) F(GdipSetTextRenderingHint) F(GdipTranslateWorldTransform)
+    F(GdipPrivateAddMemoryFont) F(GdipResetClip) F(GdipResetTextureTransform)                   \
+    F(GdipResetWorldTransform) F(GdipScaleWorldTransform) F(GdipTranslateTextureTransform)      \
+    F(GdipSetClipPath) F(GdipSetClipRect) F(GdipSetCompositingQuality)                          \
+    F(GdipSetInterpolationMode) F(GdipSetPenEndCap) F(GdipSetPenStartCap)                       \
+    F(GdipSetPixelOffsetMode) F(GdipSetSmoothingMode) F(GdipSetStringFormatAlign)               \
+    F(GdipSetStringFormatLineAlign) F(GdipSetStringFormatTrimming) F(GdipSetTextRenderingHint)  \
+    F(GdipTranslateWorldTransform)
 // clang-format on
 
 struct FonctionsGdiplus {
