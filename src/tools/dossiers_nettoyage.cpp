@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 namespace {
 bool separateur(char c) { return c == '\\' || c == '/'; }
@@ -62,14 +61,36 @@ bool dossierExiste(const std::string& chemin) {
     return entree && entree->dossier;
 }
 
+namespace {
+std::string cleDossier(const std::string& chemin) {
+    std::string cle = minusculesLatines(chemin);
+    while (!cle.empty() && cle.back() == '\\') cle.pop_back();
+    return cle;
+}
+
+bool dansUnAutre(const std::string& cle, const std::vector<std::string>& cles) {
+    return std::any_of(cles.begin(), cles.end(), [&](const std::string& autre) {
+        return cle.size() > autre.size() + 1 && cle.starts_with(autre) && cle[autre.size()] == '\\';
+    });
+}
+}  // namespace
+
 std::vector<std::string> dossiersUniques(const std::vector<std::string>& chemins) {
     std::vector<std::string> uniques;
-    std::set<std::string> vus;
+    std::vector<std::string> cles;
     for (const auto& chemin : chemins) {
         if (chemin.size() <= 3 || !absolu(chemin)) continue;
-        if (vus.insert(minusculesLatines(chemin)).second) uniques.push_back(chemin);
+        const std::string cle = cleDossier(chemin);
+        if (std::find(cles.begin(), cles.end(), cle) != cles.end()) continue;
+        uniques.push_back(chemin);
+        cles.push_back(cle);
     }
-    return uniques;
+    // A folder inside another one of the list would be walked, counted and emptied twice.
+    std::vector<std::string> gardes;
+    for (std::size_t i = 0; i < uniques.size(); ++i) {
+        if (!dansUnAutre(cles[i], cles)) gardes.push_back(uniques[i]);
+    }
+    return gardes;
 }
 
 std::vector<std::string> dossiersNormalises(const std::vector<std::string>& chemins) {

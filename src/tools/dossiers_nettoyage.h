@@ -7,8 +7,9 @@
 
 // True when the path exists and is a folder.
 bool dossierExiste(const std::string& chemin);
-// Without paths of 3 characters or fewer (a drive root), paths that are not absolute and
-// duplicates without regard to case; the first kept, the order kept.
+// Without paths of 3 characters or fewer (a drive root), paths that are not absolute,
+// duplicates without regard to case (the first kept) and folders inside another of the list;
+// the order kept.
 std::vector<std::string> dossiersUniques(const std::vector<std::string>& chemins);
 // Each path in its one long form without trailing separators, so that a short (8.3) name, a
 // trailing separator or another letter case never make two folders of one.

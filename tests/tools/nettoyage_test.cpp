@@ -364,6 +364,11 @@ TEST(DossiersUniques, CourtsRelatifsEtDoublons) {
         dossiersUniques({R"(C:\)", R"(\Temp)", "Temp", R"(C:\Windows\Temp)", R"(c:\windows\TEMP)",
                          R"(\\serveur\partage\x)", R"(D:\Jeux)"}),
         (std::vector<std::string>{R"(C:\Windows\Temp)", R"(\\serveur\partage\x)", R"(D:\Jeux)"}));
+    // A TEMP the user points inside the system's Temp folder: one walk, one count.
+    EXPECT_EQ(dossiersUniques({R"(C:\Windows\Temp\Moi\Temp)", R"(C:\Windows\TEMP\)",
+                               R"(C:\Windows\Temporaire)", R"(C:\Windows\Temp2)"}),
+              (std::vector<std::string>{R"(C:\Windows\TEMP\)", R"(C:\Windows\Temporaire)",
+                                        R"(C:\Windows\Temp2)"}));
 }
 
 TEST(CategoriesNettoyage, OrdreEtAges) {
