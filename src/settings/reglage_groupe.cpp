@@ -16,7 +16,9 @@ bool reglageGroupe::EstActif() {
 
 // A part already in force is skipped: it gets no backup and stays as it was on undo.
 Statut reglageGroupe::Appliquer() {
-    if (!aSauvegarde(info().ID)) sauvegarder(info().ID, marqueur{});
+    if (!aSauvegarde(info().ID)) {
+        if (auto e = sauvegarder(info().ID, marqueur{})) return e;
+    }
     for (const auto& part : parts_) {
         if (part->EstActif()) continue;
         if (auto e = part->Appliquer()) return e;

@@ -79,11 +79,17 @@ TEST_F(ReglageRegistre, ListeVideEtAnnulationSansSauvegarde) {
 }
 
 TEST_F(ReglageRegistre, SauvegardeImpossibleNeChangeRien) {
+    ASSERT_FALSE(regWrite("HKLM", cle, "A", 4, {1, 0, 0, 0}));
     pc().systeme().definirVariable("LOCALAPPDATA", dossier() + "/absent");
     const auto e = reglage("essai", {dw("HKLM", cle, "V", 1)})->Appliquer();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->texte.rfind("sauvegarde impossible : ", 0), 0u) << e->texte;
     EXPECT_FALSE(regRead("HKLM", cle, "V")->Exists);
+    // A group whose parts are all in force still needs its mark, or its undo could not be.
+    reglageGroupe groupe(infoEssai("groupe"), {reglage("a", {dw("HKLM", cle, "A", 1)})});
+    const auto g = groupe.Appliquer();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->texte.rfind("impossible d'écrire le fichier ", 0), 0u) << g->texte;
 }
 
 // A backup planted in the data file must not make undo write elsewhere in the registry.
