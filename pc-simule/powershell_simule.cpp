@@ -2,6 +2,7 @@
 
 #include "core/motif.h"
 #include "core/texte.h"
+#include "page_oem.h"
 #include "paquets_simule.h"
 #include "restauration_simulee.h"
 #include "scripts_powershell.h"
@@ -21,12 +22,26 @@ bool parmi(const std::array<std::string_view, N>& noms, const std::string& nom) 
     return std::find(noms.begin(), noms.end(), nom) != noms.end();
 }
 
-// What `ps` puts in front of every script; the recognisers see the script itself.
+// What `ps` puts in front of every script, silence and the output's encoding; the
+// recognisers see the script itself.
 std::string sansPrefixeSilencieux(const std::string& script) {
     static const Motif prefixe(
         R"(\A\s*\$ErrorActionPreference\s*=\s*'SilentlyContinue'\s*(;|\r?\n)\s*)",
         Motif::casseIgnoree);
-    return prefixe.remplacer(script, "", true).value_or(script);
+    static const Motif encodage(
+        R"(\A\s*\[Console\]::OutputEncoding\s*=\s*\[(System\.)?Text\.Encoding\]::UTF8\s*(;|\r?\n)\s*)",
+        Motif::casseIgnoree);
+    const std::string sansSilence = prefixe.remplacer(script, "", true).value_or(script);
+    return encodage.remplacer(sansSilence, "", true).value_or(sansSilence);
+}
+
+// PowerShell writes to a pipe in the console's code page unless the script says UTF-8.
+bool sortieEnUtf8(const std::vector<std::string>& arguments) {
+    static const Motif utf8(
+        R"(\[Console\]::OutputEncoding\s*=\s*\[(System\.)?Text\.Encoding\]::UTF8)",
+        Motif::casseIgnoree);
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const std::string& a) { return utf8.trouve(a).value_or(false); });
 }
 
 std::string joindre(std::vector<std::string>::const_iterator debut,
@@ -71,8 +86,9 @@ std::chrono::milliseconds suspensionPowershell(const json& etat,
     return std::chrono::milliseconds(std::max<std::int64_t>(0, *duree));
 }
 
-ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments,
-                              const EffetsOutil& effets) {
+namespace {
+ReponseOutil repondre(json& etat, const std::vector<std::string>& arguments,
+                      const EffetsOutil& effets) {
     auto& outil = etat["outils"]["powershell"];
     const auto script = scriptPowershell(arguments).value_or("");
     const auto id = reconnaitreScript(script);
@@ -90,4 +106,12 @@ ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& argume
     // Nothing is printed on success, nor when no package matches.
     if (*id == "widgets-retrait") retirerPaquets(etat, "*WebExperience*");
     return {};
+}
+}  // namespace
+
+ReponseOutil powershellSimule(json& etat, const std::vector<std::string>& arguments,
+                              const EffetsOutil& effets) {
+    auto reponse = repondre(etat, arguments, effets);
+    if (!sortieEnUtf8(arguments)) reponse.sortie = enPageOem(reponse.sortie);
+    return reponse;
 }

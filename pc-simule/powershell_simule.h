@@ -5,7 +5,8 @@
 // "attente_ms"}, the last a stand-in that hangs that long before it answers. A script
 // that changes the PC and has no answer there acts on the tools' state: removing the widgets
 // package removes it from the system packages (paquets_simule.h); restore points are kept
-// (restauration_simulee.h).
+// (restauration_simulee.h). What it prints is in the console's code page (page_oem.h) unless
+// the script sets its output to UTF-8, as PowerShell writes to a pipe.
 #include "outil_simule.h"
 
 #include <chrono>

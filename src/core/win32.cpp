@@ -14,7 +14,7 @@ SortieOutil lancer(const std::string& programme, const std::vector<std::string>&
 std::string ps(const std::string& script, std::chrono::milliseconds delai) {
     return rogner(lancer("powershell.exe",
                          {"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
-                          "$ErrorActionPreference='SilentlyContinue'; " + script},
+                          "$ErrorActionPreference='SilentlyContinue'; " + prefixeUtf8 + script},
                          delai)
                       .sortie);
 }

@@ -17,7 +17,10 @@ constexpr std::chrono::milliseconds delaiOutil = std::chrono::minutes(2);
 // interleaved.
 SortieOutil lancer(const std::string& programme, const std::vector<std::string>& arguments,
                    std::chrono::milliseconds delai = delaiOutil);
-// A PowerShell script with errors silenced; its output trimmed.
+// Put in front of a PowerShell script whose output is read: PowerShell otherwise writes to a
+// pipe in the console's code page, not UTF-8.
+inline const std::string prefixeUtf8 = "[Console]::OutputEncoding=[Text.Encoding]::UTF8;";
+// A PowerShell script with errors silenced and its output in UTF-8; the output trimmed.
 std::string ps(const std::string& script, std::chrono::milliseconds delai = delaiOutil);
 // An application's own uninstaller, started with a raw command line and the rights of
 // `jeton`, waited for at most `delai`: past it, it is ended with what it started.

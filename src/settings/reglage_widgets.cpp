@@ -13,9 +13,12 @@ const Octets zero{0, 0, 0, 0};
 const std::string modeRegistre = "registre";
 const std::string modePaquet = "paquet";
 
-const std::vector<std::string> retraitPaquet{
-    "-NoProfile", "-ExecutionPolicy", "RemoteSigned", "-Command",
-    "Get-AppxPackage -AllUsers *WebExperience* | Remove-AppxPackage -AllUsers -ErrorAction Stop"};
+// Its error, in the user's language, is shown: in UTF-8.
+const std::vector<std::string> retraitPaquet{"-NoProfile", "-ExecutionPolicy", "RemoteSigned",
+                                             "-Command",
+                                             prefixeUtf8 +
+                                                 "Get-AppxPackage -AllUsers *WebExperience* | "
+                                                 "Remove-AppxPackage -AllUsers -ErrorAction Stop"};
 const std::vector<std::string> reinstallationPaquet{"install",
                                                     "--id",
                                                     "9MSSGKG348SP",

@@ -10,7 +10,8 @@
 namespace {
 // A removal waits behind any deployment in progress: longer than a listing, never forever.
 constexpr std::chrono::milliseconds delaiRetrait = std::chrono::minutes(5);
-constexpr const char* scriptListe =
+const std::string scriptListe =
+    prefixeUtf8 +
     "Get-AppxPackage | Where-Object { -not $_.IsFramework -and -not $_.NonRemovable -and "
     "$_.SignatureKind -eq 'Store' } | ForEach-Object { $n = $_.Name; try { $m = "
     "Get-AppxPackageManifest $_; $d = $m.Package.Properties.DisplayName; if ($d -and -not "

@@ -11,19 +11,19 @@ constexpr std::size_t longueurSortieCreation = 300;
 constexpr std::size_t longueurSortieRetour = 200;
 
 const std::string scriptCreation =
-    "[Console]::OutputEncoding=[Text.Encoding]::UTF8; Checkpoint-Computer -Description "
-    "'Vellumtide' -RestorePointType MODIFY_SETTINGS -ErrorAction Stop";
+    "Checkpoint-Computer -Description 'Vellumtide' -RestorePointType MODIFY_SETTINGS -ErrorAction "
+    "Stop";
 const std::string scriptListe =
-    "[Console]::OutputEncoding=[Text.Encoding]::UTF8\n"
     "Get-ComputerRestorePoint -ErrorAction SilentlyContinue | Sort-Object SequenceNumber "
     "-Descending | ForEach-Object {\n"
     "$d = [Management.ManagementDateTimeConverter]::ToDateTime($_.CreationTime).ToString('dd/MM/"
     "yyyy HH:mm')\n"
     R"ps("$($_.SequenceNumber)|$d|$($_.Description)" })ps";
 
+// Windows' own messages come back in the user's language, accents and all: in UTF-8.
 SortieOutil powershell(const std::string& script) {
-    return lancer("powershell.exe",
-                  {"-NoProfile", "-ExecutionPolicy", "RemoteSigned", "-Command", script});
+    return lancer("powershell.exe", {"-NoProfile", "-ExecutionPolicy", "RemoteSigned", "-Command",
+                                     prefixeUtf8 + script});
 }
 
 // The frequency value as it was, put back when the object goes, whatever happened between.

@@ -16,7 +16,8 @@ TEST_F(Commandes, PsPasseLeScriptEnUnArgumentEtRogneLaSortie) {
     EXPECT_EQ(appel.arguments,
               (std::vector<std::string>{
                   "-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
-                  "$ErrorActionPreference='SilentlyContinue'; Get-Date; Write-Output 12"}));
+                  "$ErrorActionPreference='SilentlyContinue'; "
+                  "[Console]::OutputEncoding=[Text.Encoding]::UTF8;Get-Date; Write-Output 12"}));
 }
 
 TEST_F(Commandes, LancerRendSortieEtErreur) {

@@ -1,6 +1,7 @@
 #include "settings/reglage_widgets.h"
 
 #include "core/texte.h"
+#include "core/win32.h"
 #include "test_pc.h"
 
 #include <functional>
@@ -14,7 +15,9 @@ const std::string texteWinget =
 
 const std::vector<std::string> argumentsRetrait{
     "-NoProfile", "-ExecutionPolicy", "RemoteSigned", "-Command",
-    "Get-AppxPackage -AllUsers *WebExperience* | Remove-AppxPackage -AllUsers -ErrorAction Stop"};
+    prefixeUtf8 +
+        "Get-AppxPackage -AllUsers *WebExperience* | Remove-AppxPackage -AllUsers -ErrorAction "
+        "Stop"};
 const std::vector<std::string> argumentsWinget{"install",
                                                "--id",
                                                "9MSSGKG348SP",

@@ -14,7 +14,8 @@ Arguments avecScript(Arguments arguments, const std::string& script) {
     return arguments;
 }
 
-// The scripts exactly as the program writes them.
+// The scripts exactly as the program writes them, behind the output's encoding that `ps` and
+// the program's other callers put in front.
 const struct {
     const char* id;
     std::string script;
@@ -46,10 +47,9 @@ const struct {
     {"widgets-retrait",
      "Get-AppxPackage -AllUsers *WebExperience* | Remove-AppxPackage -AllUsers -ErrorAction Stop"},
     {"point-restauration-creation",
-     "[Console]::OutputEncoding=[Text.Encoding]::UTF8; Checkpoint-Computer -Description "
-     "'Vellumtide' -RestorePointType MODIFY_SETTINGS -ErrorAction Stop"},
+     "Checkpoint-Computer -Description 'Vellumtide' -RestorePointType MODIFY_SETTINGS "
+     "-ErrorAction Stop"},
     {"points-restauration",
-     "[Console]::OutputEncoding=[Text.Encoding]::UTF8\n"
      "Get-ComputerRestorePoint -ErrorAction SilentlyContinue | Sort-Object SequenceNumber "
      "-Descending | ForEach-Object {\n"
      "$d = [Management.ManagementDateTimeConverter]::ToDateTime($_.CreationTime).ToString('dd/MM/"
@@ -110,15 +110,39 @@ TEST(PowershellSimule, ScriptsDuProgrammeReconnus) {
     }
     for (const auto& s : scriptsDuProgramme) {
         SCOPED_TRACE(s.id);
-        const Arguments parPs{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
-                              "$ErrorActionPreference='SilentlyContinue'; " + s.script};
-        for (const auto& arguments : {parPs, avecScript(commeRemoteSigned, s.script)}) {
+        const Arguments parPs{
+            "-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
+            "$ErrorActionPreference='SilentlyContinue'; " + prefixeUtf8 + s.script};
+        for (const auto& arguments :
+             {parPs, avecScript(commeRemoteSigned, prefixeUtf8 + s.script)}) {
             const auto reponse = powershellSimule(etat, arguments);
             EXPECT_EQ(reponse.sortie, std::string("réponse ") + s.id);
             EXPECT_EQ(reponse.code, 0u);
         }
     }
     EXPECT_FALSE(etat["outils"]["powershell"].contains("inconnus"));
+}
+
+// PowerShell writes to a pipe in the console's code page, 850 on a French Windows, unless the
+// script sets UTF-8: what it lacks comes out as "?".
+TEST(PowershellSimule, SortieDansLaPageDeLaConsoleSaufEnUtf8) {
+    json etat;
+    etat["outils"]["powershell"]["reponses"]["disques"] = "Météo Ça ½ €\r\n";
+    const struct {
+        std::string script;
+        std::string sortie;
+    } cas[] = {
+        {scriptDe("disques"),
+         "M\x82t\x82o \x80"
+         "a \xab ?\r\n"},
+        {prefixeUtf8 + scriptDe("disques"), "Météo Ça ½ €\r\n"},
+        {"[console]::OutputEncoding = [System.Text.Encoding]::UTF8\n" + scriptDe("disques"),
+         "Météo Ça ½ €\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(powershellSimule(etat, avecScript(commeRemoteSigned, c.script)).sortie, c.sortie);
+    }
 }
 
 TEST(PowershellSimule, ReponsesDuFixture) {
@@ -172,8 +196,8 @@ TEST_F(PowershellSurLeDemo, PsRendLaReponseDuPCDeDemo) {
     const auto journal = pc().journal();
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0]["programme"], "powershell");
-    EXPECT_EQ(journal[0]["arguments"].back(),
-              "$ErrorActionPreference='SilentlyContinue'; " + scriptDe("processus-gourmands"));
+    EXPECT_EQ(journal[0]["arguments"].back(), "$ErrorActionPreference='SilentlyContinue'; " +
+                                                  prefixeUtf8 + scriptDe("processus-gourmands"));
     const auto appels = pc().processus().appels();
     ASSERT_EQ(appels.size(), 1u);
     EXPECT_EQ(appels[0].programme, "powershell.exe");

@@ -40,13 +40,14 @@ std::vector<std::string> noms(const std::vector<appInstallee>& apps) {
     return liste;
 }
 
+// A Store name with accents comes through: PowerShell is told to write UTF-8.
 TEST_F(Applications, ListeSansLesGenresCachesNiDoublonsTriee) {
     reponseStore(
-        R"({"Nom":"Lecteur","Editeur":"8wek","Version":"1.0","Paquet":"Lecteur_1.0_x64__8wek","Dossier":"C:\\Program Files\\WindowsApps\\Lecteur_1.0_x64__8wek"})");
+        R"({"Nom":"Lecteur Météo","Editeur":"8wek","Version":"1.0","Paquet":"Lecteur_1.0_x64__8wek","Dossier":"C:\\Program Files\\WindowsApps\\Lecteur_1.0_x64__8wek"})");
     const auto apps = listerApps();
     EXPECT_EQ(noms(apps),
               (std::vector<std::string>{
-                  "Boussole", "Echelle", "Horloge", "Lanterne", "Lecteur", "Microsoft",
+                  "Boussole", "Echelle", "Horloge", "Lanterne", "Lecteur Météo", "Microsoft",
                   "Paint Studio 2.4 (x64)", "Python 3.11.4 (64-bit)", "Python 3.12.1 (64-bit)",
                   "Qi", "Razer Cortex", "Razer Synapse", "Relative", "Startup", "Tambour 3.1"}));
     const auto paint = app("Paint Studio 2.4 (x64)");
@@ -54,7 +55,7 @@ TEST_F(Applications, ListeSansLesGenresCachesNiDoublonsTriee) {
     EXPECT_EQ(paint.Dossier, R"(C:\Program Files\Paint Studio\)");
     EXPECT_EQ(paint.CleRacine, "HKLM");
     EXPECT_EQ(app("Horloge").CleRacine, "HKLM");  // the machine's entry comes first
-    const auto lecteur = app("Lecteur");
+    const auto lecteur = app("Lecteur Météo");
     EXPECT_EQ(lecteur.Editeur, "Microsoft Store");
     EXPECT_EQ(lecteur.Store, "Lecteur_1.0_x64__8wek");
     EXPECT_TRUE(lecteur.Cle.empty());
