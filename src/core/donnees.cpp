@@ -52,13 +52,8 @@ struct Lecteur {
     void lireEntier(const json& o, const char* cle, Entier& cible) {
         auto* v = champ(o, cle);
         if (!v) return;
-        if (v->is_number_unsigned() &&
-            v->get<std::uint64_t>() <=
-                static_cast<std::uint64_t>(std::numeric_limits<Entier>::max())) {
-            cible = static_cast<Entier>(v->get<std::uint64_t>());
-        } else if (v->is_number_integer() && !v->is_number_unsigned() &&
-                   v->get<std::int64_t>() >= std::numeric_limits<Entier>::min()) {
-            cible = static_cast<Entier>(v->get<std::int64_t>());
+        if (const auto entier = entierDans<Entier>(*v)) {
+            cible = *entier;
         } else {
             rate();
         }

@@ -4,21 +4,13 @@
 #include "core/sha256.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 template <typename T>
 void entierDe(const json& objet, const char* cle, T& champ) {
     const auto trouve = objet.find(cle);
-    if (trouve == objet.end() || !trouve->is_number_integer()) return;
-    // An unsigned above the signed range is out of range too.
-    if (trouve->is_number_unsigned() &&
-        trouve->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-        return;
-    }
-    const auto v = trouve->get<std::int64_t>();
-    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return;
-    champ = static_cast<T>(v);
+    if (trouve == objet.end()) return;
+    if (const auto entier = entierDans<T>(*trouve)) champ = *entier;
 }
 
 void texteDe(const json& objet, const char* cle, std::string& champ) {

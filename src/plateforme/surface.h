@@ -13,6 +13,7 @@ using Couleur = std::uint32_t;  // ARGB
 struct Point {
     float x = 0;
     float y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rect {
@@ -51,6 +52,7 @@ struct Pinceau {
     bool degrade = false;
     Point de;
     Point a;
+    bool operator==(const Pinceau&) const = default;
 };
 
 struct Stylo {

@@ -159,19 +159,26 @@ TEST_F(ServicesSimules, EchelleEtGdiPlus) {
 }
 
 namespace {
-class ServicesSimulesContrat : public ContratServices {
+// A contract's simulated side: a PC of its own, with the test folder made.
+template <class Contrat>
+class SurLePCSimule : public Contrat {
   protected:
-    void SetUp() override {
-        pc_.shell().definirFichierChoisi("C:\\choisi.exe");
-        ASSERT_FALSE(pc_.fichiers().creerDossiers(dossierEssai()));
-    }
-    ServiceShell& shell() override { return pc_.shell(); }
-    ServiceFichiers& fichiers() override { return pc_.fichiers(); }
+    void SetUp() override { ASSERT_FALSE(pc().fichiers().creerDossiers(dossierEssai())); }
+    ServiceFichiers& fichiers() override { return pc().fichiers(); }
     std::string dossierEssai() override { return "C:\\Essai"; }
+    PCSimule& pc() { return installe_.pc(); }
 
   private:
     PCInstalle installe_;
-    PCSimule& pc_ = installe_.pc();
+};
+
+class ServicesSimulesContrat : public SurLePCSimule<ContratServices> {
+  protected:
+    void SetUp() override {
+        pc().shell().definirFichierChoisi("C:\\choisi.exe");
+        SurLePCSimule::SetUp();
+    }
+    ServiceShell& shell() override { return pc().shell(); }
 };
 }  // namespace
 
@@ -199,16 +206,9 @@ TEST_F(ServicesSimules, TextesAvecNulSansEffet) {
 }
 
 namespace {
-class InstallationSimuleeContrat : public ContratInstallation {
+class InstallationSimuleeContrat : public SurLePCSimule<ContratInstallation> {
   protected:
-    void SetUp() override { ASSERT_FALSE(pc_.fichiers().creerDossiers(dossierEssai())); }
-    ServiceInstallation& installation() override { return pc_.installation(); }
-    ServiceFichiers& fichiers() override { return pc_.fichiers(); }
-    std::string dossierEssai() override { return "C:\\Essai"; }
-
-  private:
-    PCInstalle installe_;
-    PCSimule& pc_ = installe_.pc();
+    ServiceInstallation& installation() override { return pc().installation(); }
 };
 }  // namespace
 

@@ -26,9 +26,6 @@
 #include <vector>
 
 namespace {
-int rendreEcranDefil(HDC contexte) { return ReleaseDC(nullptr, contexte); }
-using EcranDefil = Poignee<HDC, rendreEcranDefil>;
-
 void pageOptimisationsLongue() {
     for (int i = 0; i < 60; ++i) {
         InfoReglage info;
@@ -93,7 +90,7 @@ class DefilementWindows : public ::testing::TestWithParam<CasDefil> {
 
     std::vector<std::uint32_t> pixels() const { return pixelsArriere(tampons_); }
 
-    EcranDefil ecran_{GetDC(nullptr)};
+    ContexteEcran ecran_;
     TamponsPeinture tampons_;
     float avant_ = 1;
 };

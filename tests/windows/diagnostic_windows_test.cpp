@@ -14,6 +14,7 @@
 #include "plateforme/windows/tampons.h"
 #include "programme/analyse.h"
 #include "screens/diagnostic.h"
+#include "windows/soutien.h"
 
 #include <windows.h>
 
@@ -24,7 +25,6 @@
 #include <string>
 
 namespace {
-int relacherContexteEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
 
 class PageDiagnosticWindows : public ::testing::Test {
   protected:
@@ -92,7 +92,7 @@ class PageDiagnosticWindows : public ::testing::Test {
     void onglet(int i) { diagnostic.onglet = i; }
 
   private:
-    Poignee<HDC, relacherContexteEcran> ecran_{GetDC(nullptr)};
+    ContexteEcran ecran_;
     TamponsPeinture tampons_;
 };
 }  // namespace

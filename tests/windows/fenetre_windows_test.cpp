@@ -19,6 +19,7 @@
 #include "plateforme/windows/utf16.h"
 #include "programme/jeux.h"
 #include "settings/reglages.h"
+#include "windows/soutien.h"
 
 #include <windows.h>
 
@@ -33,13 +34,6 @@
 
 namespace {
 constexpr std::uint32_t fondFenetre = 0x0B0911;
-
-int relacherEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
-
-class ContexteEcran : public Poignee<HDC, relacherEcran> {
-  public:
-    ContexteEcran() : Poignee(GetDC(nullptr)) {}
-};
 
 std::uint32_t rgb(const TamponDIB& tampon, int x, int y) {
     GdiFlush();

@@ -20,9 +20,6 @@
 #include <vector>
 
 namespace {
-int rendreEcranFigee(HDC contexte) { return ReleaseDC(nullptr, contexte); }
-using EcranFigee = Poignee<HDC, rendreEcranFigee>;
-
 struct CasFigee {
     const char* nom;
     float echelle;
@@ -60,7 +57,7 @@ class FigeeWindows : public ::testing::TestWithParam<CasFigee> {
 
     double instant_ = 100;
     std::function<double()> horlogeAvant_;
-    EcranFigee ecran_{GetDC(nullptr)};
+    ContexteEcran ecran_;
     TamponsPeinture tampons_;
     float echelleAvant_ = 1;
 };

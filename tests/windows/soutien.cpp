@@ -74,6 +74,8 @@ bool prefixePrepare() {
     return etat && *etat;
 }
 
+int relacherContexteEcran(HDC contexte) { return ReleaseDC(nullptr, contexte); }
+
 EcartsImages comparerImages(const std::vector<std::uint32_t>& a,
                             const std::vector<std::uint32_t>& b, int largeur) {
     EcartsImages e;
@@ -81,13 +83,6 @@ EcartsImages comparerImages(const std::vector<std::uint32_t>& a,
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
         if (a[i] == b[i]) continue;
         ++e.differents;
-        int ecart = 0;
-        for (int decalage = 0; decalage < 24; decalage += 8) {
-            const int ca = static_cast<int>((a[i] >> decalage) & 0xFF);
-            const int cb = static_cast<int>((b[i] >> decalage) & 0xFF);
-            ecart = std::max(ecart, std::abs(ca - cb));
-        }
-        if (ecart > 1) ++e.nets;
         const std::size_t x = i % static_cast<std::size_t>(largeur);
         const std::size_t y = i / static_cast<std::size_t>(largeur);
         xMin = std::min(xMin, x);

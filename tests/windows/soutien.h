@@ -1,5 +1,9 @@
 #pragma once
 // Support shared by the backend tests under Wine.
+#include "plateforme/windows/poignee.h"
+
+#include <windows.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +30,13 @@ class DossierTemporaire {
     std::wstring chemin_;
 };
 
+int relacherContexteEcran(HDC contexte);
+// The screen's device context, that buffers are made compatible with.
+class ContexteEcran : public Poignee<HDC, relacherContexteEcran> {
+  public:
+    ContexteEcran() : Poignee(GetDC(nullptr)) {}
+};
+
 class TamponsPeinture;
 
 // Every animation at its end, as after the user stopped, then one ordinary full frame.
@@ -34,10 +45,9 @@ void reposerImages(TamponsPeinture& tampons);
 std::vector<std::uint32_t> pixelsArriere(const TamponsPeinture& tampons);
 
 // Two frames of the same size, 0xAARRGGBB, `largeur` pixels a row: how many pixels differ,
-// how many of them by more than one level in some channel, and where.
+// and where.
 struct EcartsImages {
     std::size_t differents = 0;
-    std::size_t nets = 0;
     std::string ou;
 };
 EcartsImages comparerImages(const std::vector<std::uint32_t>& a,

@@ -27,15 +27,6 @@ struct TextureGardee {
     gp::GpTexture* texture = nullptr;
 };
 
-bool memeBoite(const BoiteDevice& a, const BoiteDevice& b) {
-    return a.x == b.x && a.y == b.y && a.largeur == b.largeur && a.hauteur == b.hauteur;
-}
-
-bool memePinceau(const Pinceau& a, const Pinceau& b) {
-    return a.couleur == b.couleur && a.couleur2 == b.couleur2 && a.de.x == b.de.x &&
-           a.de.y == b.de.y && a.a.x == b.a.x && a.a.y == b.a.y;
-}
-
 long long pixelsDe(const BoiteDevice& b) { return static_cast<long long>(b.largeur) * b.hauteur; }
 
 // Textures by size, colours and ends relative to the box: the same card drawn again, at
@@ -109,9 +100,8 @@ gp::GpTexture* textureDegrade(const Pinceau& p, BoiteDevice boite) {
     CacheTextures& cache = cacheTextures();
     const Pinceau cle = relatif(p, boite);
     BoiteDevice taille{0, 0, boite.largeur, boite.hauteur};
-    auto it = std::find_if(cache.gardees.begin(), cache.gardees.end(), [&](const auto& g) {
-        return memePinceau(g.pinceau, cle) && memeBoite(g.boite, taille);
-    });
+    auto it = std::find_if(cache.gardees.begin(), cache.gardees.end(),
+                           [&](const auto& g) { return g.pinceau == cle && g.boite == taille; });
     if (it == cache.gardees.end()) {
         auto* texture = creerTexture(cle, taille);
         if (!texture) return nullptr;

@@ -16,6 +16,7 @@ struct BoiteDevice {
     int y = 0;
     int largeur = 0;
     int hauteur = 0;
+    bool operator==(const BoiteDevice&) const = default;
 };
 
 // The colours of a gradient whose ends are given in device pixels, for the pixels of
